@@ -1,0 +1,1 @@
+"""Turns the sources in resources/ into the files that the game loads."""
