@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// The game, as the engine sees it.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Gives the director its scene. False ends the run.
+    virtual bool onLaunched() = 0;
+    /// The window was minimised or is about to close.
+    virtual void onBackground() {}
+    virtual void onForeground() {}
+};
+
+struct WindowOptions {
+    std::string title;
+    std::string iconPath;  ///< A picture among the resources; may be empty.
+};
+
+/// Opens a window, launches the application and runs frames until the window is closed, SIGINT or SIGTERM arrives or
+/// the director is ended; the application is sent to the background before it returns. The caller then shuts the
+/// engine down. Throws `std::runtime_error` with one line for the player when there is no display or no OpenGL ES 2,
+/// or the launch fails.
+void runInWindow(Application& application, const WindowOptions& options);
+
+}  // namespace engine
