@@ -1,0 +1,49 @@
+#include "core/encoded_files.h"
+
+#include "core/codecs.h"
+#include "core/files.h"
+#include "core/settings.h"
+
+#include <algorithm>
+
+namespace vell_util {
+namespace {
+
+struct EncodedType {
+    std::string_view plainExtension;
+    const char* encodedSuffix;
+};
+
+constexpr EncodedType kEncodedTypes[] = {
+    {"atlas", ".adx"}, {"json", ".jdx"},  {"png", ".pdx"}, {"lua", ".ldx"},
+    {"xml", ".xdx"},   {"plist", ".plx"}, {"vsh", ".vdx"}, {"fsh", ".fdx"},
+};
+
+}  // namespace
+
+bool readEncodedFileOrDefaultFile(const std::string& name, const std::string& encodedFolder,
+                                  const std::string& defaultFolder, Bytes& out) {
+    return !name.empty() && (readEncodedFile(name, encodedFolder, out) || readDefaultFile(name, defaultFolder, out));
+}
+
+bool readEncodedFile(const std::string& name, const std::string& encodedFolder, Bytes& out) {
+    const auto* type = std::ranges::find(kEncodedTypes, getExtensionName(name), &EncodedType::plainExtension);
+    Bytes cipher;
+    if (type == std::end(kEncodedTypes) ||
+        !readWithLanguage(encodedFolder + "/" + getBaseName(name) + type->encodedSuffix, cipher)) {
+        return false;
+    }
+    Bytes packed;
+    xxtea_decrypt(settings().resourceKey, cipher, packed);
+    if (packed.empty()) {
+        return false;
+    }
+    uncompressZip(packed, out);
+    return !out.empty();
+}
+
+bool readDefaultFile(const std::string& name, const std::string& defaultFolder, Bytes& out) {
+    return readWithLanguage(defaultFolder + "/" + name, out) && !out.empty();
+}
+
+}  // namespace vell_util

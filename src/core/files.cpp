@@ -1,0 +1,146 @@
+#include "core/files.h"
+
+#include "core/device_locale.h"
+#include "engine/files.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace vell_util {
+namespace {
+
+constexpr const char* kTempSuffix = ".temp";
+
+/// Empty, and so no file at all, while there is no writable directory: a save must never land beside the program.
+std::string writablePath(const std::string& name) {
+    const std::string& directory = engine::getWritablePath();
+    return directory.empty() ? std::string() : directory + name;
+}
+
+enum class Variants { Tried, Ignored };
+
+bool readFromPacks(const std::string& name, Variants variants, Bytes& out) {
+    for (const auto& pack : ZipManager::getInstance()->packs) {
+        const auto holds = [&pack](const std::string& entry) { return pack->fileExists(entry); };
+        std::string entry = name;
+        if (variants == Variants::Tried ? isExistFileWithLanguage(holds, name, entry) : holds(name)) {
+            getFileDataFromZip(pack, entry, out);
+            if (!out.empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> languageVariants(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        return {};
+    }
+    const auto variant = [&](const std::string& suffix) { return std::string(name).insert(dot, suffix); };
+    const std::string language = "_" + getPlatformLanguage();
+    return {variant(language + "_" + getPlatformCountry()), variant(language), variant("_en")};
+}
+
+}  // namespace
+
+void addZipFile(std::shared_ptr<engine::ZipFile> pack) {
+    ZipManager::getInstance()->packs.push_back(std::move(pack));
+}
+
+void getFileDataFromZip(const std::shared_ptr<engine::ZipFile>& pack, const std::string& entry, Bytes& out) {
+    out = pack->getFileData(entry).value_or(Bytes());
+}
+
+bool isExistFileWithLanguage(const std::function<bool(const std::string&)>& exists, const std::string& name,
+                             std::string& found) {
+    if (exists(name)) {
+        found = name;
+        return true;
+    }
+    for (const std::string& variant : languageVariants(name)) {
+        if (exists(variant)) {
+            found = variant;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool readFromPath(const std::string& name, Bytes& out) {
+    auto bytes = engine::readFile(name);
+    if (bytes && !bytes->empty()) {
+        out = std::move(*bytes);
+    }
+    return bytes.has_value();
+}
+
+bool readFromPathWithLanguage(const std::string& name, Bytes& out) {
+    std::string found;
+    return isExistFileWithLanguage(engine::isFileExist, name, found) && readFromPath(found, out);
+}
+
+bool readFromWritablePath(const std::string& name, Bytes& out) {
+    return readFromPath(writablePath(name), out);
+}
+
+bool read(const std::string& name, Bytes& out) {
+    return readFromPacks(name, Variants::Tried, out) || readFromPath(name, out) || readFromWritablePath(name, out);
+}
+
+bool readWithLanguage(const std::string& name, Bytes& out) {
+    return readFromPacks(name, Variants::Ignored, out) || readFromPathWithLanguage(name, out) ||
+           readFromWritablePath(name, out);
+}
+
+bool loadOriginOrTempFile(const std::string& name, Bytes& out) {
+    return read(name, out) || read(name + kTempSuffix, out);
+}
+
+bool write(const std::string& name, const Bytes& bytes) {
+    return engine::writeFile(writablePath(name), bytes);
+}
+
+bool removeFile(const std::string& name) {
+    return std::remove(writablePath(name).c_str()) == 0;
+}
+
+bool renameFile(const std::string& oldName, const std::string& newName) {
+    return std::rename(writablePath(oldName).c_str(), writablePath(newName).c_str()) == 0;
+}
+
+bool writeTempAndReplace(const std::string& name, const Bytes& bytes) {
+    const std::string temp = name + kTempSuffix;
+    // An interrupted first write can leave the temporary file as the only copy, which must not be truncated.
+    const bool tempIsOnlyCopy = !engine::isFileExist(writablePath(name)) && engine::isFileExist(writablePath(temp));
+    if (tempIsOnlyCopy && !renameFile(temp, name)) {
+        return false;
+    }
+    if (!write(temp, bytes)) {
+        removeFile(temp);
+        return false;
+    }
+    return renameFile(temp, name);
+}
+
+int getFileSizeFromPath(const std::string& name) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(engine::fullPathForFilename(name), error);
+    return error ? -1 : static_cast<int>(size);
+}
+
+std::string getBaseName(const std::string& name) {
+    return name.substr(0, name.rfind('.'));
+}
+
+// In these two, a missing separator gives npos + 1, which is the start.
+std::string getExtensionName(const std::string& name) {
+    return name.substr(name.rfind('.') + 1);
+}
+
+std::string getBasename(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+}  // namespace vell_util

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "engine/bytes.h"
+#include "engine/zip_file.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Finding resources and keeping the player's files. Main thread only; failure is a false result and nothing else.
+// A read that finds data replaces `out`. An existing empty file answers true and leaves `out` as it was.
+namespace vell_util {
+
+/// The content packs, which are searched before the packaged assets in the order of their registration.
+class ZipManager : public Singleton<ZipManager> {
+public:
+    std::vector<std::shared_ptr<engine::ZipFile>> packs;
+};
+
+void addZipFile(std::shared_ptr<engine::ZipFile> pack);
+/// Leaves `out` empty when the pack cannot give the entry.
+void getFileDataFromZip(const std::shared_ptr<engine::ZipFile>& pack, const std::string& entry, Bytes& out);
+
+/// Tries "a.png", then "a_ko_KR.png", "a_ko.png" and "a_en.png". `found` changes only on success.
+bool isExistFileWithLanguage(const std::function<bool(const std::string&)>& exists, const std::string& name,
+                             std::string& found);
+
+/// Reads a packaged asset, or an absolute path.
+bool readFromPath(const std::string& name, Bytes& out);
+bool readFromPathWithLanguage(const std::string& name, Bytes& out);
+bool readFromWritablePath(const std::string& name, Bytes& out);
+
+/// Searches the packs (with language variants), the assets, then the writable directory.
+bool read(const std::string& name, Bytes& out);
+/// Searches the packs, the assets (with language variants), then the writable directory.
+bool readWithLanguage(const std::string& name, Bytes& out);
+/// Reads the file, or else the temporary copy that an interrupted writeTempAndReplace left.
+bool loadOriginOrTempFile(const std::string& name, Bytes& out);
+
+// These three name files of the writable directory.
+bool write(const std::string& name, const Bytes& bytes);
+bool removeFile(const std::string& name);
+bool renameFile(const std::string& oldName, const std::string& newName);
+
+/// Replaces a file of the writable directory so that an interrupted write leaves the old content whole.
+/// Answers false, with the old file untouched, when any step fails.
+bool writeTempAndReplace(const std::string& name, const Bytes& bytes);
+
+/// The size in bytes of a packaged asset or an absolute path, or -1.
+int getFileSizeFromPath(const std::string& name);
+
+/// "a/b.c.png" gives "a/b.c".
+std::string getBaseName(const std::string& name);
+/// "a/b.c.png" gives "png"; a name without a dot gives itself.
+std::string getExtensionName(const std::string& name);
+/// "a/b.c.png" gives "b.c.png".
+std::string getBasename(const std::string& path);
+
+}  // namespace vell_util

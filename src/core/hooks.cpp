@@ -1,0 +1,6 @@
+#include "core/hooks.h"
+
+CoreHooks& coreHooks() {
+    static CoreHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/json.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+/// A cross-promotion picture and the page that a tap on it opens.
+struct BannerSetting {
+    std::string imageUrl;
+    std::string linkUrl;
+};
+
+/// What differs between deployments: keys, addresses and ids. Each member is a key of the settings file.
+/// An address without a scheme names a file of the assets. Never log a key.
+struct Settings {
+    /// The game server's base address, ending in "/". Empty asks the launcher for its local server.
+    std::string serverUrl;
+
+    // The cipher uses the first 16 bytes of each key.
+    std::string requestKey = "tesselq4820173956";
+    std::string replyKey = "tesselr7301958246";
+    std::string saveKey = "goodpuppies204817";
+    std::string resourceKey = "Tessel digs deep";
+
+    std::string termsUrl = "pages/terms.html";
+    std::string privacyUrl = "pages/privacy.html";
+    std::string noticeUrl = "pages/app/notice.html";
+    std::string secondNoticeUrl = "pages/app/notice2.html";
+    std::string publisherUrl = "pages/index.html";
+    std::string helpUrl = "pages/help.html";
+    /// The game's own store page: opened by the update button and appended to share texts.
+    std::string storeUrl = "pages/store.html";
+    /// The page behind the quit prompt's picture.
+    std::string promotionUrl = "pages/index.html";
+
+    /// Banner kinds 1 to 3 show the first three.
+    std::array<BannerSetting, 5> banners{{
+        {"pages/banner_1.png", "pages/index.html"},
+        {"pages/banner_2.png", "pages/index.html"},
+        {"pages/banner_3.png", "pages/index.html"},
+        {"pages/banner_4.png", "pages/index.html"},
+        {"pages/banner_5.png", "pages/index.html"},
+    }};
+
+    /// The post title by which the server marks a package's goods.
+    std::string packagePostTitle = "package";
+    /// The post title that, followed by a day from 1 to 30, marks a package's daily goods.
+    std::string dailyPackagePostTitle = "package_day";
+
+    /// The game service's ids of the achievement kinds 0 to 4.
+    std::array<std::string, 5> achievementIds{"achievement_0", "achievement_1", "achievement_2", "achievement_3",
+                                              "achievement_4"};
+    std::string fusionLeaderboardId = "leaderboard_fusion";
+    std::string foodLeaderboardId = "leaderboard_food";
+    std::string buyLeaderboardId = "leaderboard_buy";
+    std::string questLeaderboardId = "leaderboard_quest";
+};
+
+/// Its message is one line for the player. It names the setting at fault, never a value.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The defaults, overridden by the members of a JSON object. Throws SettingsError for an unknown or mistyped one.
+Settings parseSettings(const engine::Json& overrides);
+
+/// The same from a file, whose path may be relative to the working directory. Also throws when it is unreadable.
+Settings loadSettings(const std::string& path);
+
+/// The settings in force: the defaults until setSettings is called.
+const Settings& settings();
+
+/// Call it before the game or any other thread starts.
+void setSettings(Settings replacement);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/bytes.h"
+
+#include <optional>
+#include <string>
+
+// The two directories that the game lives in. Whoever starts the game names both before any other thread runs.
+namespace engine {
+
+/// Names the directory of the packaged, read-only resources. Until then no relative name exists.
+void setAssetsPath(const std::string& directory);
+/// Absolute and ending in "/", or empty while unset.
+const std::string& getAssetsPath();
+
+/// Names the player's directory and creates it. Answers false, changing nothing, when it cannot be written.
+bool setWritablePath(const std::string& directory);
+/// Absolute and ending in "/", or empty while unset.
+const std::string& getWritablePath();
+
+/// Unsets both directories.
+void resetPaths();
+
+/// An absolute name as it stands; a relative one inside the assets, never the working directory.
+std::string fullPathForFilename(const std::string& name);
+
+/// Whether the name (see fullPathForFilename) is a regular file.
+bool isFileExist(const std::string& name);
+
+/// The whole file (see fullPathForFilename), or nothing when it cannot be opened or read.
+std::optional<Bytes> readFile(const std::string& name);
+
+/// Creates or truncates the file at an absolute path. Answers true only once every byte has been handed over.
+bool writeFile(const std::string& path, const Bytes& bytes);
+
+}  // namespace engine

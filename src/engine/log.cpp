@@ -1,0 +1,54 @@
+#include "engine/log.h"
+
+#include "engine/format.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kEngineTag = "engine";
+
+std::mutex logMutex;
+LogSink logSink;
+
+void printEntry(std::ostream& stream, std::string_view tag, std::string_view text) {
+    stream << tag << ": " << text << '\n' << std::flush;
+}
+
+}  // namespace
+
+void writeLog(std::string_view tag, std::string_view text) {
+    const std::scoped_lock lock(logMutex);
+    if (logSink) {
+        logSink(tag, text);
+    } else {
+        printEntry(std::cerr, tag, text);
+    }
+}
+
+void log(const char* pattern, ...) {
+    std::va_list arguments;
+    va_start(arguments, pattern);
+    writeLog(kEngineTag, formatList(pattern, arguments));
+    va_end(arguments);
+}
+
+void setLogSink(LogSink sink) {
+    const std::scoped_lock lock(logMutex);
+    logSink = std::move(sink);
+}
+
+bool logToFile(const std::string& path) {
+    auto file = std::make_shared<std::ofstream>(path);
+    if (!*file) {
+        return false;
+    }
+    setLogSink([file](std::string_view tag, std::string_view text) { printEntry(*file, tag, text); });
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "support/temp_game_dirs.h"
+
+#include "engine/files.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path makeTempDirectory() {
+    std::string pattern = fs::temp_directory_path() / "tessel-test-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+    return pattern;
+}
+
+void put(const fs::path& path, std::string_view content) {
+    fs::create_directories(path.parent_path());
+    if (!engine::writeFile(path, toBytes(content))) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+TempGameDirs::TempGameDirs(Assets assets) : root_(makeTempDirectory()) {
+    engine::setWritablePath(writable());
+    engine::setAssetsPath(assets == Assets::Built ? fs::path(TESSEL_ASSETS_DIR) : root_ / "assets");
+}
+
+TempGameDirs::~TempGameDirs() {
+    engine::resetPaths();
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+void TempGameDirs::putAsset(const std::string& name, std::string_view content) const {
+    put(root_ / "assets" / name, content);
+}
+
+void TempGameDirs::putWritable(const std::string& name, std::string_view content) const {
+    put(writable() / name, content);
+}
+
+std::string TempGameDirs::readWritable(const std::string& name) const {
+    return std::string(asText(engine::readFile(writable() / name).value_or(Bytes())));
+}

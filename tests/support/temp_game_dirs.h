@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/bytes.h"
+
+#include <filesystem>
+#include <string>
+
+/// Points the engine at a fresh writable directory and at assets for as long as it lives, then removes what it made.
+class TempGameDirs {
+public:
+    enum class Assets { Built, Empty };
+
+    explicit TempGameDirs(Assets assets = Assets::Built);
+    TempGameDirs(const TempGameDirs&) = delete;
+    TempGameDirs& operator=(const TempGameDirs&) = delete;
+    ~TempGameDirs();
+
+    std::filesystem::path writable() const { return root_ / "data"; }
+
+    /// Adds a file, with its folders, to assets that started Empty.
+    void putAsset(const std::string& name, std::string_view content) const;
+    void putWritable(const std::string& name, std::string_view content) const;
+    /// The content of a file of the writable directory; empty when there is none.
+    std::string readWritable(const std::string& name) const;
+
+private:
+    std::filesystem::path root_;
+};
