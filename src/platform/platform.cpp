@@ -1,0 +1,97 @@
+#include "platform/platform.h"
+
+#include "core/files.h"
+#include "core/java_side.h"
+#include "core/singleton.h"
+#include "engine/files.h"
+#include "platform/java_classes.h"
+#include "platform/pending_request.h"
+
+#include <map>
+
+using java_class::kPlatform;
+
+namespace {
+
+constexpr const char* kInstallKeyFile = "instantuniquekey.txt";
+
+const std::map<ClientPlatformType, std::string> kPlatformNames{
+    {ClientPlatformType::GOOGLE_ANDROID, "GOOGLE_ANDROID"},
+    {ClientPlatformType::IOS, "IOS"},
+    {ClientPlatformType::ONE_STORE, "ONE_STORE"},
+    {ClientPlatformType::WINDOWS, "WINDOWS"},
+    {ClientPlatformType::MAC, "MAC"},
+};
+
+struct PlatformRequests : Singleton<PlatformRequests> {
+    PendingRequest<bool> album;
+    PendingRequest<bool> permission;
+};
+
+}  // namespace
+
+int getPlatformType() {
+    return static_cast<int>(ClientPlatformType::GOOGLE_ANDROID);
+}
+
+std::string getPlatformTypeName() {
+    return kPlatformNames.at(static_cast<ClientPlatformType>(getPlatformType()));
+}
+
+std::string getPlatformId() {
+    return callJniStringMethod(kPlatform, "getDeviceId");
+}
+
+std::string createInstantUniqueKey() {
+    return callJniStringMethod(kPlatform, "getUUID");
+}
+
+std::string getInstantUniqueKey() {
+    Bytes key;
+    // An empty file is what an interrupted write leaves, and an empty key would be everybody's.
+    if (!vell_util::read(kInstallKeyFile, key) || key.empty()) {
+        key = toBytes(createInstantUniqueKey());
+        vell_util::write(kInstallKeyFile, key);
+    }
+    return std::string(asText(key));
+}
+
+void vibrate() {
+    callJniVoidMethod(kPlatform, "vibrate");
+}
+
+void logCrashlytics(const std::string& text) {
+    callJniVoidMethod(kPlatform, "logCrashlytics", text);
+}
+
+bool isPlayingOtherMusic() {
+    return false;
+}
+
+std::string pasteToClipboard() {
+    return callJniStringMethod(java_class::kClipboard, "pasteToClipboard");
+}
+
+bool copyToClipboard(const std::string& text) {
+    return callJniBoolMethod(java_class::kClipboard, "copyToClipboard", text);
+}
+
+void saveFileToAlbum(const std::string& fileName, const std::string& albumName, std::function<void(bool)> callback) {
+    if (PlatformRequests::getInstance()->album.begin(std::move(callback), false)) {
+        callJniVoidMethod(kPlatform, "saveFileToAlbum", engine::getWritablePath() + fileName, albumName);
+    }
+}
+
+void checkPermission(int kind, std::function<void(bool)> callback) {
+    if (PlatformRequests::getInstance()->permission.begin(std::move(callback), false)) {
+        callJniVoidMethod(kPlatform, "checkPermission", kind);
+    }
+}
+
+void endSaveFileToAlbum(bool ok) {
+    PlatformRequests::getInstance()->album.finish(ok);
+}
+
+void endCheckPermission(bool granted) {
+    PlatformRequests::getInstance()->permission.finish(granted);
+}

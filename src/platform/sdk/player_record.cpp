@@ -1,0 +1,65 @@
+#include "platform/sdk/player_record.h"
+
+#include "core/files.h"
+#include "engine/log.h"
+
+namespace gpg {
+namespace {
+
+constexpr const char* kFileName = "game_services.json";
+
+}  // namespace
+
+bool PlayerRecord::isSignedIn() {
+    return content()["player"]["signedIn"].asBool();
+}
+
+void PlayerRecord::setSignedIn(bool signedIn) {
+    store("player", "signedIn", signedIn);
+}
+
+bool PlayerRecord::isUnlocked(const std::string& achievementId) {
+    return content()["unlocked"][achievementId].asBool();
+}
+
+void PlayerRecord::unlock(const std::string& achievementId) {
+    store("unlocked", achievementId, true);
+}
+
+std::int64_t PlayerRecord::steps(const std::string& achievementId) {
+    return content()["steps"][achievementId].asInt64();
+}
+
+void PlayerRecord::setSteps(const std::string& achievementId, std::int64_t steps) {
+    store("steps", achievementId, steps);
+}
+
+std::int64_t PlayerRecord::score(const std::string& leaderboardId) {
+    return content()["scores"][leaderboardId].asInt64();
+}
+
+void PlayerRecord::setScore(const std::string& leaderboardId, std::int64_t score) {
+    store("scores", leaderboardId, score);
+}
+
+const Json& PlayerRecord::content() {
+    if (content_.isNull()) {
+        Bytes bytes;
+        vell_util::loadOriginOrTempFile(kFileName, bytes);
+        content_ = Json::object(Json::parse(asText(bytes)).members());
+    }
+    return content_;
+}
+
+void PlayerRecord::store(const std::string& section, const std::string& key, Json value) {
+    Json entries = content()[section];
+    if (entries[key] == value) return;
+
+    entries.set(key, std::move(value));
+    content_.set(section, std::move(entries));
+    if (!vell_util::writeTempAndReplace(kFileName, toBytes(content_.toPrettyString()))) {
+        engine::log("cannot write %s", kFileName);
+    }
+}
+
+}  // namespace gpg

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <cstdint>
+#include <string>
+
+namespace gpg {
+
+/// The local player's file. It is read at first use, and each change is written at once.
+class PlayerRecord {
+public:
+    bool isSignedIn();
+    void setSignedIn(bool signedIn);
+
+    bool isUnlocked(const std::string& achievementId);
+    void unlock(const std::string& achievementId);
+    std::int64_t steps(const std::string& achievementId);
+    void setSteps(const std::string& achievementId, std::int64_t steps);
+
+    std::int64_t score(const std::string& leaderboardId);
+    void setScore(const std::string& leaderboardId, std::int64_t score);
+
+private:
+    const Json& content();
+    void store(const std::string& section, const std::string& key, Json value);
+
+    Json content_;
+};
+
+}  // namespace gpg
