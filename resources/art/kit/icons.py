@@ -1,7 +1,7 @@
 """The common icons by name."""
 
 from art.kit import glyphs, props, things
-from art.kit.paint import centred
+from art.kit.paint import centred, small
 
 GLYPHS = (
     glyphs.back, glyphs.previous, glyphs.forward, glyphs.close, glyphs.plus, glyphs.minus, glyphs.check, glyphs.menu,
@@ -26,4 +26,4 @@ ICONS.update(help=glyphs.question, music=props.note, star=props.gold_star)
 
 def icon(name, size=100):
     """The picture of a common icon, `size` points square."""
-    return centred(size, size, ICONS[name](), scale=size / 100)
+    return centred(size, size, small(0, 0, ICONS[name](), size / 102))

@@ -1,6 +1,7 @@
 """Turns shapes into drawings. A drawing is a string of SVG elements; `a + b` puts b over a."""
 
 import hashlib
+import re
 from html import escape
 from typing import NamedTuple
 
@@ -9,6 +10,8 @@ from art.kit.palette import INK, WHITE
 from art.kit.shapes import circle, ellipse, path
 
 LINE_POINTS = 3
+# An odd weight, by which `inked` tells these outlines from other strokes.
+SOFT_LINE_POINTS = 2.05
 ROUND = 'stroke-linecap="round" stroke-linejoin="round"'
 
 
@@ -39,6 +42,15 @@ def at(x, y, *drawings, scale=1, turn=0, flip=False):
     across = -scale if flip else scale
     transform = f"translate({x:.1f} {y:.1f}) rotate({turn:.1f}) scale({across:.3f} {scale:.3f})"
     return f'<g transform="{transform}">{"".join(drawings)}</g>'
+
+
+def small(x, y, drawing, scale, turn=0):
+    """`at` for a drawing that is shrunk a lot: its outlines are made heavier, so that they thin less than it does."""
+    def heavier(match):
+        return f'{match[1]}{float(match[2]) / min(scale, 1) ** 0.55:.1f}'
+
+    outlines = rf'(fill="none" stroke="{INK}" stroke-width=")([\d.]+)'
+    return at(x, y, re.sub(outlines, heavier, drawing), scale=scale, turn=turn)
 
 
 def faded(opacity, *drawings):
@@ -96,7 +108,12 @@ def matte(shape, colour, inside="", **options):
 
 def soft(shape, colour, inside="", depth=None):
     """`matte` with a thin outline in the shape's own tone, for scenery that must stay behind the dogs."""
-    return matte(shape, colour, inside, depth=depth, line=2, ink=palette.mix(palette.shade(colour), INK, 0.38))
+    return matte(shape, colour, inside, depth=depth, line=SOFT_LINE_POINTS, ink=palette.mix(palette.shade(colour), INK, 0.38))
+
+
+def inked(drawing, line=LINE_POINTS):
+    """Scenery brought to the front: its `soft` outlines become the house outline, `line` points thick."""
+    return re.sub(rf'stroke="#\w+" stroke-width="{2 * SOFT_LINE_POINTS}"', f'stroke="{INK}" stroke-width="{2 * line:.1f}"', drawing)
 
 
 def gradient(shape, *colours):

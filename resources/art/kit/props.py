@@ -2,7 +2,7 @@
 
 from art.kit import palette as c
 from art.kit.paint import at, cord, flat, matte, solid, stroke
-from art.kit.shapes import blob, box, circle, ellipse, fluff, path, polar, polygon, star, tube, union
+from art.kit.shapes import blob, box, circle, dots, ellipse, fluff, path, polar, polygon, star, tube, union
 
 BONE = box(-30, -9.5, 60, 19) + (circle(-30, -10, 13) + circle(-30, 10, 13)).paired()
 HEART = path("M0 38 C-14 30 -42 12 -42 -13 C-42 -39 -10 -44 0 -20 C10 -44 42 -39 42 -13 C42 12 14 30 0 38Z")
@@ -13,6 +13,7 @@ SPARKLE = path("M0 -44 Q7 -7 38 0 Q7 7 0 44 Q-7 7 -38 0 Q-7 -7 0 -44Z")
 STAR = star(0, 3, 50, 26, rounding=10)
 LEAF = path("M0 42 C-36 22 -30 -22 0 -44 C30 -22 36 22 0 42Z")
 DROP = path("M0 -42 C12 -20 29 -4 29 14 C29 50 -29 50 -29 14 C-29 -4 -12 -20 0 -42Z")
+CRESCENT = path("M6 -42 C-52 -40 -58 38 -2 42 C18 43 34 32 40 16 C2 30 -18 -16 6 -42Z")
 CLOUD = box(-45, -2, 90, 28, 14) + circle(-18, -4, 18) + circle(10, -9, 23)
 ARROW = polygon([(0, -44), (40, 2), (17, 2), (17, 40), (-17, 40), (-17, 2), (-40, 2)], 8)
 
@@ -75,7 +76,7 @@ def bowl(colour=c.RED, food=None):
     """A dog bowl; `food` is the drawing that sits in it, kibble by default."""
     if food is None:
         spots = [(-20, -8), (-7, -19), (8, -10), (21, -7), (9, -22), (-6, -6)]
-        food = matte(fluff(0, -2, 33, 27, 12), c.WOOD, flat(union(circle(x, y, 3) for x, y in spots), c.COCOA))
+        food = matte(fluff(0, -2, 33, 27, 12), c.WOOD, flat(dots(spots, 3), c.COCOA))
     body = path("M-35 2 L35 2 L44 29 Q46 37 34 38 Q0 42 -34 38 Q-46 37 -44 29Z")
     emblem = flat(BONE.scaled(0.36).moved(0, 24), c.WHITE)
     return food + solid(body, colour, emblem, shine=(-28, 19)) + matte(box(-39, -2, 78, 10, 5), c.tint(colour, 0.3))

@@ -124,6 +124,10 @@ def circle(x, y, radius):
     return ellipse(x, y, radius, radius)
 
 
+def dots(centres, radius):
+    return union(circle(x, y, radius) for x, y in centres)
+
+
 def polygon(points, rounding=0):
     """Straight sides through the points; each corner is rounded off over `rounding` points."""
     outline = []
@@ -159,6 +163,12 @@ def blob(points):
 def curve(points):
     """A smooth open line through the points."""
     return Shape([[("M", [points[0]]), *_spans([points[0], *points, points[-1]])]])
+
+
+def ridge(points, bottom):
+    """Everything between the smooth line through the points and the level `bottom`."""
+    feet = [(points[-1][0], bottom), (points[0][0], bottom)]
+    return Shape([curve(points).outlines[0] + [("L", feet), ("Z", [])]])
 
 
 def _samples(points, per_span=8):
