@@ -36,9 +36,9 @@ public:
     CopyMachineLoader();
 
     void loadCopyMachines();
-    void parseCopyMachine(const JsonValue& rows);
+    void parseCopyMachine(const Json& rows);
     void loadCopyMachineUpgrades();
-    void parseCopyMachineUpgrade(const JsonValue& rows);
+    void parseCopyMachineUpgrade(const Json& rows);
 
     const CopyMachineBundle* getCopyMachine(const std::string& keycode) const;
     const CopyMachineUpgradeBundle* getCopyMachineUpgrade(const std::string& keycode) const;

@@ -21,7 +21,7 @@ public:
     CostumeLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<CostumeBundle>& getCostumeBundles() const { return costumes_; }
     std::shared_ptr<CostumeBundle> getCostumeBundleKey(const std::string& keycode) const;

@@ -20,7 +20,7 @@ public:
     CouponLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<CouponBundle>& getCouponBundles() const { return coupons_; }
     std::shared_ptr<CouponBundle> getCouponBundleKey(const std::string& keycode) const;

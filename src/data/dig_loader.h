@@ -24,7 +24,7 @@ public:
     DigLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<DigBundle>& getDigBundles() const { return digs_; }
     std::shared_ptr<DigBundle> getDigBundle(const std::string& keycode) const;

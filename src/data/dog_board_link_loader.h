@@ -18,7 +18,7 @@ public:
     DogBoardLinkLoader();
 
     void loadDogBoardLinkData();
-    void parseDogBoardLinkData(const JsonValue& rows);
+    void parseDogBoardLinkData(const Json& rows);
 
     const RowsByKeycode<DogBoardLinkBundle>& getDogBoardLinkBundles() const { return links_; }
     std::shared_ptr<DogBoardLinkBundle> getDogBoardLinkBundle(const std::string& keycode) const;

@@ -18,7 +18,7 @@ public:
     DogChatLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<DogChatBundle>& getDogChatBundles() const { return lines_; }
     /// Any line, all equally likely; empty when the table is.

@@ -33,7 +33,7 @@ public:
     DogLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<DogBundle>& getDogBundles() const { return dogs_; }
     std::shared_ptr<DogBundle> getDogBundle(const std::string& keycode) const;

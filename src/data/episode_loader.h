@@ -17,13 +17,8 @@
 class EpisodeDataBundle : public Bundle {
     RECORD_FIELDS(EPISODE_DATA_FIELDS)
 
-public:
     /// The story's place in the table, from 1: in the file at first, in keycode order once a group lookup took it.
-    int getIndex() const { return index_; }
-    void setIndex(int index) { index_ = index; }
-
-private:
-    int index_ = 0;
+    PROPERTY(int, Index)
 };
 
 /// The episode table. A lookup that misses answers null.
@@ -32,7 +27,7 @@ public:
     EpisodeLoader();
 
     void loadEpisodeData();
-    void parseEpisodeData(const JsonValue& rows);
+    void parseEpisodeData(const Json& rows);
 
     const RowsByKeycode<EpisodeDataBundle>& getEpisodeDataBundles() const { return episodes_; }
     const EpisodeDataBundle* getEpisodeDataBundle(int index) const;

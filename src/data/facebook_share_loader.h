@@ -22,7 +22,7 @@ public:
     FacebookShareLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<FacebookShareBundle>& getFacebookShareBundles() const { return shares_; }
     std::shared_ptr<FacebookShareBundle> getFacebookShareBundleKey(const std::string& keycode) const;

@@ -20,7 +20,7 @@ public:
     FoodLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<FoodBundle>& getFoodBundles() const { return foods_; }
     std::shared_ptr<FoodBundle> getFoodBundle(const std::string& keycode) const;

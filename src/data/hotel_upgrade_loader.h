@@ -21,7 +21,7 @@ public:
     HotelUpgradeLoader();
 
     void loadHotelUpgradeData();
-    void parseHotelUpgradeData(const JsonValue& rows);
+    void parseHotelUpgradeData(const Json& rows);
 
     const RowsByKeycode<HotelUpgradeBundle>& getHotelUpgradeBundles() const { return levels_; }
     std::shared_ptr<HotelUpgradeBundle> getHotelUpgradeBundle(const std::string& keycode) const;

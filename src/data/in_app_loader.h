@@ -24,7 +24,7 @@ public:
     InAppLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<InAppBundle>& getInAppBundles() const { return products_; }
     std::shared_ptr<InAppBundle> getInAppBundle(const std::string& keycode) const;

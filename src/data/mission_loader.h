@@ -34,9 +34,9 @@ public:
     MissionLoader();
 
     void loadMissionInfoData();
-    void parseMissionInfoData(const JsonValue& rows);
+    void parseMissionInfoData(const Json& rows);
     void loadMissionData();
-    void parseMissionData(const JsonValue& rows);
+    void parseMissionData(const Json& rows);
 
     const RowsByKeycode<MissionInfoBundle>& getMissionInfoBundles() const { return missions_; }
     const RowsByKeycode<MissionDataBundle>& getMissionDataBundles() const { return levels_; }

@@ -18,7 +18,7 @@ public:
     NoticeLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByPosition<NoticeBundle>& getNoticeBundles() const { return notices_; }
     std::shared_ptr<NoticeBundle> getNoticeBundle(const std::string& keycode) const;

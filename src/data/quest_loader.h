@@ -28,7 +28,7 @@ public:
     QuestLoader();
 
     void loadQuestData();
-    void parseQuestData(const JsonValue& rows);
+    void parseQuestData(const Json& rows);
 
     const RowsByKeycode<QuestDataBundle>& getQuestDataBundles() const { return quests_; }
     const QuestDataBundle* getQuestDataBundle(const std::string& keycode) const;

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/json_fwd.h"
+#include "core/json.h"
 #include "data/kinds.h"
 
 /// How a text field is taken from its key.
@@ -19,7 +19,7 @@ enum class TextForm {
 class RowReader {
 public:
     /// Borrows `row`, which may be any JSON value: one that is no object simply has no keys.
-    explicit RowReader(const JsonValue& row) : row_(row) {}
+    explicit RowReader(const Json& row) : row_(row) {}
 
     void read(std::string& field, const char* key, TextForm form = TextForm::verbatim);
     void read(int& field, const char* key);
@@ -43,10 +43,9 @@ public:
     bool accept(int position) const;
 
 private:
-    const JsonValue* find(const char* key) const;
-    const JsonValue* findNumber(const char* key);
+    const Json& number(const char* key);
     void reject(const char* key);
 
-    const JsonValue& row_;
+    const Json& row_;
     const char* badKey_ = nullptr;
 };

@@ -18,7 +18,7 @@ public:
     SnsTextLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<SnsTextBundle>& getSnsTextBundles() const { return captions_; }
     std::shared_ptr<SnsTextBundle> getSnsTextBundleKey(const std::string& keycode) const;

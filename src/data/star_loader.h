@@ -22,7 +22,7 @@ public:
     StarLoader();
 
     void loadDogData();
-    void parseDogData(const JsonValue& rows);
+    void parseDogData(const Json& rows);
 
     const RowsByKeycode<StarBundle>& getStarBundles() const { return stars_; }
     std::shared_ptr<StarBundle> getStarBundle(const std::string& keycode) const;

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "core/json_fwd.h"
+#include "core/json.h"
 #include "core/random.h"
 #include "data/bundle.h"
 
@@ -18,32 +18,29 @@ namespace table {
 /// The file of one table, parsed: "_dog" reads "_dog.json".
 class File {
 public:
-    explicit File(std::string name);
-    ~File();
+    explicit File(std::string name) : name_(std::move(name)) {
+        JsonReader::getInstance()->readJson(name_ + ".json", document_);
+    }
 
     /// The root member that bears the table's name; null when the file is missing or broken. Lives as long as this.
-    const JsonValue& rows() const;
+    const Json& rows() const { return document_[name_]; }
 
 private:
     std::string name_;
-    std::unique_ptr<JsonDocument> document_;
+    JsonDocument document_;
 };
-
-/// The elements of `rows`; none when it is no array.
-std::vector<const JsonValue*> elementsOf(const JsonValue& rows);
 
 /// Replaces the content of `table` by the records of `rows`, skipping bad rows with a log line.
 /// `place`, if given, is told each record and its position in the file, from 0.
 template <class Key, class Record>
-void parse(const JsonValue& rows, std::map<Key, std::shared_ptr<Record>>& table,
+void parse(const Json& rows, std::map<Key, std::shared_ptr<Record>>& table,
            std::type_identity_t<void (*)(Record&, int position)> place = nullptr) {
     table.clear();
-    int position = -1;
-    for (const JsonValue* row : elementsOf(rows)) {
+    for (int position = 0; position < std::ssize(rows.elements()); ++position) {
         const auto record = std::make_shared<Record>();
-        RowReader reader(*row);
+        RowReader reader(rows.elements()[position]);
         record->read(reader);
-        if (!reader.accept(++position)) {
+        if (!reader.accept(position)) {
             continue;
         }
         if (place) {

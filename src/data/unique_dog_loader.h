@@ -28,13 +28,8 @@
 class UniqueDogBundle : public Bundle {
     RECORD_FIELDS(UNIQUE_DOG_FIELDS)
 
-public:
     /// The dog's place in the table, from 1: its slot in the collection.
-    int getLevel() const { return level_; }
-    void setLevel(int level) { level_ = level; }
-
-private:
-    int level_ = 0;
+    PROPERTY(int, Level)
 };
 
 /// The unique dogs. A lookup that misses answers null.
@@ -43,7 +38,7 @@ public:
     UniqueDogLoader();
 
     void loadUniqueDogData();
-    void parseUniqueDogData(const JsonValue& rows);
+    void parseUniqueDogData(const Json& rows);
 
     const RowsByPosition<UniqueDogBundle>& getBundles() const { return dogs_; }
     std::shared_ptr<UniqueDogBundle> getBundle(const std::string& keycode) const;

@@ -21,7 +21,7 @@ public:
     UniqueDogOpenLoader();
 
     void loadUniqueDogOpenData();
-    void parseUniqueDogOpenData(const JsonValue& rows);
+    void parseUniqueDogOpenData(const Json& rows);
 
     const RowsByPosition<UniqueDogOpenBundle>& getBundles() const { return conditions_; }
     std::shared_ptr<UniqueDogOpenBundle> getBundle(const std::string& keycode) const;

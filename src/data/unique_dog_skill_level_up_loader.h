@@ -22,7 +22,7 @@ public:
     UniqueDogSkillLevelUpLoader();
 
     void loadUniqueDogSkillLevelUpData();
-    void parseUniqueDogSkillLevelUpData(const JsonValue& rows);
+    void parseUniqueDogSkillLevelUpData(const Json& rows);
 
     const RowsByPosition<UniqueDogSkillLevelUpBundle>& getBundles() const { return levels_; }
     std::shared_ptr<UniqueDogSkillLevelUpBundle> getBundle(const std::string& keycode) const;

@@ -22,7 +22,7 @@ public:
     UniqueDogSkillLoader();
 
     void loadUniqueDogSkillData();
-    void parseUniqueDogSkillData(const JsonValue& rows);
+    void parseUniqueDogSkillData(const Json& rows);
 
     const RowsByPosition<UniqueDogSkillBundle>& getBundles() const { return skills_; }
     std::shared_ptr<UniqueDogSkillBundle> getBundle(const std::string& keycode) const;

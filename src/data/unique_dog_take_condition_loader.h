@@ -23,7 +23,7 @@ public:
     UniqueDogTakeConditionLoader();
 
     void loadUniqueDogTakeConditionData();
-    void parseUniqueDogTakeConditionData(const JsonValue& rows);
+    void parseUniqueDogTakeConditionData(const Json& rows);
 
     const RowsByPosition<UniqueDogTakeConditionBundle>& getBundles() const { return conditions_; }
     std::shared_ptr<UniqueDogTakeConditionBundle> getBundle(const std::string& keycode) const;

@@ -39,9 +39,9 @@ public:
     using Data = UpgradeDataRecord<Kind>;
 
     void loadUpgradeInfoData();
-    void parseUpgradeInfoData(const JsonValue& rows);
+    void parseUpgradeInfoData(const Json& rows);
     void loadUpgradeData();
-    void parseUpgradeData(const JsonValue& rows);
+    void parseUpgradeData(const Json& rows);
 
     const RowsByKeycode<Info>& getUpgradeInfoBundles() const { return upgrades_; }
     const RowsByKeycode<Data>& getUpgradeDataBundles() const { return levels_; }
