@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "core/json.h"
+#include "core/singleton.h"
+
+/// Tells the server what the player does. Nothing here is saved: what is unsent when the game ends is lost.
+class LogProgress : public Singleton<LogProgress> {
+public:
+    /// An action log carries a snapshot of the player, and waits in a queue until the server has accepted it.
+    void addLogByLogIn(const std::string& dateTime);
+    void addLogByAdsView(const std::string& adName);
+    void addLogByNewDogOpen(const std::string& keycode);
+    void addLogByCoupon(const std::string& keycode);
+    void addLogBySNS(const std::string& share);
+    void addLogByCopyMachine(const std::string& source, const std::string& result, bool showAd);
+
+    /// A money log goes out at once and is never repeated.
+    void addMoneyUseLog(const std::string& reason, const std::string& moneyId, std::int64_t amount);
+    void addMoneyGetLog(const std::string& reason, const std::string& moneyId, std::int64_t amount);
+
+    /// The same for the many callers that report poop only, the one money that the server audits.
+    void addMoneyUseLogIfPoop(const std::string& reason, const std::string& moneyId, std::int64_t amount);
+    void addMoneyGetLogIfPoop(const std::string& reason, const std::string& moneyId, std::int64_t amount);
+
+    /// Once each logic step: sends the oldest action log, one at a time, pausing after every reply.
+    void updateLog(float dt);
+
+    /// The building blocks of an action log: start a group, push entries onto its list, and end it to queue it.
+    static void startLogGroupInput(Json& group, Json& list);
+    static void addActionLogBaseData(Json& entry, const std::string& type);
+    void endLogGroupInput(Json group, Json list);
+
+private:
+    void addAction(const std::string& type, Json data);
+    void onReply(bool accepted);
+
+    std::deque<Json> sendQueue_;
+    bool sending_ = false;
+    float sendTimerSeconds_ = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "save/save_store.h"
+
+// The server keeps all of a player's records as one text, the integrated save. The side with more play time wins.
+
+/// Saves every kind but the terms, then uploads them unless the server's copy is ahead.
+void saveAll();
+
+/// The start-up load: reads the files and, with an account, weighs them against the server's copy. It ends, perhaps
+/// frames later, with the save lock off and `CommonProgress::getLoadComplete` true.
+void loadAll();
+
+/// Saves and uploads whatever the server holds.
+void saveAllServer();
+
+/// The upload half of `saveAll`. The server's copy is never applied here.
+void checkSaveDataFromServer();
+
+/// The integrated save of the game as it stands; empty without an account.
+std::string integrationSaveData();
+
+/// Applies a server's text to the game and to the files. False when the text held nothing to apply.
+bool segregationSaveData(const std::string& serverText);
+
+/// Whether the local game wins against the server's text.
+bool segregationSaveDataCheck(const std::string& serverText);
+
+/// End the start-up load, with the server's save or with the copy that its operators have modified.
+void checkLoad(bool localLoaded, bool serverReceived);
+void checkModifyLoad(bool modifiedReceived);
