@@ -3,7 +3,7 @@
 from art.kit import palette as c
 from art.kit import props, scenery
 from art.kit.paint import at, centred, clipped, cord, flat, glow, inked, matte, small, solid, stroke
-from art.kit.shapes import box, circle, curve, ellipse, fluff, path, polar, polygon, ridge, union
+from art.kit.shapes import box, circle, curve, ellipse, fluff, path, polar, polygon, ridge, tube, union
 
 CANVAS_POINTS = 180
 RADIUS = 50
@@ -24,9 +24,9 @@ def _cap(colour, level=-24):
 
 
 def doorstep():
-    picket = polygon([(0, -72), (5, -66), (5, -40), (-5, -40), (-5, -66)], 2)
-    pickets = union(picket.turned(degrees) for degrees in range(36, 100, 15)).paired()
-    rail = cord(curve([polar(59, degrees) for degrees in range(-100, 101, 20)]), c.SAND, 3, 2)
+    picket = polygon([(0, -70), (4, -66), (4, -40), (-4, -40), (-4, -66)])
+    pickets = union(picket.turned(degrees) for degrees in range(38, 100, 21)).paired()
+    rail = cord(curve([polar(59, degrees) for degrees in range(-90, 91, 20)]), c.WHITE, 4, 2)
     return (
         rail + matte(pickets, c.WHITE, line=2.2, depth=0) + _standing(0, scenery.kennel(), 0.52)
         + _globe(c.SAND, _cap(c.LIME) + flat(props.PAW.scaled(0.16).moved(22, 32), c.WOOD))
@@ -76,7 +76,7 @@ def tide():
     crests = matte(union(crest.turned(degrees) for degrees in range(90, 320, 32)), c.ICE, line=2.5, depth=0)
     island = flat(ellipse(0, -48, 32, 18), c.BISCUIT)
     palm = _standing(-8, scenery.palm(), 0.24)
-    return crests + palm + _standing(50, at(0, -12, scenery.boat()), 0.46) + _globe(c.BLUE, island + waves)
+    return crests + palm + _standing(42, at(0, -20, scenery.boat()), 0.46) + _globe(c.BLUE, island + waves)
 
 
 def legend():
@@ -87,7 +87,7 @@ def legend():
 
 def dog_star():
     ring = cord(ellipse(0, 14, 77, 24), c.PINK, 7)
-    ears = matte(ellipse(-44, -22, 13, 26, 24).paired(), c.ORANGE)
+    ears = matte(tube([(-30, -38), (-49, -26), (-55, -4)], 12, 24).paired(), c.ORANGE)
     globe = _globe(c.YELLOW)
     clouds = small(-56, 44, props.cloud(), 0.46) + small(62, -44, props.cloud(), 0.34)
     near_side = clipped(box(-90, 14, 180, 60), ring)
