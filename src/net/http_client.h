@@ -24,6 +24,7 @@ namespace vell_network {
 /// on the main thread, in the order of sending and never inside `send`. Every method is for the main thread.
 class HttpClientAdvance : public Singleton<HttpClientAdvance> {
 public:
+    HttpClientAdvance();
     /// Aborts the transfers in hand and joins their threads. No callback runs afterwards.
     ~HttpClientAdvance() override;
 

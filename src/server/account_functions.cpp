@@ -40,11 +40,11 @@ Reply createUserAccount(const Call& call) {
 Reply getUserAccount(const Call& call) {
     Reply reply;
     for (const auto& user : call.database.run("SELECT device, platform FROM users WHERE id = ?", {call.userID})) {
-        reply.records.push_back({"account_user_account",
-                                 {{"ID", call.userID},
-                                  {"DeviceID", user.text(0)},
-                                  {"PlatformTypeID", user.number(1)},
-                                  {"LoginState", true}}});
+        reply.records.push_back(Json::object({{"ClassType", "account_user_account"},
+                                              {"ID", call.userID},
+                                              {"DeviceID", user.text(0)},
+                                              {"PlatformTypeID", user.number(1)},
+                                              {"LoginState", true}}));
     }
     return reply;
 }

@@ -1,10 +1,8 @@
 #include "server/form.h"
 
-#include <rapidjson/reader.h>
-
-#include <algorithm>
 #include <charconv>
 
+#include "core/json.h"
 #include "server/reply.h"
 
 namespace server {
@@ -13,14 +11,6 @@ namespace {
 /// These come last and unescaped, so they may hold any number of "&" and "=".
 bool isRawJson(std::string_view name) {
     return name == "log" || name == "data";
-}
-
-bool isJson(const std::string& text) {
-    rapidjson::StringStream stream(text.c_str());
-    rapidjson::BaseReaderHandler<> discardValues;
-    // The iterative parser, because deep nesting would overflow the stack of the other.
-    const bool parses = !rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, discardValues).IsError();
-    return parses && stream.Tell() == text.size();
 }
 
 }  // namespace
@@ -63,7 +53,7 @@ std::int64_t Form::number(const std::string& name) const {
 
 const std::string& Form::json(const std::string& name) const {
     const std::string& value = text(name);
-    if (!isJson(value)) throw MalformedRequest(name + " is no JSON");
+    if (!JsonDocument().parse(value)) throw MalformedRequest(name + " is no JSON");
     return value;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <string_view>
+
+#include "server/game_service.h"
+#include "server/http_endpoint.h"
 
 namespace server {
 
@@ -23,15 +26,17 @@ public:
     /// Returns ready to answer. Throws `std::runtime_error`, with one clear line, when the database or the port is
     /// unusable.
     explicit LocalServer(const ServerOptions& options);
-    /// Finishes the request in hand, then stops.
-    ~LocalServer();
 
     /// The base address to give the game, ending in "/".
-    std::string url() const;
+    std::string url() const { return endpoint_.url(); }
 
 private:
-    class Impl;
-    std::unique_ptr<Impl> impl_;
+    void addRoutes(httplib::Server& http);
+    std::string answer(std::string_view body);
+
+    const ServerOptions options_;
+    GameService service_;
+    HttpEndpoint endpoint_;  ///< Last, so that it stops before what its threads use is gone.
 };
 
 }  // namespace server

@@ -42,12 +42,12 @@ Reply getUserPostList(const Call& call) {
     Reply reply;
     for (const auto& post :
          call.database.run("SELECT id, title, money, amount FROM posts WHERE user = ?", {call.userID})) {
-        reply.records.push_back({"account_user_post",
-                                 {{"ID", post.number(0)},
-                                  {"UserAccountID", call.userID},
-                                  {"DescKr", post.text(1)},
-                                  {"AssetKeycode", post.text(2)},
-                                  {"AssetValue", post.number(3)}}});
+        reply.records.push_back(Json::object({{"ClassType", "account_user_post"},
+                                              {"ID", post.number(0)},
+                                              {"UserAccountID", call.userID},
+                                              {"DescKr", post.text(1)},
+                                              {"AssetKeycode", post.text(2)},
+                                              {"AssetValue", post.number(3)}}));
     }
     return reply;
 }

@@ -7,7 +7,8 @@ namespace {
 
 /// The record's ID is the player's, so that in the game each new copy replaces the one before.
 Reply replyWithSave(const char* classType, std::int64_t userID, const std::string& data) {
-    const Record record{classType, {{"ID", userID}, {"UserAccountID", userID}, {"SaveData", data}}};
+    const Json record =
+        Json::object({{"ClassType", classType}, {"ID", userID}, {"UserAccountID", userID}, {"SaveData", data}});
     return {.records = {record}};
 }
 

@@ -1,0 +1,113 @@
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "account/account_service.h"
+#include "account/records.h"
+#include "core/json.h"
+
+namespace Soap {
+namespace {
+
+using JsonRow = const Json&;
+using XmlRow = const tinyxml2::XMLElement*;
+
+template <typename Row>
+using ParserTable = std::unordered_map<std::string_view, void (*)(Row)>;
+
+template <typename Record>
+void parseInto(std::map<std::int64_t, Record>& table, const auto& row) {
+    Record record;
+    record.parse(row);
+    table.insert_or_assign(record.ID, record);
+}
+
+// Two for each table, such as `parse_json_account_user_post` and `parse_account_user_post`.
+#define RECORD(name, Name, fields)                           \
+    void parse_json_##name(JsonRow row) {                    \
+        parseInto(AccountService::getInstance()->name, row); \
+    }                                                        \
+    void parse_##name(XmlRow row) {                          \
+        parseInto(AccountService::getInstance()->name, row); \
+    }
+#include "account/record_list.inc"
+
+const ParserTable<JsonRow> accountObjectJsonParsers{
+#define RECORD(name, Name, fields) {#name, parse_json_##name},
+#include "account/record_list.inc"
+};
+
+const ParserTable<XmlRow> accountObjectXmlParsers{
+#define RECORD(name, Name, fields) {#name, parse_##name},
+#include "account/record_list.inc"
+};
+
+bool dispatch(const auto& parsers, std::string_view typeName, const auto& row) {
+    const auto parser = parsers.find(typeName);
+    if (parser == parsers.end()) return false;
+    parser->second(row);
+    return true;
+}
+
+const char* kindName(const Json& value) {
+    if (value.isBool()) return value.asBool() ? "True" : "False";
+    if (value.isObject()) return "Object";
+    if (value.isArray()) return "Array";
+    if (value.isString()) return "String";
+    return value.isNumber() ? "Number" : "Null";
+}
+
+bool isSecret(std::string_view member) {
+    constexpr std::array kSecrets{"UserSession", "SocialToken", "SocialUserKey", "InstantUniqueKey"};
+    return std::ranges::find(kSecrets, member) != kSecrets.end();
+}
+
+void printMember(std::string_view name, const Json& value, std::ostream& out) {
+    out << "Type of member " << name << " is " << kindName(value);
+    if (value.isString() || value.isNumber()) {
+        out << " value:";
+        if (isSecret(name)) {
+            out << "***";
+        } else if (value.isString()) {
+            out << value.asString();
+        } else {
+            out << value.asDouble();
+        }
+    }
+    out << std::endl;
+}
+
+}  // namespace
+
+bool parseAccountObject(const Json& row) {
+    if (!row.isObject()) return false;
+
+    const Json& typeName = row["ClassType"];
+    if (!typeName.isString()) {
+        printJsonObject(row, std::cout);
+        return false;
+    }
+    return dispatch(accountObjectJsonParsers, typeName.asString(), row);
+}
+
+bool parseAccountObject(const tinyxml2::XMLElement* row) {
+    const char* typeName = row->Attribute("xsi:type");
+    return typeName && dispatch(accountObjectXmlParsers, typeName, row);
+}
+
+void printJsonObject(const Json& value, std::ostream& out) {
+    out << "value type: " << kindName(value) << std::endl;
+    if (!value.isObject()) return;
+
+    out << "bundle size: " << value.size() << std::endl;
+    for (const auto& [name, member] : value.members()) {
+        printMember(name, member, out);
+    }
+}
+
+}  // namespace Soap

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "core/date_time.h"
+#include "core/json.h"
+
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace Soap {
+
+// One plain value type for each of the server's tables. `parse` fills every field from the member or child element of
+// its name; one that is missing or of another kind gives 0, false, "" or the present time.
+#define FIELD(type, name) type name{};
+#define RECORD(name, Name, fields)                   \
+    struct name {                                    \
+        void parse(const Json& row);                 \
+        void parse(const tinyxml2::XMLElement* row); \
+        fields                                       \
+    };
+#include "account/record_list.inc"
+
+/// Files one row of a reply in `AccountService`, under the type that its "ClassType" or "xsi:type" names.
+/// Answers false, storing nothing, when it names no known type.
+bool parseAccountObject(const Json& row);
+bool parseAccountObject(const tinyxml2::XMLElement* row);
+
+/// Describes a value, and the members of an object, one to a line. Session keys and tokens are masked.
+void printJsonObject(const Json& value, std::ostream& out);
+
+}  // namespace Soap
