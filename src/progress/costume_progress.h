@@ -20,6 +20,9 @@ public:
     PROPERTY(std::int64_t, CostValue);
     PROPERTY(bool, IsEquip);
     PROPERTY(bool, IsOpen);  ///< Owned.
+
+    /// Whether its cost money counts its own pieces, and is no currency.
+    bool isMadeOfPieces() const;
 };
 
 /// Which costumes the player owns and which are worn. Callers save the stroll record.
@@ -36,6 +39,9 @@ public:
     void setDefaultCostume();
 
     const List& getList() const { return list_; }
+
+    /// Null when there is none.
+    CostumeData* find(CostumeType type, int level) const;
 
     bool getIsOpen(CostumeType type, int level) const;
     bool getIsEquip(CostumeType type, int level) const;
@@ -69,7 +75,6 @@ public:
     std::int64_t costumeAdTime = 0;
 
 private:
-    CostumeData* find(CostumeType type, int level) const;
     std::shared_ptr<CostumeData> drawIncomplete(const std::function<bool(const CostumeData&)>& isEligible);
 
     List list_;

@@ -30,8 +30,8 @@ public:
     /// Draws a quest that suits the player's top dog level, unless there is one already.
     void setQuest();
 
-    /// Restores a saved quest. One that the table no longer holds is given up, and the answer is false.
-    bool setQuestBySaveData(UserQuestData quest);
+    /// Restores a saved quest. One that the table no longer holds is given up.
+    void setQuestBySaveData(const UserQuestData& quest);
 
     /// Counts an event toward the active quest, if it is of that type, up to its goal.
     void addQuestValue(QuestType type, std::int64_t amount);

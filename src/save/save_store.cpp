@@ -1,0 +1,144 @@
+#include "save/save_store.h"
+
+#include "account/account_service_manager.h"
+#include "core/codecs.h"
+#include "core/files.h"
+#include "core/log.h"
+#include "core/settings.h"
+#include "progress/common_progress.h"
+#include "save/integration_save_data.h"
+
+using vell_util::printAndroidLog;
+
+namespace {
+
+constexpr char kCurrentSuffix[] = ".new";
+
+SaveStoreState& state() {
+    return *SaveStoreState::getInstance();
+}
+
+Bytes encipher(const std::string& text) {
+    Bytes cipher;
+    xxtea_encrypt(settings().saveKey, text, cipher);
+    return cipher;
+}
+
+enum class Outcome { LoadedCurrent, LoadedOlder, Missing, Undecipherable, Unparsable };
+
+Outcome loadCipher(const Bytes& cipher, SaveDataType type, Outcome onSuccess) {
+    if (cipher.empty()) return Outcome::Missing;
+    Bytes plain;
+    xxtea_decrypt(settings().saveKey, cipher, plain);
+    if (plain.empty()) return Outcome::Undecipherable;
+    const auto record = createSaveByType(type);
+    if (!record->parse(std::string(plain.begin(), plain.end()))) return Outcome::Unparsable;
+    record->load();
+    return onSuccess;
+}
+
+/// Loads the file's current copy, or else the older one under the bare name.
+Outcome loadEitherCopy(const std::string& fileName, SaveDataType type) {
+    if (fileName.empty()) return Outcome::Missing;
+    Bytes cipher;
+    vell_util::loadOriginOrTempFile(fileName + kCurrentSuffix, cipher);
+    const Outcome current = loadCipher(cipher, type, Outcome::LoadedCurrent);
+    if (current == Outcome::LoadedCurrent || !vell_util::readFromWritablePath(fileName, cipher)) return current;
+    return loadCipher(cipher, type, Outcome::LoadedOlder);
+}
+
+/// The older copy may only go once its data is safe in a current one, and that cannot wait for the save lock.
+void retireOlderCopy(const std::string& fileName, SaveDataType type) {
+    if (!saveToFile(fileName, type)) return;
+    vell_util::removeFile(fileName);
+    if (const std::string backUp = getSaveFileName(getBackUpType(type)); !backUp.empty()) vell_util::removeFile(backUp);
+}
+
+void saveIgnoringLock(SaveDataType type) {
+    if (const std::string fileName = getSaveFileName(type); !fileName.empty()) saveToFile(fileName, type);
+}
+
+}  // namespace
+
+void save(SaveDataType type) {
+    if (!state().saveLock || type == SaveDataType::Terms) saveIgnoringLock(type);
+}
+
+void saveAllClient() {
+    for (const SaveDataType type : integrationList) save(type);
+}
+
+void saveBackUp(SaveDataType type) {
+    saveIgnoringLock(getBackUpType(type));
+}
+
+bool saveToFile(const std::string& fileName, SaveDataType type) {
+    const auto record = createSaveByType(type);
+    if (!record) return false;
+    record->save();
+    std::string text = record->toString();
+    std::string& written = state().writtenTexts[fileName];
+    if (text == written) return true;
+    if (!vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text))) return false;
+    written = std::move(text);
+    return true;
+}
+
+void load(SaveDataType type) {
+    if (const std::string fileName = getSaveFileName(type); !fileName.empty()) loadFromFile(fileName, type);
+}
+
+void loadFromFile(const std::string& fileName, SaveDataType type) {
+    printAndroidLog("############################# loadFromFile start");
+    printAndroidLog(fileName);
+    state().writtenTexts.erase(fileName);
+    switch (loadEitherCopy(fileName, type)) {
+        case Outcome::LoadedCurrent: return;
+        case Outcome::LoadedOlder: return retireOlderCopy(fileName, type);
+        case Outcome::Missing: printAndroidLog("############################# loadFromFile Fail!!   1"); break;
+        case Outcome::Undecipherable: printAndroidLog("############################# loadFromFile Fail!!   2"); break;
+        case Outcome::Unparsable: printAndroidLog("############################# loadFromFile Fail!!   3"); break;
+    }
+    loadFromFileBackup(type);
+}
+
+void loadFromFileBackup(SaveDataType type) {
+    const std::string fileName = getSaveFileName(getBackUpType(type));
+    printAndroidLog("############################# loadFromFileBackup start");
+    printAndroidLog(fileName);
+    switch (loadEitherCopy(fileName, type)) {
+        case Outcome::LoadedCurrent:
+        case Outcome::LoadedOlder: return CommonProgress::getInstance()->setLoadBackUp(true);
+        case Outcome::Missing: printAndroidLog("####################### loadFromFileBackup load Fail!!   1"); break;
+        case Outcome::Undecipherable:
+            printAndroidLog("###################### loadFromFileBackup load Fail!!   2");
+            break;
+        case Outcome::Unparsable: printAndroidLog("###################### loadFromFileBackup load Fail!!   3"); break;
+    }
+    createSaveByType(type)->initialize();
+    state().loadSuccess = false;
+}
+
+bool getBackUpSave() {
+    return !state().backUpTypeList.empty();
+}
+
+std::vector<SaveDataType> getBackUpTypeList() {
+    return state().backUpTypeList;
+}
+
+void clearBackUpTypeList() {
+    state().backUpTypeList.clear();
+}
+
+void saveToNull(const std::string& fileName, SaveDataType type) {
+    const auto record = createSaveByType(type);
+    if (!record) return;
+    record->saveNullData();
+    vell_util::write(fileName, encipher(record->toString()));
+}
+
+void saveToNullFileWithMyUserID(const std::string& fileName, SaveDataType type) {
+    const std::int64_t userId = AccountServiceManager::getInstance()->getUserID();
+    if (userId != 0) saveToNull(std::to_string(userId) + "_" + fileName, type);
+}

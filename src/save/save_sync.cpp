@@ -1,0 +1,138 @@
+#include "save/save_sync.h"
+
+#include "account/account_service_manager.h"
+#include "account/flows.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "progress/common_progress.h"
+#include "save/integration_save_data.h"
+#include "save/records.h"
+
+using vell_util::printAndroidLog;
+
+namespace {
+
+/// What the log says about one try at fetching the server's save.
+struct FetchTry {
+    const char* successLine;
+    const char* failureLine;
+};
+
+constexpr FetchTry kFetchTries[] = {
+    {"############################# loadUserData success", "############################# loadUserData fail 1"},
+    {"######################### loadUserData success 2", "############################ loadUserData fail 2"},
+    {"################# loadUserData success 3", nullptr},
+};
+
+const AccountServiceManager& account() {
+    return *AccountServiceManager::getInstance();
+}
+
+bool hasAccount() {
+    return account().getUserID() != 0;
+}
+
+void finishLoad(bool tookServerSave) {
+    CommonProgress::getInstance()->setLoadServer(tookServerSave);
+    SaveStoreState::getInstance()->saveLock = false;
+    CommonProgress::getInstance()->setLoadComplete(true);
+}
+
+void fetchServerSave(bool localLoaded, std::size_t attempt) {
+    if (attempt == std::size(kFetchTries)) return checkLoad(localLoaded, false);
+    DataSaveFlowManager::loadUserData([=](const FlowResult& result) {
+        const FetchTry& lines = kFetchTries[attempt];
+        if (result.code == ResultCode::kSuccess) {
+            printAndroidLog(lines.successLine);
+            checkLoad(localLoaded, true);
+        } else {
+            if (lines.failureLine) printAndroidLog(lines.failureLine);
+            fetchServerSave(localLoaded, attempt + 1);
+        }
+    });
+}
+
+void fetchModifiedSave(bool localLoaded) {
+    DataSaveFlowManager::loadUserDataModify([=](const FlowResult& result) {
+        // The upload below skips the play-time check, so it must only follow a save that really arrived.
+        const bool arrived =
+            result.code == ResultCode::kSuccess && Json::parse(account().getAccountUserSaveDataModify()).isObject();
+        if (!arrived) return fetchServerSave(localLoaded, 0);
+        printAndroidLog("############################# loadUserDataModify success");
+        checkModifyLoad(true);
+        saveAllServer();
+    });
+}
+
+}  // namespace
+
+void saveAll() {
+    saveAllClient();
+    checkSaveDataFromServer();
+}
+
+void saveAllServer() {
+    saveAllClient();
+    DataSaveFlowManager::saveUserData(integrationSaveData(), {});
+}
+
+void checkSaveDataFromServer() {
+    // Until the start-up load has ended, the game holds defaults that must not reach the server either.
+    if (!hasAccount() || SaveStoreState::getInstance()->saveLock) return;
+    DataSaveFlowManager::loadUserData([text = integrationSaveData()](const FlowResult& result) {
+        if (result.code == ResultCode::kSuccess && segregationSaveDataCheck(account().getAccountUserSaveData())) {
+            DataSaveFlowManager::saveUserData(text, {});
+        }
+    });
+}
+
+std::string integrationSaveData() {
+    if (!hasAccount()) return {};
+    IntegrationSaveData record;
+    record.save();
+    return record.toString();
+}
+
+bool segregationSaveData(const std::string& serverText) {
+    if (!hasAccount() || vell_util::isEmptyText(serverText)) return false;
+    IntegrationSaveData record;
+    record.parse(serverText);
+    record.load();
+    SaveStoreState::getInstance()->saveLock = false;
+    saveAllClient();
+    return record.isObject();
+}
+
+bool segregationSaveDataCheck(const std::string& serverText) {
+    if (vell_util::isEmptyText(serverText)) return true;
+    const Json server = Json::parse(serverText);
+    if (!server.has("config")) return false;
+    const std::int64_t serverPlayTime = ConfigurationSaveData::loadPlayTimeFromSaveData(server["config"]);
+    return CommonProgress::getInstance()->getPlayTime() >= serverPlayTime;
+}
+
+void checkLoad(bool localLoaded, bool serverReceived) {
+    if (!serverReceived) return finishLoad(false);
+    const std::string serverText = account().getAccountUserSaveData();
+    const bool localWins = localLoaded && segregationSaveDataCheck(serverText);
+    finishLoad(!localWins && segregationSaveData(serverText));
+}
+
+void checkModifyLoad(bool modifiedReceived) {
+    finishLoad(modifiedReceived && segregationSaveData(account().getAccountUserSaveDataModify()));
+}
+
+void loadAll() {
+    printAndroidLog("############################# loadAll Start");
+    auto* store = SaveStoreState::getInstance();
+    CommonProgress::getInstance()->setLoadBackUp(false);
+    store->loadSuccess = true;
+    for (const SaveDataType type : integrationList) load(type);
+    if (store->loadSuccess) printAndroidLog("############################# loadAll Success");
+
+    if (hasAccount()) {
+        fetchModifiedSave(store->loadSuccess);
+    } else {
+        checkLoad(store->loadSuccess, false);
+    }
+}
