@@ -1,0 +1,92 @@
+#include "account/records.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <sstream>
+
+#include "account/account_service.h"
+#include "account/account_service_manager.h"
+#include "account/network_component.h"
+
+namespace {
+
+class RecordsTest : public testing::Test {
+protected:
+    void TearDown() override { destroyAllSingletons(); }
+
+    static bool store(const char* rows) {
+        return TslNetworkEssentialComponent().parseObjectsWithJson(Json::parse(rows));
+    }
+
+    AccountService& tables = *AccountService::getInstance();
+};
+
+TEST_F(RecordsTest, BothFormsFillTheSameFields) {
+    Soap::account_user_post fromJson;
+    fromJson.parse(Json::parse(R"({"ID": 5000000000, "AssetValue": 10, "DescKr": "Hi", "ExpireUse": true,
+                                   "ExpireEnd": "2030-1-2T3:4:5"})"));
+    tinyxml2::XMLDocument document;
+    document.Parse(R"(<Row><ID>5000000000</ID><AssetValue> 10</AssetValue><DescKr>Hi</DescKr><ExpireUse>true</ExpireUse>
+                      <ExpireEnd>2030-1-2T3:4:5</ExpireEnd><GiftShown>True</GiftShown><UserAccountID/></Row>)");
+    Soap::account_user_post fromXml;
+    fromXml.parse(document.RootElement());
+
+    for (const auto& post : {fromJson, fromXml}) {
+        EXPECT_EQ(post.ID, 5000000000);
+        EXPECT_EQ(post.UserAccountID, 0);
+        EXPECT_EQ(post.AssetValue, 10);
+        EXPECT_EQ(post.DescKr, "Hi");
+        EXPECT_TRUE(post.ExpireUse);
+        EXPECT_FALSE(post.GiftShown);
+        EXPECT_EQ(post.ExpireEnd.toString(), "2030-1-2T3:4:5");
+    }
+}
+
+TEST_F(RecordsTest, AMemberOfAnotherKindReadsAsNothing) {
+    for (const std::string value : {"10.0", "\"10\"", "5000000000", "null", "[10]"}) {
+        Soap::account_user_post post;
+        post.parse(Json::parse(R"({"GiftShown": 1, "DescKr": 1, "AssetValue": )" + value + "}"));
+        EXPECT_EQ(post.AssetValue, 0) << value;
+        EXPECT_FALSE(post.GiftShown);
+        EXPECT_EQ(post.DescKr, "");
+    }
+}
+
+TEST_F(RecordsTest, ABadRowDoesNotStopTheOthersAndALaterRowReplacesAnEarlier) {
+    EXPECT_FALSE(store(R"([{"ClassType": "account_user_post", "ID": 1, "DescKr": "old"},
+                           {"ClassType": "Account_User_Post", "ID": 2},
+                           {"ClassType": "account_user_post", "ID": 4294967297},
+                           {"ClassType": "account_constant_double", "ID": 1, "Value": 2},
+                           {"ClassType": "account_user_post", "ID": 1}])"));
+    EXPECT_EQ(AccountServiceManager::getInstance()->getAccountUserPostSize(), 2);
+    EXPECT_EQ(tables.account_user_post.at(1).DescKr, "");
+
+    AccountServiceManager::getInstance()->clearAccountUserPost();
+    EXPECT_TRUE(tables.account_user_post.empty());
+    EXPECT_EQ(tables.account_constant_double.at(1).Value, 2.0);
+}
+
+TEST_F(RecordsTest, TheSaveIsThePlayersOwnWithTheLowestId) {
+    EXPECT_TRUE(store(R"([{"ClassType": "account_user_save", "ID": 9, "UserAccountID": 7, "SaveData": "later"},
+                          {"ClassType": "account_user_save", "ID": 3, "UserAccountID": 7, "SaveData": "mine"},
+                          {"ClassType": "account_user_save", "ID": 1, "UserAccountID": 8, "SaveData": "theirs"}])"));
+    AccountServiceManager& account = *AccountServiceManager::getInstance();
+    account.setUserID(7);
+    EXPECT_EQ(account.getAccountUserSaveData(), "mine");
+    EXPECT_EQ(account.getAccountUserSaveDataModify(), "");
+}
+
+TEST_F(RecordsTest, TheDumpMasksSecrets) {
+    std::ostringstream dump;
+    Soap::printJsonObject(Json::parse(R"({"Name": "Pip", "Level": 2, "UserSession": "secret", "Hide": false})"), dump);
+    EXPECT_EQ(dump.str(),
+              "value type: Object\n"
+              "bundle size: 4\n"
+              "Type of member Name is String value:Pip\n"
+              "Type of member Level is Number value:2\n"
+              "Type of member UserSession is String value:***\n"
+              "Type of member Hide is False\n");
+}
+
+}  // namespace

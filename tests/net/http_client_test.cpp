@@ -1,0 +1,137 @@
+#include "net/http_client.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/main_thread.h"
+#include "net/reply_pacer.h"
+#include "support/scripted_server.h"
+
+using namespace std::chrono_literals;
+using namespace vell_network;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Type = HttpRequestAdvance::Type;
+
+namespace {
+
+class HttpClientTest : public testing::Test {
+protected:
+    void TearDown() override { HttpClientAdvance::destroyInstance(); }
+
+    static HttpClientAdvance& client() { return *HttpClientAdvance::getInstance(); }
+
+    /// Its callback notes the status and the body in `delivered`.
+    HttpRequestAdvance request(Type type, const std::string& path = "", const std::string& body = "") {
+        const auto note = [this](HttpClientAdvance&, const HttpResponseAdvance& response) {
+            const std::string outcome = response.succeeded ? "ok " : "failed ";
+            delivered.push_back(outcome + std::to_string(response.statusCode) + std::string(asText(response.data)));
+        };
+        return {.type = type, .url = server.url() + path, .data = toBytes(body), .callback = note};
+    }
+
+    void runMainThreadUntilDelivered(std::size_t count) {
+        while (delivered.size() < count) {
+            std::this_thread::sleep_for(1ms);
+            engine::runMainThreadQueue();
+        }
+    }
+
+    ScriptedServer server;
+    std::vector<std::string> delivered;
+};
+
+TEST_F(HttpClientTest, DeliversOnTheMainThreadInTheOrderOfSending) {
+    server.queue({.body = " slow", .delay = 30ms});
+    server.queue({.status = 500, .body = " broken"});
+    client().send(request(Type::Get));
+    client().send(request(Type::Unset));
+    client().send(request(Type::Post));
+
+    client().waitForTransfers();
+    EXPECT_THAT(delivered, IsEmpty());
+    runMainThreadUntilDelivered(3);
+    EXPECT_THAT(delivered, ElementsAre("ok 200 slow", "ok -1", "failed 500 broken"));
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsUnlessItSendsABody) {
+    server.serve("/old", {.status = 307, .location = "/new"});
+    server.serve("/new", {.body = " here"});
+    for (const Type type : {Type::Post, Type::Put, Type::Get, Type::Delete, Type::Header}) {
+        client().send(request(type, "old", "a=1"));
+    }
+    runMainThreadUntilDelivered(5);
+
+    EXPECT_THAT(delivered, ElementsAre("failed 307", "failed 307", "ok 200 here", "ok 200 here", "ok 200"));
+    EXPECT_EQ(server.requests()[1].method, "PUT");
+    EXPECT_EQ(server.requests()[1].body, "a=1");
+}
+
+TEST_F(HttpClientTest, ReachesNothingButTheWebAndOfflineNotEvenThat) {
+    HttpRequestAdvance localFile = request(Type::Get);
+    localFile.url = "file:///proc/version";
+    client().send(localFile);
+    client().setOffline(true);
+    client().send(request(Type::Get));
+    runMainThreadUntilDelivered(2);
+
+    EXPECT_THAT(delivered, ElementsAre("failed -1", "failed -1"));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(HttpClientTest, AnImmediateTransferOvertakesTheQueue) {
+    server.serve("/slow", {.body = " slow", .delay = 500ms});
+    client().send(request(Type::Get, "slow"));
+    client().sendImmediate(request(Type::Unset));
+    runMainThreadUntilDelivered(2);
+    EXPECT_THAT(delivered, ElementsAre("ok -1", "ok 200 slow"));
+}
+
+TEST_F(HttpClientTest, NothingRunsOnceItIsDestroyed) {
+    server.serve("/slow", {.delay = 1500ms});
+    client().send(request(Type::Unset));
+    client().sendImmediate(request(Type::Unset));
+    client().send(request(Type::Get, "slow"));
+    client().send(request(Type::Get, "never"));
+    while (server.requests().empty()) std::this_thread::sleep_for(1ms);
+
+    HttpClientAdvance::destroyInstance();
+    engine::runMainThreadQueue();
+    EXPECT_THAT(delivered, IsEmpty());
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_FALSE(HttpClientAdvance::hasInstance());
+}
+
+TEST_F(HttpClientTest, DrainingFinishesFollowUpsButNotBeyondItsLimit) {
+    client().send({.callback = [this](HttpClientAdvance& sender, auto&) { sender.send(request(Type::Get)); }});
+    EXPECT_TRUE(client().drain(30s));
+    EXPECT_EQ(delivered.size(), 1u);
+
+    server.queue({.delay = 500ms});
+    client().send(request(Type::Get));
+    EXPECT_FALSE(client().drain(10ms));
+    EXPECT_EQ(delivered.size(), 1u);
+}
+
+TEST_F(HttpClientTest, APacerDeliversAFixedNumberOfFramesAfterEachRequest) {
+    ReplyPacer pacer(3);
+    int frame = 0;
+    std::vector<int> arrivals;
+    const auto arrive = [&](auto&, auto&) { arrivals.push_back(frame); };
+    const auto arriveAndAskAgain = [&](HttpClientAdvance& sender, auto&) {
+        arrivals.push_back(frame);
+        sender.send({.callback = arrive});
+    };
+
+    server.queue({.delay = 50ms});
+    client().send({.type = Type::Get, .url = server.url(), .callback = arriveAndAskAgain});
+    for (frame = 1; frame <= 10; ++frame) {
+        pacer.beginFrame();
+        if (frame == 2) client().send({.callback = arrive});
+        engine::runMainThreadQueue();
+    }
+    EXPECT_THAT(arrivals, ElementsAre(3, 5, 6));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "server/game_service.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_game_dirs.h"
+
+using namespace ResultCode;
+using namespace server;
+
+namespace {
+
+class GameServiceTest : public testing::Test {
+protected:
+    struct Player {
+        std::string key;
+        std::string id;
+    };
+
+    Reply account(const std::string& function, const std::string& pairs) {
+        return service.answer(pairs + "&service=AccountService&function=" + function);
+    }
+
+    Player openSession(const std::string& device) {
+        const NetworkCallbackParameter reply{.resultDictionary =
+                                                 account("GetUserSession", "deviceID=" + device).dictionary};
+        return {reply.findDictionaryFirst("userSession"), reply.findDictionaryFirst("userID")};
+    }
+
+    Player join(const std::string& device) {
+        account("CreateUserAccount", "userKey=" + openSession(device).key + "&platformTypeID=1&deviceID=" + device);
+        return openSession(device);
+    }
+
+    Reply call(const Player& player, const std::string& kind, const std::string& function,
+               const std::string& pairs = "") {
+        return service.answer("userKey=" + player.key + "&userID=" + player.id + pairs + "&service=" + kind +
+                              "Service&function=" + function);
+    }
+
+    TempGameDirs dirs{TempGameDirs::Assets::Empty};
+    GameService service{dirs.writable() / "test.db"};
+    Database database{dirs.writable() / "test.db", ""};
+};
+
+TEST_F(GameServiceTest, OnlyAPlayersLastTwoKeysAreValid) {
+    const Player first = join("phone");
+    const Player second = openSession("phone");
+    const Player stranger = join("'; DROP TABLE users; --");
+    EXPECT_EQ(call(first, "Save", "LoadUserData").code, kSuccess);
+    EXPECT_EQ(call({stranger.key, first.id}, "Save", "LoadUserData").code, kInvalidSession);
+    EXPECT_EQ(call({"", stranger.id}, "Save", "LoadUserData").code, kInvalidSession);
+
+    openSession("phone");
+    EXPECT_EQ(call(first, "Save", "LoadUserData").code, kInvalidSession);
+    EXPECT_EQ(call(second, "Save", "LoadUserData").code, kSuccess);
+}
+
+TEST_F(GameServiceTest, AnAccountIsCreatedOnlyWithItsDevicesKey) {
+    const std::string key = openSession("phone").key;
+    EXPECT_EQ(account("CreateUserAccount", "userKey=" + key + "&platformTypeID=1&deviceID=other").code,
+              kInvalidSession);
+    EXPECT_EQ(account("GetUserSession", "deviceID=other").code, kNoAccountYet);
+}
+
+TEST_F(GameServiceTest, APlayerCannotTakeAnothersPost) {
+    const Player owner = join("phone");
+    const std::string postID = call(owner, "Post", "GetUserPostList").records.at(0)["ID"].toString();
+    EXPECT_EQ(call(join("thief"), "Post", "ReceiveUserPost", "&userPostID=" + postID).code, kNoSuchPost);
+    EXPECT_EQ(call(owner, "Post", "ReceiveUserPost", "&userPostID=" + postID).code, kSuccess);
+}
+
+TEST_F(GameServiceTest, AMalformedRequestChangesNothing) {
+    const Player player = join("phone");
+    call(player, "Save", "SaveUserData", "&data={\"good\":1}");
+
+    for (const char* pairs : {"", "&data=", "&data={\"cut\":", "&userID=2&data={}", "&stray"}) {
+        EXPECT_EQ(call(player, "Save", "SaveUserData", pairs).code, kMalformedRequest) << pairs;
+    }
+    EXPECT_EQ(call({player.key, player.id + "x"}, "Save", "DeleteUserData").code, kMalformedRequest);
+    EXPECT_EQ(call(player, "Post", "DeleteUserData").code, kMalformedRequest);
+    EXPECT_EQ(service.answer("&").code, kMalformedRequest);
+    EXPECT_EQ(call(player, "Save", "LoadUserData").records.at(0)["SaveData"].asString(), "{\"good\":1}");
+}
+
+TEST_F(GameServiceTest, ALimitedCouponRunsOut) {
+    const auto redeemAsNewPlayer = [this](int number) {
+        return call(join(std::to_string(number)), "Coupon", "RegisterCoupon", "&couponCode=EARLYPUP").code;
+    };
+    for (int number = 1; number <= 10; ++number) EXPECT_EQ(redeemAsNewPlayer(number), kSuccess);
+    EXPECT_EQ(redeemAsNewPlayer(11), kCouponUsedUp);
+}
+
+TEST_F(GameServiceTest, AModifiedSaveWaitsUntilTheGameHasTakenIt) {
+    const Player player = join("phone");
+    database.run("INSERT INTO modified_saves (user, data) VALUES (?, '[1]')", {player.id});
+    call(player, "Save", "SaveUserData", "&data={}");
+    EXPECT_EQ(call(player, "Save", "LoadUserDataModify").records.at(0)["SaveData"].asString(), "[1]");
+
+    call(player, "Save", "SaveUserData", "&data=[1]");
+    EXPECT_EQ(call(player, "Save", "LoadUserDataModify").code, kNoModifiedSave);
+}
+
+TEST_F(GameServiceTest, KeepsOnlyTheLatestLogs) {
+    const Player player = join("phone");
+    for (int number = 1; number <= 510; ++number) {
+        call(player, "ClientLog", "SendClientLog", "&log=" + std::to_string(number));
+    }
+    const auto logs = database.run("SELECT entry FROM logs ORDER BY id");
+    ASSERT_EQ(logs.size(), 500u);
+    EXPECT_EQ(logs.front().text(0), "11");
+}
+
+}  // namespace
