@@ -1,0 +1,153 @@
+#include "engine/audio.h"
+
+#include <algorithm>
+
+#include "engine/missing.h"
+#include "engine/mixer.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Audio> theAudio;
+
+/// Answers whether the voice has played out.
+bool runDown(Voice& voice, float seconds) {
+    if (voice.loop || voice.paused) return false;
+    voice.secondsLeft -= seconds;
+    return voice.secondsLeft <= 0;
+}
+
+float clampVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
+}
+
+}  // namespace
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+bool Audio::openDevice() {
+    stopMusic();
+    stopAllEffects();
+    mixer_.reset();
+    mixer_ = std::make_unique<Mixer>(true);
+    return mixer_->isAudible();
+}
+
+void Audio::advance(float seconds) {
+    if (suspended_) return;
+    if (music_ && runDown(*music_, seconds)) music_.reset();
+    for (auto effect = effects_.begin(); effect != effects_.end();) {
+        effect = runDown(effect->second, seconds) ? effects_.erase(effect) : std::next(effect);
+    }
+}
+
+void Audio::setSuspended(bool suspended) {
+    suspended_ = suspended;
+    if (music_) mixer().setMusicPaused(suspended || music_->paused);
+    for (const auto& [id, voice] : effects_) mixer().setEffectPaused(id, suspended || voice.paused);
+}
+
+bool Audio::playMusic(const std::string& path, bool loop) {
+    stopMusic();
+    const auto seconds = mixer().loadMusic(path);
+    if (!seconds) {
+        reportMissing("sound", path);
+        return false;
+    }
+    music_ = Voice{.path = path, .loop = loop, .secondsLeft = *seconds};
+    mixer().setMusicVolume(musicVolume_);
+    mixer().playMusic(loop);
+    mixer().setMusicPaused(suspended_);
+    return true;
+}
+
+void Audio::stopMusic(bool releaseData) {
+    music_.reset();
+    if (!mixer_) return;
+    mixer_->stopMusic();
+    if (releaseData) mixer_->unloadMusic();
+}
+
+void Audio::pauseMusic() {
+    if (!music_) return;
+    music_->paused = true;
+    mixer().setMusicPaused(true);
+}
+
+Audio::EffectId Audio::playEffect(const std::string& path, bool loop, float gain) {
+    const auto seconds = mixer().loadEffect(path);
+    if (!seconds) {
+        reportMissing("sound", path);
+        return 0;
+    }
+    const EffectId id = ++lastEffectId_;
+    effects_[id] = {.path = path, .loop = loop, .gain = clampVolume(gain), .secondsLeft = *seconds};
+    mixer().playEffect(id, path, loop, clampVolume(gain) * effectsVolume_);
+    mixer().setEffectPaused(id, suspended_);
+    return id;
+}
+
+void Audio::pauseEffect(EffectId id) {
+    setEffectPaused(id, true);
+}
+
+void Audio::resumeEffect(EffectId id) {
+    setEffectPaused(id, false);
+}
+
+void Audio::stopEffect(EffectId id) {
+    if (effects_.erase(id) > 0) mixer().stopEffect(id);
+}
+
+void Audio::stopAllEffects() {
+    while (!effects_.empty()) stopEffect(effects_.begin()->first);
+}
+
+void Audio::preloadEffect(const std::string& path) {
+    if (!mixer().loadEffect(path)) reportMissing("sound", path);
+}
+
+void Audio::unloadEffect(const std::string& path) {
+    std::erase_if(effects_, [&](const auto& effect) { return effect.second.path == path; });
+    if (mixer_) mixer_->unloadEffect(path);
+}
+
+std::vector<Voice> Audio::effects() const {
+    std::vector<Voice> voices;
+    for (const auto& [id, voice] : effects_) voices.push_back(voice);
+    return voices;
+}
+
+void Audio::setMusicVolume(float volume) {
+    musicVolume_ = clampVolume(volume);
+    if (music_) mixer().setMusicVolume(musicVolume_);
+}
+
+void Audio::setEffectsVolume(float volume) {
+    effectsVolume_ = clampVolume(volume);
+    for (const auto& [id, voice] : effects_) mixer().setEffectVolume(id, voice.gain * effectsVolume_);
+}
+
+Mixer& Audio::mixer() {
+    if (!mixer_) mixer_ = std::make_unique<Mixer>(false);
+    return *mixer_;
+}
+
+void Audio::setEffectPaused(EffectId id, bool paused) {
+    const auto effect = effects_.find(id);
+    if (effect == effects_.end()) return;
+    effect->second.paused = paused;
+    mixer().setEffectPaused(id, paused || suspended_);
+}
+
+Audio& audio() {
+    if (!theAudio) theAudio = std::make_unique<Audio>();
+    return *theAudio;
+}
+
+void resetAudio() {
+    theAudio.reset();
+}
+
+}  // namespace engine
