@@ -6,6 +6,7 @@
 
 #include "core/property.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "engine/texture.h"
 #include "nodes/spine_bounds.h"
 
 /// The game's skeletal animation: it moves in steps of 1/30 s, wears costumes, carries nodes on its bones and obeys
@@ -17,7 +18,8 @@ public:
     static constexpr float kStepSeconds = 1.0f / 30;
 
     /// A new node loops the animation "animation" if there is one. Null when a file is absent or damaged.
-    static SpineAdvance* create(const std::string& skeletonPath, const std::string& atlasPath, engine::Vec2 position, float scale);
+    static SpineAdvance* create(const std::string& skeletonPath, const std::string& atlasPath, engine::Vec2 position,
+                                float scale);
     static SpineAdvance* create(std::shared_ptr<const engine::SkeletonData> data);
 
     explicit SpineAdvance(std::shared_ptr<const engine::SkeletonData> data);

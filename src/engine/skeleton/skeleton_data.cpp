@@ -66,7 +66,8 @@ void shapeAsRegion(Attachment& attachment, const JsonField& field, Size picture)
     const Size size{field["width"].number(picture.width), field["height"].number(picture.height)};
     const Transform placement = readPlacement(field).toTransform();
     for (const Vec2 corner : kRegionCorners) {
-        attachment.vertices.push_back(placement.apply({(corner.x - 0.5f) * size.width, (0.5f - corner.y) * size.height}));
+        attachment.vertices.push_back(
+            placement.apply(Vec2{(corner.x - 0.5f) * size.width, (0.5f - corner.y) * size.height}));
         attachment.uvs.push_back(corner);
     }
     attachment.triangles = {0, 1, 2, 2, 3, 0};
@@ -84,7 +85,8 @@ void shapeAsMesh(Attachment& attachment, const JsonField& field, const SkeletonD
     if (attachment.kind == Kind::Mesh) {
         attachment.vertices = readPoints(field["vertices"]);
     } else {
-        for (const JsonField& vertex : field["weights"].elements()) attachment.weights.push_back(readWeights(vertex, skeleton));
+        for (const JsonField& vertex : field["weights"].elements())
+            attachment.weights.push_back(readWeights(vertex, skeleton));
     }
     const size_t vertexCount = attachment.vertices.size() + attachment.weights.size();
     attachment.uvs = readPoints(field["uvs"]);
@@ -99,8 +101,10 @@ void mapOntoPage(Attachment& attachment, const AtlasRegion& region) {
 }
 
 Attachment readAttachment(const JsonField& field, const SkeletonData& skeleton, const Atlas& atlas) {
-    const auto kind = field["type"].keyword<Kind>(
-        {{"region", Kind::Region}, {"mesh", Kind::Mesh}, {"skinnedMesh", Kind::SkinnedMesh}, {"box", Kind::BoundingBox}});
+    const auto kind = field["type"].keyword<Kind>({{"region", Kind::Region},
+                                                   {"mesh", Kind::Mesh},
+                                                   {"skinnedMesh", Kind::SkinnedMesh},
+                                                   {"box", Kind::BoundingBox}});
     if (kind == Kind::BoundingBox) return {.kind = kind, .vertices = readPoints(field["vertices"])};
 
     const AtlasRegion* region = atlas.findRegion(field["region"].text(field.name()));
@@ -127,7 +131,8 @@ Skin readSkin(const JsonField& field, const SkeletonData& skeleton, const Atlas&
 }
 
 SkeletonData readSkeleton(const JsonField& root, const Atlas& atlas, float scale) {
-    SkeletonData skeleton{.name = root.name(), .size = {root["width"].number() * scale, root["height"].number() * scale}, .scale = scale};
+    SkeletonData skeleton{
+        .name = root.name(), .size = {root["width"].number() * scale, root["height"].number() * scale}, .scale = scale};
     for (const JsonField& bone : root["bones"].elements()) skeleton.bones.push_back(readBone(bone, skeleton));
     if (skeleton.bones.empty()) root["bones"].fail("is empty");
     for (const JsonField& slot : root["slots"].elements()) skeleton.slots.push_back(readSlot(slot, skeleton));
@@ -140,7 +145,8 @@ SkeletonData readSkeleton(const JsonField& root, const Atlas& atlas, float scale
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> SkeletonData::parse(const std::string& name, std::string_view json, const Atlas& atlas, float scale) {
+std::shared_ptr<const SkeletonData> SkeletonData::parse(const std::string& name, std::string_view json,
+                                                        const Atlas& atlas, float scale) {
     JsonDocument document;
     try {
         if (!document.parse(json)) throw SkeletonError(document.getParseError());
