@@ -18,7 +18,8 @@ def _steam(x, y):
 
 
 def biscuit():
-    holes = flat(dots([(-16, 0), (0, 0), (16, 0), (-31, -10), (-31, 10), (31, -10), (31, 10)], 2.4).turned(-20), c.BROWN)
+    pricks = [(-16, 0), (0, 0), (16, 0), (-31, -10), (-31, 10), (31, -10), (31, 10)]
+    holes = flat(dots(pricks, 2.4).turned(-20), c.BROWN)
     return solid(props.BONE.scaled(1, 1.15).turned(-20), c.TAN, holes, shine=(22, -26))
 
 
@@ -30,7 +31,8 @@ def carrot():
 
 
 def apple():
-    body = blob([(0, -21), (20, -28), (38, -6), (28, 30), (11, 39), (0, 37), (-11, 39), (-28, 30), (-38, -6), (-20, -28)])
+    body = blob([(0, -21), (20, -28), (38, -6), (28, 30), (11, 39), (0, 37),
+                 (-11, 39), (-28, 30), (-38, -6), (-20, -28)])
     return solid(body, c.RED) + cord("M0 -18 Q-1 -32 -6 -39", c.BROWN, 3) + small(16, -36, props.leaf(), 0.32, 65)
 
 
@@ -48,7 +50,7 @@ def fried_egg():
 
 
 def cheese():
-    holes = flat(circle(-24, 12, 7) + circle(4, 22, 9) + circle(27, 6, 6) + circle(44, 24, 7) + circle(-2, 0, 4), c.ORANGE)
+    holes = flat(dots([(-24, 12), (27, 6), (44, 24)], 6.5) + circle(4, 22, 9) + circle(-2, 0, 4), c.ORANGE)
     top = flat(ellipse(14, -20, 7, 3.5) + ellipse(-8, -13, 5, 2.5), c.GOLD)
     return (
         matte(box(-42, -8, 84, 42, 5), c.GOLD, holes)
@@ -98,7 +100,8 @@ def watermelon():
 def pretzel():
     loops = path("M24 31 C4 16 -2 0 -4 -14 C-8 -38 -42 -30 -38 0 C-34 34 34 34 38 0 C42 -30 8 -38 4 -14 "
                  "C2 0 -4 16 -24 31")
-    salt = flat(dots([(-33, -17), (-19, -28), (-35, 7), (20, -28), (35, -13), (33, 11), (0, 26), (0, -3)], 1.9), c.WHITE)
+    grains = [(-33, -17), (-19, -28), (-35, 7), (20, -28), (35, -13), (33, 11), (0, 26), (0, -3)]
+    salt = flat(dots(grains, 1.9), c.WHITE)
     return cord(loops, c.WOOD, 12) + stroke(loops.moved(-1, -2), c.TAN, 5) + salt
 
 
@@ -122,7 +125,13 @@ def sandwich():
                      flat(polygon([(-42, y - 1), (8, y - 34), (42, y - 1)], 5), c.CREAM), depth=0)
 
     cheese_slice = matte(polygon([(-40, 10), (40, 10), (34, 20), (14, 20), (4, 31), (-8, 20), (-36, 20)], 2), c.YELLOW)
-    return bread(23) + matte(box(-42, 12, 84, 11, 5), c.RED) + cheese_slice + matte(fluff(0, 8, 47, 9, 14), c.GREEN) + bread(-5)
+    return (
+        bread(23)
+        + matte(box(-42, 12, 84, 11, 5), c.RED)
+        + cheese_slice
+        + matte(fluff(0, 8, 47, 9, 14), c.GREEN)
+        + bread(-5)
+    )
 
 
 def dumplings():

@@ -31,7 +31,11 @@ def _wing():
 
 
 def bones():
-    return small(-6, -14, props.bone(), 0.76, 8) + small(3, 2, props.bone(), 0.8, 72) + small(0, 25, props.bone(), 0.9, 33)
+    return (
+        small(-6, -14, props.bone(), 0.76, 8)
+        + small(3, 2, props.bone(), 0.8, 72)
+        + small(0, 25, props.bone(), 0.9, 33)
+    )
 
 
 def feet():
@@ -39,7 +43,8 @@ def feet():
 
 
 def yard():
-    pickets = union(polygon([(x, -4), (x + 9, 5), (x + 9, 40), (x - 9, 40), (x - 9, 5)], 3) for x in (-34, -11.5, 11.5, 34))
+    picket = polygon([(0, -4), (9, 5), (9, 40), (-9, 40), (-9, 5)], 3)
+    pickets = union(picket.moved(x, 0) for x in (-34, -11.5, 11.5, 34))
     grass = matte(fluff(-30, 39, 16, 8, 7).paired(), c.GREEN, line=2.5)
     return small(0, -21, props.puppy(), 0.74) + matte(box(-46, 17, 92, 10, 3), c.SAND) + matte(pickets, c.CREAM) + grass
 
@@ -82,7 +87,8 @@ def auto_merge():
 
 
 def auto_food():
-    kibble = flat(fluff(0, 0, 32, 24, 12), c.WOOD) + flat(dots([(-12, -10), (3, -15), (13, -7), (-2, -5)], 2.6), c.COCOA)
+    crumbs = dots([(-12, -10), (3, -15), (13, -7), (-2, -5)], 2.6)
+    kibble = flat(fluff(0, 0, 32, 24, 12), c.WOOD) + flat(crumbs, c.COCOA)
     return (
         solid(box(-24, -38, 48, 44, 13), c.ICE, kibble, shine=(-14, -28))
         + matte(box(-19, -45, 38, 9, 4), c.TEAL)
@@ -93,8 +99,9 @@ def auto_food():
 
 def auto_howl():
     horn = path("M22 14 C30 -12 10 -22 0 -44 L-32 -6 C-10 -8 14 -10 12 14Z")
+    throat = flat(ellipse(-14, -22, 13, 6, -50), c.WOOD)
     return (
-        matte(horn, c.GOLD) + matte(ellipse(-17, -24, 26, 13, -50), c.YELLOW, flat(ellipse(-14, -22, 13, 6, -50), c.WOOD))
+        matte(horn, c.GOLD) + matte(ellipse(-17, -24, 26, 13, -50), c.YELLOW, throat)
         + matte(box(-26, 12, 52, 7, 3), c.CHARCOAL)
         + matte(box(-33, 19, 66, 24, 5), c.WOOD, flat(props.BONE.scaled(0.3).moved(0, 30), c.CREAM))
         + small(33, -30, props.note(), 0.27)
@@ -141,7 +148,8 @@ def compass():
 
 def auto_stroll():
     belt = matte(box(-45, 25, 90, 17, 8.5), c.SLATE, flat(dots([(x, 33) for x in range(-36, 37, 18)], 3.5), c.SILVER))
-    console = cord("M34 26 L27 -24 M28 -10 L8 -10", c.SILVER, 5) + matte(box(14, -40, 28, 18, 6).turned(-14, (28, -30)), c.TEAL)
+    screen = box(14, -40, 28, 18, 6).turned(-14, (28, -30))
+    console = cord("M34 26 L27 -24 M28 -10 L8 -10", c.SILVER, 5) + matte(screen, c.TEAL)
     return console + belt + small(-13, -2, money.footprint(), 0.56, 10)
 
 
@@ -169,7 +177,12 @@ def copy():
         return at(x, 0, matte(dome, c.ICE, small(0, 0, props.puppy(), 0.42)))
 
     lamps = flat(dots([(-28, 31), (28, 31)], 4), c.YELLOW) + stroke("M-9 31 L9 31 M4 26 L9 31 L4 36", c.WHITE)
-    return cord("M-23 -30 C-20 -48 20 -48 23 -30", c.CORAL, 4) + pod(-23) + pod(23) + matte(box(-46, 21, 92, 22, 7), c.TEAL, lamps)
+    return (
+        cord("M-23 -30 C-20 -48 20 -48 23 -30", c.CORAL, 4)
+        + pod(-23)
+        + pod(23)
+        + matte(box(-46, 21, 92, 22, 7), c.TEAL, lamps)
+    )
 
 
 def copy_luck():
@@ -181,7 +194,10 @@ def copy_luck():
 def copy_clock():
     glass = path("M-25 -34 L25 -34 C25 -10 6 -8 6 0 C6 8 25 10 25 34 L-25 34 C-25 10 -6 8 -6 0 C-6 -8 -25 -10 -25 -34Z")
     sand = flat(box(-30, -18, 60, 18) + box(-1.5, 0, 3, 24) + ellipse(0, 36, 24, 18), c.GOLD)
-    return solid(glass, c.ICE, sand, shine=(-13, -25)) + matte(box(-32, -44, 64, 11, 5) + box(-32, 33, 64, 11, 5), c.WOOD)
+    return (
+        solid(glass, c.ICE, sand, shine=(-13, -25))
+        + matte(box(-32, -44, 64, 11, 5) + box(-32, 33, 64, 11, 5), c.WOOD)
+    )
 
 
 def cartoon():

@@ -20,7 +20,8 @@ def _globe(colour, surface=""):
 
 def _cap(colour, level=-24):
     """Snow, icing or grass that drips down from the top."""
-    return flat(ridge([(x, level + (6 if index % 2 else -4)) for index, x in enumerate(range(-60, 61, 12))], -60), colour)
+    drips = [(x, level + (6 if index % 2 else -4)) for index, x in enumerate(range(-60, 61, 12))]
+    return flat(ridge(drips, -60), colour)
 
 
 def doorstep():

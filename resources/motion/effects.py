@@ -91,7 +91,8 @@ def reveal():
 def sparkles():
     """Glitter over anything of about 120 points that is busy or ready."""
     skeleton = Skeleton(140, 140)
-    twinkle(skeleton, skeleton.animation("animation", 1.6), "twinkle", [(-46, 36), (48, 8), (-30, -30), (22, 52), (40, -38)])
+    places = [(-46, 36), (48, 8), (-30, -30), (22, 52), (40, -38)]
+    twinkle(skeleton, skeleton.animation("animation", 1.6), "twinkle", places)
     return skeleton
 
 

@@ -24,7 +24,7 @@ def build(sources, folder, cache):
     if stamp == state["stamp"] and all((folder / path).exists() for path in state["files"]):
         return
 
-    recipes = _collect(sources)
+    recipes = collect(sources)
     digests = {path: recipe.digest() for path, recipe in recipes.items()}
     stale = [path for path in recipes if state["files"].get(path) != digests[path] or not (folder / path).exists()]
 
@@ -51,7 +51,8 @@ def _stamp(*folders):
     return hashlib.sha256(repr(facts).encode()).hexdigest()
 
 
-def _collect(sources):
+def collect(sources):
+    """The recipe of every file that the builders declare, by its path."""
     builders = [file for file in sorted(sources.rglob("*.py")) if BUILD_FUNCTION.search(file.read_text("utf-8"))]
     modules = [".".join(file.relative_to(sources).with_suffix("").parts) for file in builders]
     everything = Assets()

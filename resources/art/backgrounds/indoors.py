@@ -11,7 +11,8 @@ FLOOR_Y = 372
 
 def _wall():
     stripes = union(box(x, 0, 32, FLOOR_Y) for x in range(0, WIDTH, 64))
-    prints = union(props.PAW.scaled(0.16).moved(x, y + x % 128 / 2) for x in range(48, WIDTH, 64) for y in range(10, 280, 64))
+    paw = props.PAW.scaled(0.16)
+    prints = union(paw.moved(x, y + x % 128 / 2) for x in range(48, WIDTH, 64) for y in range(10, 280, 64))
     panels = union(box(x, 308, 60, 40, 5) for x in range(10, WIDTH, 80))
     return (
         flat(box(0, 0, WIDTH, FLOOR_Y), "#d5eedd") + flat(stripes, "#c8e7d3") + flat(prints, "#b9dfc8")
@@ -24,7 +25,8 @@ def _floor():
     boards = flat(box(0, FLOOR_Y, WIDTH, HEIGHT), "#f0cd9a")
     for row, y in enumerate(range(FLOOR_Y, HEIGHT, 52)):
         joints = " ".join(f"M{x} {y} L{x} {y + 52}" for x in range(row * 83 % 230, WIDTH, 230))
-        boards += flat(box(0, y, WIDTH, 52), c.CREAM, row % 2 * 0.16) + stroke(f"M0 {y} L{WIDTH} {y} {joints}", "#e2b980", 2)
+        seams = f"M0 {y} L{WIDTH} {y} {joints}"
+        boards += flat(box(0, y, WIDTH, 52), c.CREAM, row % 2 * 0.16) + stroke(seams, "#e2b980", 2)
     return boards
 
 
@@ -56,7 +58,8 @@ def _sofa():
 
 
 def _plant():
-    leaves = "".join(at(0, -40, soft(props.LEAF.moved(0, -44), colour, stroke("M0 0 L0 -66", c.PINE, 2)), turn=turn, scale=0.85)
+    vein = stroke("M0 0 L0 -66", c.PINE, 2)
+    leaves = "".join(at(0, -40, soft(props.LEAF.moved(0, -44), colour, vein), turn=turn, scale=0.85)
                      for turn, colour in ((-48, c.LEAF), (48, c.LEAF), (-20, c.GREEN), (20, c.GREEN)))
     pot = soft(polygon([(-26, -40), (26, -40), (19, 0), (-19, 0)], 5), c.BLUE) + soft(box(-30, -48, 60, 12, 5), c.SKY)
     return ground_shadow(0, 0, 32, 6) + leaves + pot
@@ -64,17 +67,28 @@ def _plant():
 
 def _lamp():
     stand = soft(box(-3, -150, 6, 150) + ellipse(0, -2, 24, 6), c.WOOD)
-    return glow(0, -150, 90, c.CREAM) + stand + soft(polygon([(-22, -192), (22, -192), (38, -140), (-38, -140)], 6), c.YELLOW)
+    return (
+        glow(0, -150, 90, c.CREAM)
+        + stand
+        + soft(polygon([(-22, -192), (22, -192), (38, -140), (-38, -140)], 6), c.YELLOW)
+    )
 
 
 def _portrait():
-    return soft(box(-36, -34, 72, 68, 6), c.TAN) + soft(box(-28, -26, 56, 52, 3), c.CREAM, at(0, 2, props.puppy(), scale=0.52), depth=0)
+    return (
+        soft(box(-36, -34, 72, 68, 6), c.TAN)
+        + soft(box(-28, -26, 56, 52, 3), c.CREAM, at(0, 2, props.puppy(), scale=0.52), depth=0)
+    )
 
 
 def _basket():
     cushion = soft(ellipse(0, -34, 78, 26), c.SKY, flat(props.BONE.scaled(0.5).moved(0, -38), c.WHITE))
     front = path("M-96 -40 Q-60 -6 0 -10 Q60 -6 96 -40 Q104 20 0 22 Q-104 20 -96 -40Z")
-    return soft(ellipse(0, -40, 96, 40), c.WOOD) + cushion + soft(front, c.TAN, stroke("M-92 -14 Q0 30 92 -14", c.WOOD, 3, (10, 9)))
+    return (
+        soft(ellipse(0, -40, 96, 40), c.WOOD)
+        + cushion
+        + soft(front, c.TAN, stroke("M-92 -14 Q0 30 92 -14", c.WOOD, 3, (10, 9)))
+    )
 
 
 def living_room():
@@ -82,6 +96,7 @@ def living_room():
     yield at(180, 206, _window(), scale=0.92) + at(430, 232, _portrait(), scale=0.9, turn=3)
     yield at(0, 20, scenery.bunting(WIDTH, 40))
     yield at(430, 408, _sofa()) + at(594, 404, _lamp()) + at(48, 408, _plant())
-    yield at(200, 410, ground_shadow(0, 0, 20), soft(circle(0, -17, 18), c.BLUE, stroke("M-18 -22 Q0 -8 18 -22", c.WHITE, 5)))
+    ball = soft(circle(0, -17, 18), c.BLUE, stroke("M-18 -22 Q0 -8 18 -22", c.WHITE, 5))
+    yield at(200, 410, ground_shadow(0, 0, 20), ball)
     yield at(84, 1030, _basket(), scale=1.15) + at(596, 1090, _plant(), scale=1.6)
     yield at(390, 1020, soft(props.BONE.scaled(0.7).turned(-15), c.WHITE))

@@ -38,7 +38,14 @@ def _snow_dog():
     scarf = soft(box(-22, -52, 44, 10, 5) + box(6, -50, 11, 28, 4), c.RED)
     head = soft(ellipse(0, -70, 26, 23), c.WHITE) + soft(ellipse(-25, -72, 8, 16, 18).paired(), c.SKY)
     nose = flat(ellipse(0, -68, 3.6, 2.6), c.INK)
-    return ground_shadow(0, 0, 38, 7) + soft(ellipse(0, -26, 33, 28), c.WHITE) + head + scarf + at(0, -72, props.face(), scale=0.9) + nose
+    return (
+        ground_shadow(0, 0, 38, 7)
+        + soft(ellipse(0, -26, 33, 28), c.WHITE)
+        + head
+        + scarf
+        + at(0, -72, props.face(), scale=0.9)
+        + nose
+    )
 
 
 def snowy_village():
@@ -53,11 +60,13 @@ def snowy_village():
         yield at(x, y, scenery.pine("#6fb7a4", c.WHITE), scale=scale)
     yield at(370, 416, _snow_dog(), scale=0.9)
     drift = stroke("M-24 0 Q-8 -10 6 -2 Q16 -6 24 0", "#bcd6f0", 3)
-    yield scenery.scatter(6, FIELD, 84, drift, props.twinkle(0, 0, 8), flat(props.PAW.scaled(0.2).turned(40), "#c0d8f1"))
+    track = flat(props.PAW.scaled(0.2).turned(40), "#c0d8f1")
+    yield scenery.scatter(6, FIELD, 84, drift, props.twinkle(0, 0, 8), track)
     yield scenery.hills([960, 990, 1040, 1030, 985, 950], "#f4f9fe")
     for x, y, scale in ((120, 1110, 0.9), (530, 1120, 1), (20, 1150, 1.5), (630, 1160, 1.5)):
         yield at(x, y, scenery.pine("#5aa593", c.WHITE), scale=scale)
-    yield scenery.scatter(7, (0, 0, WIDTH, 380), 56, flat(circle(0, 0, 4), c.WHITE, 0.9), flat(circle(0, 0, 2.5), c.WHITE))
+    flakes = flat(circle(0, 0, 4), c.WHITE, 0.9), flat(circle(0, 0, 2.5), c.WHITE)
+    yield scenery.scatter(7, (0, 0, WIDTH, 380), 56, *flakes)
 
 
 def _bridge():
@@ -90,7 +99,11 @@ def _tent():
     canvas = polygon([(0, -122), (92, 0), (-92, 0)], 8)
     door = flat(path("M0 -88 Q10 -30 40 0 L-40 0 Q-10 -30 0 -88Z"), c.YELLOW) + stroke("M0 -120 L0 -88", c.WOOD, 2)
     hem = flat(box(-100, -26, 200, 10), c.CREAM)
-    return ground_shadow(0, 0, 100, 9) + stroke("M-10 -136 L6 -112 M10 -136 L-6 -112", c.BROWN, 5) + soft(canvas, c.CORAL, hem + door)
+    return (
+        ground_shadow(0, 0, 100, 9)
+        + stroke("M-10 -136 L6 -112 M10 -136 L-6 -112", c.BROWN, 5)
+        + soft(canvas, c.CORAL, hem + door)
+    )
 
 
 def _campfire():

@@ -37,7 +37,11 @@ def _duck():
 def _balloon():
     envelope = path("M-10 36 C-64 -10 -34 -44 0 -44 C34 -44 64 -10 10 36Z")
     stripes = flat(ellipse(0, -4, 24, 48), c.CREAM) + flat(ellipse(0, -4, 9, 48), c.CORAL)
-    return stroke("M-8 34 L-7 50 M8 34 L7 50", c.BROWN, 2) + soft(envelope, c.CORAL, stripes) + soft(box(-9, 47, 18, 13, 3), c.TAN)
+    return (
+        stroke("M-8 34 L-7 50 M8 34 L7 50", c.BROWN, 2)
+        + soft(envelope, c.CORAL, stripes)
+        + soft(box(-9, 47, 18, 13, 3), c.TAN)
+    )
 
 
 def _town():

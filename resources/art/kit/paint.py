@@ -108,12 +108,14 @@ def matte(shape, colour, inside="", **options):
 
 def soft(shape, colour, inside="", depth=None):
     """`matte` with a thin outline in the shape's own tone, for scenery that must stay behind the dogs."""
-    return matte(shape, colour, inside, depth=depth, line=SOFT_LINE_POINTS, ink=palette.mix(palette.shade(colour), INK, 0.38))
+    tone = palette.mix(palette.shade(colour), INK, 0.38)
+    return matte(shape, colour, inside, depth=depth, line=SOFT_LINE_POINTS, ink=tone)
 
 
 def inked(drawing, line=LINE_POINTS):
     """Scenery brought to the front: its `soft` outlines become the house outline, `line` points thick."""
-    return re.sub(rf'stroke="#\w+" stroke-width="{2 * SOFT_LINE_POINTS}"', f'stroke="{INK}" stroke-width="{2 * line:.1f}"', drawing)
+    soft_outline = rf'stroke="#\w+" stroke-width="{2 * SOFT_LINE_POINTS}"'
+    return re.sub(soft_outline, f'stroke="{INK}" stroke-width="{2 * line:.1f}"', drawing)
 
 
 def gradient(shape, *colours):

@@ -110,7 +110,10 @@ def rock(colour=c.SILVER):
 
 def mushroom(colour=c.RED):
     spots = flat(circle(-12, -29, 4.5) + circle(5, -37, 4) + circle(15, -25, 3.5), c.WHITE)
-    return soft(box(-8, -22, 16, 22, 6), c.CREAM) + soft(path("M-25 -18 C-26 -52 26 -52 25 -18 Q0 -12 -25 -18Z"), colour, spots)
+    return (
+        soft(box(-8, -22, 16, 22, 6), c.CREAM)
+        + soft(path("M-25 -18 C-26 -52 26 -52 25 -18 Q0 -12 -25 -18Z"), colour, spots)
+    )
 
 
 def pumpkin():
