@@ -26,11 +26,18 @@ bool readEncodedFileOrDefaultFile(const std::string& name, const std::string& en
     return !name.empty() && (readEncodedFile(name, encodedFolder, out) || readDefaultFile(name, defaultFolder, out));
 }
 
-bool readEncodedFile(const std::string& name, const std::string& encodedFolder, Bytes& out) {
+std::optional<std::string> getEncodedPath(const std::string& name, const std::string& encodedFolder) {
     const auto* type = std::ranges::find(kEncodedTypes, getExtensionName(name), &EncodedType::plainExtension);
+    if (type == std::end(kEncodedTypes)) {
+        return std::nullopt;
+    }
+    return encodedFolder + "/" + getBaseName(name) + type->encodedSuffix;
+}
+
+bool readEncodedFile(const std::string& name, const std::string& encodedFolder, Bytes& out) {
+    const auto path = getEncodedPath(name, encodedFolder);
     Bytes cipher;
-    if (type == std::end(kEncodedTypes) ||
-        !readWithLanguage(encodedFolder + "/" + getBaseName(name) + type->encodedSuffix, cipher)) {
+    if (!path || !readWithLanguage(*path, cipher)) {
         return false;
     }
     Bytes packed;

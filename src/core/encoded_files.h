@@ -2,6 +2,7 @@
 
 #include "engine/bytes.h"
 
+#include <optional>
 #include <string>
 
 // A resource may ship as a compressed and enciphered copy in a folder of its own ("c_jdx/_dog.jdx") beside, or in
@@ -13,5 +14,8 @@ bool readEncodedFileOrDefaultFile(const std::string& name, const std::string& en
                                   const std::string& defaultFolder, Bytes& out);
 bool readEncodedFile(const std::string& name, const std::string& encodedFolder, Bytes& out);
 bool readDefaultFile(const std::string& name, const std::string& defaultFolder, Bytes& out);
+
+/// Where the enciphered copy of a resource lies; nothing for a type that is never enciphered.
+std::optional<std::string> getEncodedPath(const std::string& name, const std::string& encodedFolder);
 
 }  // namespace vell_util
