@@ -22,7 +22,8 @@ namespace {
 constexpr int kMaxPassesWithoutProgress = 4;
 
 /// Marks of the game's own files. Their ".new", ".temp" and journal copies bear them too.
-constexpr std::array<std::string_view, 4> kOwnFileMarks{".sav", "instantuniquekey.txt", "cookieFile.txt", "server.db"};
+constexpr std::array kOwnFileMarks{".sav",     "instantuniquekey.txt", "device_id.txt", "cookieFile.txt", ".log",
+                                   "server.db"};
 
 bool isSafeFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;

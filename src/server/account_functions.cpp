@@ -1,13 +1,21 @@
 #include <optional>
 #include <string>
 
+#include "core/digests.h"
 #include "server/functions.h"
 
 namespace server {
 namespace {
 
+/// A device's id is all that it takes to sign in, so the database holds only its digest.
+std::string digestOf(const std::string& deviceID) {
+    vell_util::SHA1 digest;
+    digest.update(deviceID);
+    return digest.final();
+}
+
 std::optional<std::int64_t> findUser(Database& database, const std::string& deviceID) {
-    const auto rows = database.run("SELECT id FROM users WHERE device = ?", {deviceID});
+    const auto rows = database.run("SELECT id FROM users WHERE device = ?", {digestOf(deviceID)});
     if (rows.empty()) return std::nullopt;
     return rows.front().number(0);
 }
@@ -31,7 +39,7 @@ Reply createUserAccount(const Call& call) {
     }
     if (!findUser(call.database, deviceID)) {
         const auto created = call.database.run("INSERT INTO users (device, platform) VALUES (?, ?) RETURNING id",
-                                               {deviceID, call.form.number("platformTypeID")});
+                                               {digestOf(deviceID), call.form.number("platformTypeID")});
         sendWelcomePost(call.database, created.front().number(0));
     }
     return {};
@@ -39,11 +47,11 @@ Reply createUserAccount(const Call& call) {
 
 Reply getUserAccount(const Call& call) {
     Reply reply;
-    for (const auto& user : call.database.run("SELECT device, platform FROM users WHERE id = ?", {call.userID})) {
+    for (const auto& user : call.database.run("SELECT platform FROM users WHERE id = ?", {call.userID})) {
         reply.records.push_back(Json::object({{"ClassType", "account_user_account"},
                                               {"ID", call.userID},
-                                              {"DeviceID", user.text(0)},
-                                              {"PlatformTypeID", user.number(1)},
+
+                                              {"PlatformTypeID", user.number(0)},
                                               {"LoginState", true}}));
     }
     return reply;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "model/money_ids.h"
 #include "server/functions.h"
 
 namespace server {
@@ -15,16 +16,16 @@ struct Gift {
 };
 
 struct Coupon {
-    std::string_view code;  ///< Capitals and digits only: the game sends those as typed.
+    std::string_view code;  ///< Capitals, and not in the game's own coupon table, which would answer first.
     Gift gift;
     std::int64_t maxUses = std::numeric_limits<std::int64_t>::max();  ///< By all players together.
 };
 
-constexpr Gift kWelcomeGift{"Welcome to Tessel!", "gamemoney04", 30};
+constexpr Gift kWelcomeGift{"Welcome to Tessel!", money::kPoop, 30};
 
 constexpr std::array kCoupons{
-    Coupon{.code = "GOODDOG", .gift = {"For a very good dog", "gamemoney04", 20}},
-    Coupon{.code = "EARLYPUP", .gift = {"The early pup's prize", "gamemoney03", 5000}, .maxUses = 10},
+    Coupon{.code = "POSTHOUND", .gift = {"Special delivery", money::kPoop, 20}},
+    Coupon{.code = "EARLYPUP", .gift = {"The early pup's prize", money::kBones, 5000}, .maxUses = 10},
 };
 
 void sendPost(Database& database, std::int64_t userID, const Gift& gift) {

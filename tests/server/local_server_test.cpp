@@ -80,8 +80,8 @@ TEST_F(LocalServerTest, TheWelcomePostIsHandedOutOnce) {
 
 TEST_F(LocalServerTest, ACouponPaysOnceByPost) {
     EXPECT_EQ(run(PostFlowManager::registerCoupon, "NOSUCHCODE"), kCouponUnknown);
-    EXPECT_EQ(run(PostFlowManager::registerCoupon, "GOODDOG"), kSuccess);
-    EXPECT_EQ(run(PostFlowManager::registerCoupon, "GOODDOG"), kCouponAlreadyUsed);
+    EXPECT_EQ(run(PostFlowManager::registerCoupon, "POSTHOUND"), kSuccess);
+    EXPECT_EQ(run(PostFlowManager::registerCoupon, "POSTHOUND"), kCouponAlreadyUsed);
     ASSERT_EQ(posts().size(), 2u);
 
     const std::int64_t reward = posts().rbegin()->first;
