@@ -58,7 +58,7 @@ UNIQUE_DOGS = [
     UniqueDog(
         31, 10, "Stamp", "At the Gate", 41, 13,
         "A postman and a dog. Chases himself off the premises daily.",
-        Unlock(2, "Collect {} items from the post box"),
+        Unlock(1, "Collect a gift from the post box"),
         Passive(20, 20000, "Special Delivery", "Merges may find up to {} bones", "merge"),
     ),
     UniqueDog(
