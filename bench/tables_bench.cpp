@@ -26,7 +26,7 @@ void loadTablesFrom(benchmark::State& state, const fs::path& assets) {
 
 void writeEncipheredCopies(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
-    for (const fs::path file : fs::directory_iterator(from)) {
+    for (const fs::path& file : fs::directory_iterator(from)) {
         Bytes packed;
         Bytes cipher;
         vell_util::compressMemory(engine::readFile(file).value(), packed);
