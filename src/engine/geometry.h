@@ -66,6 +66,8 @@ struct Transform {
     Vec2 yAxis{0, 1};
     Vec2 origin;
 
+    bool operator==(const Transform&) const = default;
+
     constexpr Vec2 applyToOffset(Vec2 offset) const { return xAxis * offset.x + yAxis * offset.y; }
     constexpr Vec2 apply(Vec2 point) const { return applyToOffset(point) + origin; }
 

@@ -7,8 +7,10 @@ enum class Anchor { LeftTop = 1, Top, RightTop, Left, Center, Right, LeftBottom,
 
 namespace vell_graphics {
 
-/// The point in the unit square. An unknown anchor acts as `LeftTop` here, and as `LeftBottom` everywhere else.
+/// The point in the unit square. An unknown anchor acts as `LeftTop` here, but as `LeftBottom` in positions.
 engine::Vec2 getAnchorToAnchorPoint(Anchor anchor);
+/// The same, with another anchor to stand in for an unknown one.
+engine::Vec2 anchorPointOr(Anchor anchor, Anchor fallback);
 /// `LeftBottom` unless the point is exactly one of the nine.
 Anchor getAnchorPointToAnchor(engine::Vec2 anchorPoint);
 /// The lower-left corner of a box of that size whose anchor lies at the position.

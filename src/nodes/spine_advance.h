@@ -103,6 +103,8 @@ protected:
     Covering coveringOf(const engine::Slot& slot) const override;
 
 private:
+    static constexpr const char* kDefaultAnimation = "animation";
+
     struct Rider {
         engine::Weak<Node> node;
         std::string boneName;

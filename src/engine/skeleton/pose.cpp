@@ -8,7 +8,7 @@ using Property = Timeline::Property;
 
 Pose::Pose(std::shared_ptr<const SkeletonData> data)
     : data_(std::move(data)),
-      defaultSkin_(findNamed(data_->skins, "default")),
+      defaultSkin_(findNamed(data_->skins, kDefaultSkin)),
       bones_(data_->bones.size()),
       slots_(data_->slots.size()),
       drawOrder_(data_->slots.size()) {

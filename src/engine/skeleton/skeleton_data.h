@@ -55,6 +55,8 @@ struct Attachment {
     ColorF color;
 };
 
+inline constexpr std::string_view kDefaultSkin = "default";
+
 struct Skin {
     std::string name;
     std::vector<std::map<std::string, Attachment>> slots;  ///< attachments by slot index and name
