@@ -43,6 +43,7 @@ protected:
     void onExit() override;
 
 private:
+    bool focusAt(Vec2 worldPoint);
     void refresh();
 
     Label* label_;

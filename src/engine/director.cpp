@@ -1,0 +1,132 @@
+#include "engine/director.h"
+
+#include <utility>
+
+#include "engine/application.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/main_thread.h"
+#include "engine/missing.h"
+#include "engine/render/screen.h"
+#include "engine/text/font.h"
+
+namespace engine {
+namespace {
+
+// Only `shutDown` deletes it: the nodes that it would release at exit may need statics that are gone by then.
+Director* instance = nullptr;
+
+}  // namespace
+
+Director& director() {
+    if (!instance) instance = new Director;
+    return *instance;
+}
+
+void shutDown() {
+    clearMainThreadQueue();
+    if (instance) instance->releaseNodes();
+    delete std::exchange(instance, nullptr);
+    forgetMissingResources();
+}
+
+void keepUntilFrameEnds(std::shared_ptr<Node> node) {
+    director().pool_.push_back(std::move(node));
+}
+
+Director::Director() : host_(std::make_unique<Host>()), fonts_(std::make_unique<FontCache>()) {}
+
+Director::~Director() = default;
+
+void Director::attach(std::unique_ptr<Screen> screen, std::unique_ptr<Host> host) {
+    screen_ = std::move(screen);
+    host_ = std::move(host);
+}
+
+bool Director::launch(Application& application) {
+    application_ = &application;
+    return application.onLaunched();
+}
+
+void Director::enterBackground() {
+    if (std::exchange(inBackground_, true)) return;
+    input_.endAllTouches();
+    if (application_) application_->onBackground();
+}
+
+void Director::enterForeground() {
+    if (std::exchange(inBackground_, false) && application_) application_->onForeground();
+}
+
+void Director::runScene(Node* scene) {
+    if (scene_) {
+        scene_->exit();
+        pool_.push_back(scene_);
+    }
+    scene_ = scene ? scene->share() : nullptr;
+    if (scene_) scene_->enter();
+}
+
+void Director::step(float dt) {
+    if (!paused_) {
+        scheduler_.tick(dt);
+        runMainThreadQueue();
+    }
+    runCaptures();
+    emptyPool();
+    textures_.endFrame();
+    ++frameCount_;
+}
+
+void Director::emptyPool() {
+    // A dying node may remove its children, which puts them in the pool again.
+    while (!pool_.empty()) std::exchange(pool_, {});
+}
+
+void Director::releaseNodes() {
+    runScene(nullptr);
+    emptyPool();
+    // Callbacks may hold the last shares of nodes, whose destructors still need a director.
+    std::exchange(captures_, {});
+    std::exchange(input_, {});
+    std::exchange(scheduler_, {});
+    emptyPool();
+}
+
+void Director::drawScene(Renderer& renderer, float pixelsPerPoint) {
+    renderer.begin(pixelsPerPoint);
+    fonts_->beginFrame(pixelsPerPoint);
+    if (scene_) scene_->visit(renderer, {});
+}
+
+Image Director::snapshot() {
+    if (!screen_) screen_ = Screen::openHidden();
+    Renderer renderer;
+    drawScene(renderer, 1);
+    return screen_->readBack(renderer);
+}
+
+void Director::captureToFile(std::string name, CaptureCallback callback) {
+    captures_.push_back({std::move(name), std::move(callback)});
+}
+
+void Director::runCaptures() {
+    for (const Capture& capture : std::exchange(captures_, {})) {
+        const std::string path = writablePath() + capture.name;
+        const bool succeeded = writeSnapshot(path);
+        textures_.remove(path);
+        if (capture.callback) capture.callback(succeeded, path);
+    }
+}
+
+bool Director::writeSnapshot(const std::string& path) {
+    try {
+        const Bytes png = snapshot().encodePng();
+        return !png.empty() && writeFile(path, png);
+    } catch (const std::runtime_error& error) {
+        log("Cannot capture the screen: %s", error.what());
+        return false;
+    }
+}
+
+}  // namespace engine
