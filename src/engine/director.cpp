@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/application.h"
+#include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/main_thread.h"
@@ -27,6 +28,7 @@ void shutDown() {
     clearMainThreadQueue();
     if (instance) instance->releaseNodes();
     delete std::exchange(instance, nullptr);
+    resetAudio();
     forgetMissingResources();
 }
 
@@ -51,11 +53,14 @@ bool Director::launch(Application& application) {
 void Director::enterBackground() {
     if (std::exchange(inBackground_, true)) return;
     input_.endAllTouches();
+    audio().setSuspended(true);
     if (application_) application_->onBackground();
 }
 
 void Director::enterForeground() {
-    if (std::exchange(inBackground_, false) && application_) application_->onForeground();
+    if (!std::exchange(inBackground_, false)) return;
+    audio().setSuspended(false);
+    if (application_) application_->onForeground();
 }
 
 void Director::runScene(Node* scene) {
@@ -72,6 +77,7 @@ void Director::step(float dt) {
         scheduler_.tick(dt);
         runMainThreadQueue();
     }
+    audio().advance(dt);
     runCaptures();
     emptyPool();
     textures_.endFrame();
@@ -112,7 +118,7 @@ void Director::captureToFile(std::string name, CaptureCallback callback) {
 
 void Director::runCaptures() {
     for (const Capture& capture : std::exchange(captures_, {})) {
-        const std::string path = writablePath() + capture.name;
+        const std::string path = getWritablePath() + capture.name;
         const bool succeeded = writeSnapshot(path);
         textures_.remove(path);
         if (capture.callback) capture.callback(succeeded, path);

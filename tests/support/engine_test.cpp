@@ -1,7 +1,6 @@
 #include "support/engine_test.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "core/singleton.h"
 #include "engine/files.h"
@@ -29,7 +28,7 @@ void engine::PrintTo(Color4B color, std::ostream* out) {
     *out << testing::PrintToString(color.rgb()) << " with alpha " << +color.a;
 }
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest(TempGameDirs::Assets assets) : dirs_(assets) {
     director().runScene(make<Layer>());
 }
 
@@ -88,5 +87,6 @@ testing::AssertionResult EngineTest::looksLike(Color3B actual, Color3B expected,
     const int difference =
         std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
     if (difference <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not " << testing::PrintToString(expected);
+    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not "
+                                       << testing::PrintToString(expected);
 }

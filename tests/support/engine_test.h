@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/director.h"
+#include "support/temp_game_dirs.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ void PrintTo(Color4B color, std::ostream* out);
 /// directory is a new, temporary one. Singletons and the engine are destroyed after the test.
 class EngineTest : public testing::Test {
 protected:
-    EngineTest();
+    explicit EngineTest(TempGameDirs::Assets assets = TempGameDirs::Assets::Built);
     ~EngineTest() override;
 
     static engine::Node* scene() { return engine::director().scene(); }
@@ -51,6 +52,5 @@ protected:
     /// Whether no channel differs by more than the tolerance.
     static testing::AssertionResult looksLike(engine::Color3B actual, engine::Color3B expected, int tolerance = 2);
 
-private:
-    std::string writableDirectory_;
+    TempGameDirs dirs_;
 };
