@@ -1,6 +1,6 @@
 #include "core/buffer.h"
 
-#include "engine/files.h"
+#include "core/files.h"
 
 #include <algorithm>
 #include <bit>
@@ -68,12 +68,11 @@ void Buffer::flip() {
 }
 
 bool Buffer::readData(const std::string& path) {
-    const auto bytes = engine::readFile(path);
     Destroy();
+    const auto bytes = vell_util::AssetRead(path, size_);
     if (bytes) {
         block_.assign(bytes->begin(), bytes->end());
     }
-    size_ = static_cast<int>(block_.size());
     position_ = 0;
     return bytes.has_value();
 }

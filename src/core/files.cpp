@@ -68,6 +68,16 @@ bool isExistFileWithLanguage(const std::function<bool(const std::string&)>& exis
     return false;
 }
 
+std::optional<Bytes> AssetRead(const std::string& path) {
+    return engine::readFile(path);
+}
+
+std::optional<Bytes> AssetRead(const std::string& path, int& size) {
+    auto bytes = AssetRead(path);
+    size = bytes ? static_cast<int>(bytes->size()) : 0;
+    return bytes;
+}
+
 bool readFromPath(const std::string& name, Bytes& out) {
     auto bytes = engine::readFile(name);
     if (bytes && !bytes->empty()) {

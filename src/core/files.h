@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ void getFileDataFromZip(const std::shared_ptr<engine::ZipFile>& pack, const std:
 /// Tries "a.png", then "a_ko_KR.png", "a_ko.png" and "a_en.png". `found` changes only on success.
 bool isExistFileWithLanguage(const std::function<bool(const std::string&)>& exists, const std::string& name,
                              std::string& found);
+
+/// A packaged file as it is: no packs, language variants or writable directory. Nothing when it cannot be read.
+std::optional<Bytes> AssetRead(const std::string& path);
+/// The same, with the number of bytes read, which is 0 on failure.
+std::optional<Bytes> AssetRead(const std::string& path, int& size);
 
 /// Reads a packaged asset, or an absolute path.
 bool readFromPath(const std::string& name, Bytes& out);

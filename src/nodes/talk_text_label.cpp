@@ -24,7 +24,7 @@ std::string tagName(const std::string& tag) {
     vell_util::split(tag.substr(1, tag.size() - 2), ',', parts);
     if (parts.empty()) return {};
     vell_util::make_lower(parts.front());
-    return vell_util::trim(parts.front());
+    return parts.front();
 }
 
 }  // namespace
