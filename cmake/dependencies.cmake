@@ -8,4 +8,7 @@ pkg_check_modules(Formats REQUIRED IMPORTED_TARGET zlib minizip tinyxml2 libcryp
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Serving REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 
+# Only the headers, and only for a library that a Java VM is to load; playing needs neither.
+find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)
+
 find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)

@@ -49,13 +49,14 @@ struct Settings {
     /// The post title that, followed by a day from 1 to 30, marks a package's daily goods.
     std::string dailyPackagePostTitle = "package_day";
 
-    /// The game service's ids of the achievement kinds 0 to 4.
-    std::array<std::string, 5> achievementIds{"achievement_0", "achievement_1", "achievement_2", "achievement_3",
-                                              "achievement_4"};
-    std::string fusionLeaderboardId = "leaderboard_fusion";
-    std::string foodLeaderboardId = "leaderboard_food";
-    std::string buyLeaderboardId = "leaderboard_buy";
-    std::string questLeaderboardId = "leaderboard_quest";
+    /// The game service's ids of the achievements for digging, gifts, howling, feeding and merging, in that order.
+    /// The local game services show an id as its title.
+    std::array<std::string, 5> achievementIds{"master_digger", "gift_collector", "great_howler", "head_chef",
+                                              "merge_champion"};
+    std::string fusionLeaderboardId = "merges";
+    std::string foodLeaderboardId = "meals";
+    std::string buyLeaderboardId = "purchases";
+    std::string questLeaderboardId = "quests";
 };
 
 /// Its message is one line for the player. It names the setting at fault, never a value.

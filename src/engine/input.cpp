@@ -10,12 +10,19 @@ void Input::listen(Node* owner, InputListener listener) {
     subscriptions_.insert(subscriptions_.begin(), {owner, std::move(listener)});
 }
 
-std::vector<Input::Subscription> Input::activeSubscriptions() {
+std::vector<Input::Subscription> Input::activeSubscriptions() const {
     std::vector<Subscription> active;
     for (const Subscription& subscription : subscriptions_) {
-        if (subscription.owner && subscription.owner->isRunning()) active.push_back(subscription);
+        if (!subscription.owner || !subscription.owner->isRunning()) continue;
+        if (subscription.listener.modal) return {subscription};
+        active.push_back(subscription);
     }
     return active;
+}
+
+bool Input::hasModalListener() const {
+    const std::vector<Subscription> active = activeSubscriptions();
+    return !active.empty() && active.front().listener.modal;
 }
 
 void Input::beginTouch(const Touch& touch) {

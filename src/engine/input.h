@@ -39,6 +39,8 @@ struct InputListener {
     std::function<void(const Touch&)> touchEnded;
     std::function<void(Key)> keyPressed;
     std::function<void(Key)> keyReleased;
+    /// While the owner of a modal listener runs, no other listener hears a new touch or a key.
+    bool modal = false;
 };
 
 /// The one door for the player's input. The window feeds it, and so do tests and scripts.
@@ -64,6 +66,9 @@ public:
     void typeText(const std::string& text);
     /// What an input method is still composing.
     void composeText(const std::string& text);
+    /// Whether a modal listener is keeping the input to itself.
+    bool hasModalListener() const;
+
     EditBox* focus() const;
     void setFocus(EditBox* box);
 
@@ -77,7 +82,7 @@ private:
         Vec2 location;
     };
 
-    std::vector<Subscription> activeSubscriptions();
+    std::vector<Subscription> activeSubscriptions() const;
 
     std::vector<Subscription> subscriptions_;
     std::map<int, HeldTouch> heldTouches_;

@@ -22,8 +22,8 @@ namespace {
 constexpr int kMaxPassesWithoutProgress = 4;
 
 /// Marks of the game's own files. Their ".new", ".temp" and journal copies bear them too.
-constexpr std::array kOwnFileMarks{".sav",     "instantuniquekey.txt", "device_id.txt", "cookieFile.txt", ".log",
-                                   "server.db"};
+constexpr std::array kOwnFileMarks{".sav",      "instantuniquekey.txt", "device_id.txt", "cookieFile.txt", ".log",
+                                   "server.db", "game_services.json"};
 
 bool isSafeFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;

@@ -1,0 +1,57 @@
+#include "desktop/device.h"
+
+#include "core/files.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace desktop {
+namespace {
+
+constexpr const char* kDeviceIdFile = "device_id.txt";
+
+std::string_view localeName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return value;
+    }
+    return {};
+}
+
+/// Cuts the leading run of those letters off the text. Nothing else gets through, as the run ends up in file names.
+std::string takeLetters(std::string_view& text, std::string_view letters) {
+    const std::string run(text.substr(0, text.find_first_not_of(letters)));
+    text.remove_prefix(run.size());
+    return run;
+}
+
+}  // namespace
+
+Locale systemLocale() {
+    std::string_view rest = localeName();
+    const std::string language = takeLetters(rest, "abcdefghijklmnopqrstuvwxyz");
+    if (language.empty()) return {};
+    if (rest.starts_with('_')) rest.remove_prefix(1);
+    return {language, takeLetters(rest, "ABCDEFGHIJKLMNOPQRSTUVWXYZ")};
+}
+
+std::string makeUuid() {
+    std::random_device random;
+    std::string uuid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    for (char& digit : uuid) {
+        if (digit == 'x') digit = "0123456789abcdef"[random() % 16];
+        if (digit == 'y') digit = "89ab"[random() % 4];
+    }
+    return uuid;
+}
+
+std::string deviceId() {
+    Bytes id;
+    if (!vell_util::readFromWritablePath(kDeviceIdFile, id) || id.empty()) {
+        id = toBytes(makeUuid());
+        vell_util::writeTempAndReplace(kDeviceIdFile, id);
+    }
+    return std::string(asText(id));
+}
+
+}  // namespace desktop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The facts that a phone would give about itself.
+namespace desktop {
+
+struct Locale {
+    std::string language = "en";
+    std::string country = "US";
+};
+
+/// From the environment's LC_ALL, LC_MESSAGES or LANG; American English when they name no language.
+Locale systemLocale();
+
+/// A random UUID. It comes from the system, not from the game's seedable generator, because it signs a player in.
+std::string makeUuid();
+
+/// Made at first use and kept in the writable directory; it says nothing about the machine.
+std::string deviceId();
+
+}  // namespace desktop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/java_side.h"
+
+#include <jni.h>
+
+#include <string>
+
+/// The string's (modified) UTF-8 bytes; empty for null.
+std::string javaStringToStdString(JNIEnv* environment, const jstring& text);
+
+/// Calls static methods in a Java VM, from any thread. It keeps no Java reference between calls.
+/// A method that is missing or throws gives the neutral result.
+class JniJavaSide : public JavaSide {
+public:
+    explicit JniJavaSide(JavaVM& vm) : vm_(vm) {}
+
+    JavaValue call(const JavaCall& call) override;
+
+private:
+    JavaVM& vm_;
+};

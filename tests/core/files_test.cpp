@@ -1,0 +1,168 @@
+#include "core/files.h"
+
+#include "core/codecs.h"
+#include "core/encoded_files.h"
+#include "core/json.h"
+#include "core/settings.h"
+#include "engine/files.h"
+#include "support/fake_java_side.h"
+#include "support/temp_game_dirs.h"
+
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace vell_util;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Makes writes fail part-way, as on a full disk, for as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit limit{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
+class Files : public testing::Test {
+protected:
+    Files() { java.results = {{"getPlatformLanguage", "ko"}, {"getPlatformCountry", "KR"}}; }
+    ~Files() override { destroyAllSingletons(); }
+
+    static std::string got(bool (*reader)(const std::string&, Bytes&), const std::string& name) {
+        Bytes bytes;
+        return reader(name, bytes) ? std::string(asText(bytes)) : "(none)";
+    }
+
+    void addPack(const std::map<std::string, std::string>& entries) {
+        const std::string path = dirs.writable() / "pack.zip";
+        zipFile pack = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, content] : entries) {
+            zipOpenNewFileInZip(pack, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6);
+            zipWriteInFileInZip(pack, content.data(), content.size());
+            zipCloseFileInZip(pack);
+        }
+        zipClose(pack, nullptr);
+        addZipFile(std::make_shared<engine::ZipFile>(path));
+    }
+
+    static bool replaceOnFullDisk(std::size_t byteCount) {
+        const FileSizeLimit limit(2);
+        return writeTempAndReplace("save", Bytes(byteCount, 'n'));
+    }
+
+    TempGameDirs dirs{TempGameDirs::Assets::Empty};
+    FakeJavaSide java;
+};
+
+TEST_F(Files, TheClosestLanguageVariantWins) {
+    for (const std::string name : {"x_en.png", "x_ko.png", "x_ko_KR.png", "x.png"}) {
+        EXPECT_EQ(got(vell_util::read, "x.png"), "(none)");
+        dirs.putAsset(name, name);
+        EXPECT_EQ(got(readWithLanguage, "x.png"), name);
+    }
+}
+
+TEST_F(Files, PacksComeBeforeAssetsAndAssetsBeforeTheWritableDirectory) {
+    dirs.putWritable("a.txt", "writable");
+    EXPECT_EQ(got(vell_util::read, "a.txt"), "writable");
+    dirs.putAsset("a.txt", "asset");
+    addZipFile(std::make_shared<engine::ZipFile>("absent.zip"));
+    addPack({{"a_ko.txt", "variant in pack"}, {"b.txt", "pack"}, {"empty.txt", ""}});
+    dirs.putAsset("empty.txt", "asset");
+
+    EXPECT_EQ(got(vell_util::read, "a.txt"), "variant in pack");
+    EXPECT_EQ(got(readWithLanguage, "a.txt"), "asset");
+    EXPECT_EQ(got(readWithLanguage, "b.txt"), "pack");
+    EXPECT_EQ(got(vell_util::read, "empty.txt"), "asset");
+}
+
+TEST_F(Files, TheWorkingDirectoryIsNeverUsed) {
+    dirs.putWritable("here.txt", "x");
+    const fs::path usual = fs::current_path();
+    fs::current_path(dirs.writable());
+    engine::resetPaths();
+    EXPECT_EQ(got(vell_util::read, "here.txt"), "(none)");
+    EXPECT_FALSE(vell_util::write("here.txt", {}));
+    fs::current_path(usual);
+}
+
+TEST_F(Files, AnEmptyFileIsFoundButAnUnreadableOneFallsBackToItsTempCopy) {
+    dirs.putWritable("empty", "");
+    Bytes out = toBytes("kept");
+    EXPECT_TRUE(readFromWritablePath("empty", out));
+    EXPECT_EQ(asText(out), "kept");
+
+    // Unlike a file without permissions, this one cannot be read by root either.
+    fs::create_symlink("/proc/sys/vm/drop_caches", dirs.writable() / "save");
+    dirs.putWritable("save.temp", "copy");
+    EXPECT_EQ(got(loadOriginOrTempFile, "save"), "copy");
+}
+
+TEST_F(Files, ReplacingWorksFromTheFirstWriteOn) {
+    for (const char* content : {"first", "second"}) {
+        EXPECT_TRUE(writeTempAndReplace("save", toBytes(content)));
+        EXPECT_EQ(dirs.readWritable("save"), content);
+        EXPECT_FALSE(fs::exists(dirs.writable() / "save.temp"));
+    }
+}
+
+TEST_F(Files, AFailureToOpenWriteOrFlushLeavesTheOldContent) {
+    dirs.putWritable("save", "old");
+    EXPECT_FALSE(replaceOnFullDisk(1'000'000));
+    EXPECT_FALSE(replaceOnFullDisk(10));  // Small enough to wait in the buffer until the file is closed.
+    dirs.putWritable("save.temp/obstacle", "");
+    EXPECT_FALSE(writeTempAndReplace("save", toBytes("new")));
+    EXPECT_EQ(got(loadOriginOrTempFile, "save"), "old");
+}
+
+TEST_F(Files, AFailureToRenameLeavesTheNewContentInTheTempCopy) {
+    dirs.putWritable("save/obstacle", "");
+    EXPECT_FALSE(writeTempAndReplace("save", toBytes("new")));
+    EXPECT_EQ(got(loadOriginOrTempFile, "save"), "new");
+}
+
+TEST_F(Files, AFailedWriteSparesATempFileThatIsTheOnlyCopy) {
+    dirs.putWritable("save.temp", "old");
+    EXPECT_FALSE(replaceOnFullDisk(10));
+    EXPECT_EQ(got(loadOriginOrTempFile, "save"), "old");
+}
+
+TEST_F(Files, TheEncipheredCopyWinsUnlessItIsDamaged) {
+    const auto loaded = [] {
+        std::string text = "(not called)";
+        BaseLoader::readAndParse("_x.json", "_x", [&](const Json& root) { text = root.asString("(null)"); });
+        return text;
+    };
+    EXPECT_EQ(loaded(), "(null)");
+
+    dirs.putAsset("json/_x.json", R"({"_x": "plain"})");
+    Bytes copy;
+    compressZip(toBytes(R"({"_x": "enciphered"})"), copy);
+    xxtea_encrypt(settings().resourceKey, copy, copy);
+    dirs.putAsset("c_jdx/_x_en.jdx", asText(copy));
+    EXPECT_EQ(loaded(), "enciphered");
+
+    dirs.putAsset("c_jdx/_x_en.jdx", asText(copy).substr(4));
+    EXPECT_EQ(loaded(), "plain");
+}
+
+TEST(FileNames, SplitAtTheLastSeparator) {
+    EXPECT_EQ(getBaseName("a.b.png"), "a.b");
+    EXPECT_EQ(getExtensionName("a.b.png"), "png");
+    EXPECT_EQ(getExtensionName("abc"), "abc");
+    EXPECT_EQ(getBasename("a/b/c.png"), "c.png");
+    EXPECT_EQ(getBasename("a/b/"), "");
+}
+
+}  // namespace

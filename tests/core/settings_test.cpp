@@ -1,0 +1,46 @@
+#include "core/settings.h"
+
+#include "support/temp_game_dirs.h"
+
+#include <gmock/gmock.h>
+
+using engine::Json;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::ThrowsMessage;
+
+TEST(Settings, TheDefaultKeysHaveTheFormsThatPeersExpect) {
+    EXPECT_THAT(settings().requestKey, MatchesRegex("[a-z]{7}[0-9]{10}"));
+    EXPECT_THAT(settings().replyKey, MatchesRegex("[a-z]{7}[0-9]{10}"));
+    EXPECT_THAT(settings().saveKey, MatchesRegex("[a-z]{11}[0-9]{6}"));
+    EXPECT_THAT(settings().resourceKey, MatchesRegex("[A-Za-z ]{16}"));
+}
+
+TEST(Settings, AFileOverridesOnlyWhatItNames) {
+    const TempGameDirs dirs;
+    dirs.putWritable("s.json", R"({"serverUrl": "http://host:1", "achievementIds": ["a", "b", "c", "d", "e"]})");
+    const Settings loaded = loadSettings(dirs.writable() / "s.json");
+    EXPECT_EQ(loaded.serverUrl, "http://host:1/");
+    EXPECT_EQ(loaded.achievementIds[4], "e");
+    EXPECT_EQ(loaded.saveKey, Settings().saveKey);
+
+    dirs.putWritable("s.json", "{");
+    EXPECT_THROW(loadSettings(dirs.writable() / "s.json"), SettingsError);
+    EXPECT_THROW(loadSettings(dirs.writable() / "absent.json"), SettingsError);
+}
+
+TEST(Settings, AnErrorNamesTheSettingButNotItsValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"savekey": "secret"})", "savekey"},
+        {R"({"saveKey": ["secret"]})", "saveKey"},
+        {R"({"achievementIds": ["secret"]})", "achievementIds"},
+        {R"({"banners": [{"imageUrl": "secret", "link": ""}, {}, {}, {}, {}]})", "banners[0].linkUrl"},
+        {R"(["secret"])", "JSON object"},
+    };
+    for (const auto& [text, named] : cases) {
+        EXPECT_THAT([json = Json::parse(text)] { parseSettings(json); },
+                    ThrowsMessage<SettingsError>(AllOf(HasSubstr(named), Not(HasSubstr("secret")))));
+    }
+}

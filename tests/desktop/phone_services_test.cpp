@@ -1,0 +1,116 @@
+#include "desktop/phone_services.h"
+
+#include "core/clock.h"
+#include "core/files.h"
+#include "desktop/device.h"
+#include "engine/files.h"
+#include "platform/ads.h"
+#include "platform/platform.h"
+#include "platform/social.h"
+#include "support/engine_test.h"
+#include "support/transcript.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PhoneServicesTest : public EngineTest {
+protected:
+    PhoneServicesTest() {
+        vell_util::holdClockAt(0);
+        vell_util::write("shot.png", toBytes("pixels"));
+    }
+    ~PhoneServicesTest() override { vell_util::releaseClock(); }
+
+    std::vector<std::string> answersOfTheNextFrames() {
+        EXPECT_THAT(transcript.take(), IsEmpty());
+        step(3);
+        return transcript.take();
+    }
+
+    /// The content of every file below a folder of the writable directory, by relative path.
+    static std::map<std::string, std::string> filesIn(const std::string& folder) {
+        const fs::path root = engine::getWritablePath() + folder;
+        std::map<std::string, std::string> files;
+        for (const fs::path& path : fs::recursive_directory_iterator(root)) {
+            if (const auto bytes = engine::readFile(path)) files[path.lexically_relative(root)] = asText(*bytes);
+        }
+        return files;
+    }
+
+    desktop::PhoneServices services;
+    Transcript transcript;
+};
+
+TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {
+    FacebookManager::getInstance()->startFacebookSharePhoto("", "shot.png", transcript.callback("facebook"));
+    InstagramManager::getInstance()->sendInstagramPhoto("shot.png", "Look", transcript.callback("instagram"));
+    WeiboManager::getInstance()->startWeiboPhoto("", "shot.png", "Album", transcript.callback("photo"));
+    WeiboManager::getInstance()->startWeiboPhotoUrl("Woof", "http://x/y.png", transcript.callback("address"));
+
+    EXPECT_THAT(answersOfTheNextFrames(), ElementsAre("facebook 0", "instagram 0", "photo 0", "address 0"));
+    EXPECT_THAT(filesIn("outbox"), ElementsAre(Pair("1970-01-01_00-00-00_2_Weibo/address.txt", "http://x/y.png\n"),
+                                               Pair("1970-01-01_00-00-00_2_Weibo/text.txt", "Woof\n"),
+                                               Pair("1970-01-01_00-00-00_Facebook/shot.png", "pixels"),
+                                               Pair("1970-01-01_00-00-00_Instagram/shot.png", "pixels"),
+                                               Pair("1970-01-01_00-00-00_Instagram/text.txt", "Look\n"),
+                                               Pair("1970-01-01_00-00-00_Weibo/shot.png", "pixels")));
+}
+
+TEST_F(PhoneServicesTest, AFailedWriteAnswersFailure) {
+    vell_util::write("outbox", toBytes("a file in the folder's place"));
+    TwitterManager::getInstance()->startTwitterPhotoUrl("Woof", "address", transcript.callback("share"));
+    saveFileToAlbum("absent.png", "Dogs", transcript.callback("album"));
+    EXPECT_THAT(answersOfTheNextFrames(), ElementsAre("share 1", "album 0"));
+}
+
+TEST_F(PhoneServicesTest, TheAlbumKeepsEveryPicture) {
+    for (int picture = 0; picture < 2; ++picture) {
+        saveFileToAlbum("shot.png", "Dogs", transcript.callback("album"));
+        EXPECT_THAT(answersOfTheNextFrames(), ElementsAre("album 1"));
+    }
+    EXPECT_EQ(filesIn("album/Dogs").size(), 2u);
+}
+
+TEST_F(PhoneServicesTest, NoRequestIsLeftWaiting) {
+    checkPermission(1, transcript.callback("permission"));
+    checkFrontAd(transcript.callback("check"));
+    showFrontAd(transcript.callback("front"));
+    showVideoAd(transcript.callback("video"));
+    WeiboManager::getInstance()->startWeiboLogin(transcript.callback("login"));
+    EXPECT_THAT(answersOfTheNextFrames(),
+                ElementsAre("permission 1", "check 0", "front 0 no_ad", "video 0 no_ad", "login 1 "));
+}
+
+TEST_F(PhoneServicesTest, IdsClipboardAndQuitting) {
+    const std::string id = getPlatformId();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f-]{36}"));
+    EXPECT_EQ(getPlatformId(), id);
+    EXPECT_NE(createInstantUniqueKey(), createInstantUniqueKey());
+
+    EXPECT_TRUE(copyToClipboard("WOOF"));
+    EXPECT_EQ(pasteToClipboard(), "WOOF");
+
+    endIgawEndSession();
+    EXPECT_TRUE(engine::director().hasEnded());
+}
+
+TEST(SystemLocale, TakesOnlyLettersFromTheEnvironment) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko_KR.UTF-8", "ko KR"}, {"de", "de "}, {"C.UTF-8", "en US"}, {"POSIX", "en US"}, {"../../etc", "en US"}};
+    for (const auto& [name, expected] : cases) {
+        setenv("LC_ALL", name, 1);
+        const desktop::Locale locale = desktop::systemLocale();
+        EXPECT_EQ(locale.language + " " + locale.country, expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+package ostrav;
+
+public class VLUnityAd {
+    public static native void nativeOnVideoCompleted(String placement, boolean completed);
+}

@@ -1,0 +1,118 @@
+#include "core/singleton.h"
+#include "engine/missing.h"
+#include "engine/node.h"
+#include "platform/google_play_manager.h"
+#include "platform/sdk/player_record.h"
+#include "platform/upltv_bridge.h"
+#include "support/engine_test.h"
+#include "support/transcript.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class StandIns : public EngineTest {
+protected:
+    /// Listens as the game does.
+    void listenBeneath() {
+        engine::InputListener listener;
+        listener.touchBegan = [note = transcript.callback("touch")](const engine::Touch&) {
+            note();
+            return true;
+        };
+        listener.keyReleased = transcript.callback("key");
+        engine::director().input().listen(show(engine::make<engine::Node>()), listener);
+    }
+
+    static void signIn() {
+        GooglePlayManager::onActivityCreated({});
+        GooglePlayManager::BeginUserInitiatedSignIn();
+        step(2);
+    }
+
+    Transcript transcript;
+};
+
+TEST_F(StandIns, AVideoOpensRewardsAndClosesOnLaterFrames) {
+    EXPECT_FALSE(UpltvBridge::isRewardReady());
+    UpltvBridge::initSdkByZone(0);
+    EXPECT_TRUE(UpltvBridge::isRewardReady());
+
+    UpltvBridge::showRewardVideo("video");
+    UpltvBridge::setRewardVideoShowCallback(transcript.callback("event"));
+    EXPECT_FALSE(UpltvBridge::isRewardReady());
+    wait(2.9f);
+    UpltvBridge::onApplicationFocus(false);
+    wait(5);
+    EXPECT_THAT(transcript.take(), ElementsAre("event 0 video"));
+
+    UpltvBridge::onApplicationFocus(true);
+    wait(1);
+    EXPECT_THAT(transcript.take(), ElementsAre("event 3 video", "event 2 video"));
+    EXPECT_TRUE(UpltvBridge::isRewardReady());
+    EXPECT_THAT(engine::missingResources(), IsEmpty());
+}
+
+TEST_F(StandIns, AVideoSwallowsAllInputWhileItRuns) {
+    UpltvBridge::showRewardVideo("video");
+    listenBeneath();
+    tap({320, 500});
+    hitKey(engine::Key::Back);
+    EXPECT_THAT(transcript.take(), IsEmpty());
+
+    wait(3);
+    tap({320, 500});
+    hitKey(engine::Key::Back);
+    EXPECT_THAT(transcript.take(), ElementsAre("touch", "key 6"));
+}
+
+TEST_F(StandIns, GameServicesIgnoreRequestsUntilThePlayerSignsIn) {
+    const auto request = [] {
+        GooglePlayManager::UnlockAchievement("digger");
+        GooglePlayManager::ShowLeaderboards({});
+        step();
+    };
+    GooglePlayManager::BeginUserInitiatedSignIn();
+    request();
+    GooglePlayManager::onActivityCreated({});
+    request();
+    EXPECT_FALSE(GooglePlayManager::isAuth());
+    EXPECT_FALSE(gpg::PlayerRecord().isUnlocked("digger"));
+    EXPECT_EQ(scene()->getChildCount(), 0);
+}
+
+TEST_F(StandIns, SignInAchievementsAndBestScoresSurviveARestart) {
+    signIn();
+    GooglePlayManager::UnlockAchievement("digger");
+    GooglePlayManager::SubmitHighScore("merges", 50);
+    GooglePlayManager::SubmitHighScore("merges", 20);
+
+    destroyAllSingletons();
+    GooglePlayManager::onActivityCreated({});
+    step(2);
+    EXPECT_NE(GooglePlayManager::getPlayerId(), "");
+    EXPECT_TRUE(gpg::PlayerRecord().isUnlocked("digger"));
+    EXPECT_EQ(gpg::PlayerRecord().score("merges"), 50);
+
+    GooglePlayManager::SignOut();
+    step();
+    EXPECT_EQ(GooglePlayManager::getPlayerId(), "");
+    EXPECT_FALSE(gpg::PlayerRecord().isSignedIn());
+}
+
+TEST_F(StandIns, TheRecordSheetClosesOnATapOrTheBackKeyAndKeepsThemFromTheGame) {
+    signIn();
+    listenBeneath();
+    GooglePlayManager::ShowAchievements(transcript.callback("achievements"));
+    tap({320, 500});
+    GooglePlayManager::ShowLeaderboards(transcript.callback("scores"));
+    hitKey(engine::Key::Back);
+    step();
+    EXPECT_THAT(transcript.take(), ElementsAre("achievements 1", "scores 1"));
+    EXPECT_THAT(engine::missingResources(), IsEmpty());
+}
+
+}  // namespace
