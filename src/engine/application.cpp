@@ -1,0 +1,67 @@
+#include "engine/application.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/frame_clock.h"
+#include "engine/render/screen.h"
+#include "engine/window_events.h"
+
+namespace engine {
+namespace {
+
+class DesktopHost : public Host {
+public:
+    std::string clipboardText() override {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+        return text ? text.get() : "";
+    }
+    void setClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+protected:
+    bool launchBrowser(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+};
+
+Screen& openWindow(const WindowOptions& options) {
+    auto opened = Screen::openWindow(options.title);
+    Screen& screen = *opened;
+    if (auto icon = Image::decode(readFile(options.iconPath).value_or(Bytes{}))) screen.setIcon(std::move(*icon));
+    director().attach(std::move(opened), std::make_unique<DesktopHost>());
+    return screen;
+}
+
+void runFrames(Screen& screen) {
+    WindowEvents events(screen);
+    Renderer renderer;
+    FrameClock clock;
+    clock.restart(FrameClock::Clock::now());
+    for (events.poll(); !director().hasEnded(); events.poll()) {
+        if (!director().isAnimating()) {
+            events.wait();
+            clock.restart(FrameClock::Clock::now());
+            continue;
+        }
+        const float interval = director().frameInterval();
+        director().step(interval * static_cast<float>(clock.takeBeats(FrameClock::Clock::now(), interval)));
+        director().drawScene(renderer, screen.viewport().pixelsPerPoint());
+        screen.present(renderer);
+        std::this_thread::sleep_until(clock.nextBeat());
+    }
+}
+
+}  // namespace
+
+void runInWindow(Application& application, const WindowOptions& options) {
+    Screen& screen = openWindow(options);
+    audio().openDevice();
+    if (!director().launch(application)) throw std::runtime_error("the game could not start");
+    runFrames(screen);
+    director().enterBackground();
+}
+
+}  // namespace engine
