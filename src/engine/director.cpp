@@ -66,6 +66,7 @@ void Director::enterForeground() {
 void Director::runScene(Node* scene) {
     if (scene_) {
         scene_->exit();
+        scene_->stopSubtree();
         pool_.push_back(scene_);
     }
     scene_ = scene ? scene->share() : nullptr;

@@ -160,6 +160,8 @@ public:
     bool isScheduled(std::string_view key) const;
     /// Stops actions, the update and keyed calls, of this node only.
     void stopEverything();
+    /// The same for the node and all below it.
+    void stopSubtree();
 
     /// Affects this node only, not its children.
     void pause() { paused_ = true; }
@@ -192,7 +194,6 @@ private:
     Node* findChild(int tag) const;
     const std::vector<std::shared_ptr<Node>>& sortedChildren() const;
     void leaveParent();
-    void stopSubtree();
     Color4B passedOn(Color4B displayed) const;
     void addTask(std::string key, int priority, std::function<void(float)> function);
     void stepActions(float dt);
