@@ -63,7 +63,8 @@ double Json::asDouble(double fallback) const {
 }
 
 float Json::asFloat(float fallback) const {
-    return static_cast<float>(asDouble(fallback));
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(asDouble(fallback), -kLargest, kLargest));
 }
 
 bool Json::asBool(bool fallback) const {

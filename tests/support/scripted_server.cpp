@@ -12,7 +12,16 @@ ScriptedServer::ScriptedServer()
           const httplib::Server::Handler handler = [this](auto& request, auto& response) {
               respond(request, response);
           };
-          http.Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
+          // The library refuses a form as long as a save unless the handler reads the body itself.
+          const auto postHandler = [this](httplib::Request request, auto& response,
+                                          const httplib::ContentReader& read) {
+              read([&](const char* data, std::size_t size) {
+                  request.body.append(data, size);
+                  return true;
+              });
+              respond(request, response);
+          };
+          http.Get(".*", handler).Post(".*", postHandler).Put(".*", handler).Delete(".*", handler);
       }) {}
 
 ScriptedServer::Answer ScriptedServer::sealed(const std::string& json) {

@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "app/rule_connections.h"
+#include "engine/log.h"
+#include "progress/costume_progress.h"
+#include "save/save_sync.h"
+#include "support/advanced_player.h"
+#include "support/temp_game_dirs.h"
+
+namespace {
+
+/// A running game of a player who has reached the last dog.
+struct LateGame {
+    LateGame() {
+        engine::setLogSink([](std::string_view, std::string_view) {});
+        connectRules();
+        CostumeProgress::getInstance()->initalize();
+        loadAll();
+        becomeAdvancedPlayer(40);
+        saveAllClient();
+    }
+
+    ~LateGame() {
+        destroyAllSingletons();
+        engine::setLogSink({});
+    }
+
+    TempGameDirs dirs;
+};
+
+void saveFifteenChangedRecords(benchmark::State& state) {
+    const LateGame game;
+    for (auto _ : state) {
+        SaveStoreState::getInstance()->writtenTexts.clear();
+        saveAllClient();
+    }
+}
+BENCHMARK(saveFifteenChangedRecords)->Unit(benchmark::kMillisecond);
+
+/// What the quest popup pays on every frame.
+void saveUnchangedQuest(benchmark::State& state) {
+    const LateGame game;
+    for (auto _ : state) save(SaveDataType::Quest);
+}
+BENCHMARK(saveUnchangedQuest)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

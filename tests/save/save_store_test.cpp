@@ -1,0 +1,185 @@
+#include "save/save_store.h"
+
+#include "account/account_service_manager.h"
+#include "core/settings.h"
+#include "progress/common_progress.h"
+#include "progress/cool_times.h"
+#include "progress/upgrade_progress.h"
+#include "save/integration_save_data.h"
+#include "save/save_sync.h"
+#include "support/advanced_player.h"
+#include "support/rules_fixture.h"
+
+using namespace testing;
+using Type = SaveDataType;
+
+namespace {
+
+class SaveStoreTest : public RulesTest {
+protected:
+    static std::string dogFile(const std::string& keycode) {
+        return R"({"dog":{"array":[{"Keycode":")" + keycode + R"("}]}})";
+    }
+
+    static std::string loadedDog() {
+        restart();
+        load(Type::Dog);
+        return dogs().getDogCount() == 1 ? dogs().findDog(1)->getKeycode() : "";
+    }
+
+    /// Every write to this file fails as on a full disk.
+    void fillDiskUnder(const std::string& fileName) const {
+        std::filesystem::create_symlink("/dev/full", dirs.writable() / fileName);
+    }
+};
+
+TEST_F(SaveStoreTest, TheLockHoldsBackAllButTheTerms) {
+    saveAllClient();
+    save(Type::Terms);
+    EXPECT_TRUE(exists("terms.sav.new"));
+    EXPECT_FALSE(exists("dog.sav.new"));
+}
+
+TEST_F(SaveStoreTest, AFirstStartGivesTheDefaults) {
+    loadAll();
+    EXPECT_EQ(wallet().getCurrentValue(money::kFood), 5);
+    EXPECT_EQ(UpgradeProgress::getInstance()->getDt(UpgradeType::aditem2), 300);
+    EXPECT_EQ(StrollUpgradeProgress::getInstance()->getDt(StrollUpgradeType::aditem3), 300);
+    EXPECT_FALSE(SaveStoreState::getInstance()->loadSuccess || SaveStoreState::getInstance()->saveLock);
+    EXPECT_TRUE(CommonProgress::getInstance()->getLoadComplete());
+}
+
+TEST_F(SaveStoreTest, EachCopyStandsInForTheOneBefore) {
+    const std::pair<const char*, const char*> copies[] = {{"_dog.sav", "dog01"},
+                                                          {"_dog.sav.new.temp", "dog02"},
+                                                          {"_dog.sav.new", "dog03"},
+                                                          {"dog.sav.new.temp", "dog04"},
+                                                          {"dog.sav.new", "dog05"}};
+    for (const auto& [fileName, keycode] : copies) {
+        putSave(fileName, dogFile(keycode));
+        EXPECT_EQ(loadedDog(), keycode);
+        EXPECT_EQ(CommonProgress::getInstance()->getLoadBackUp(), fileName[0] == '_');
+    }
+    EXPECT_TRUE(exists("_dog.sav"));
+}
+
+TEST_F(SaveStoreTest, AWrittenBackupIsFoundAgain) {
+    addDogs({8});
+    saveBackUp(Type::Dog);
+    saveBackUp(Type::Hotel);
+    dirs.putWritable("dog.sav.new", "not a save at all");
+    EXPECT_EQ(loadedDog(), "dog08");
+    EXPECT_THAT(logLines, Contains("############################# loadFromFile Fail!!   2"));
+    EXPECT_FALSE(exists("_hotel.sav.new"));
+}
+
+TEST_F(SaveStoreTest, AnOlderCopyGoesOnlyOnceItsDataIsWrittenAnew) {
+    putSave("dog.sav", dogFile("dog06"));
+    putSave("_dog.sav", dogFile("dog01"));
+    fillDiskUnder("dog.sav.new.temp");
+    dirs.putWritable("dog.sav.new", "garbled");
+    EXPECT_EQ(loadedDog(), "dog06");
+    EXPECT_TRUE(exists("dog.sav") && exists("_dog.sav"));
+
+    EXPECT_EQ(loadedDog(), "dog06");
+    EXPECT_FALSE(exists("dog.sav") || exists("_dog.sav"));
+    EXPECT_EQ(loadedDog(), "dog06");
+}
+
+TEST_F(SaveStoreTest, AFullDiskKeepsThePreviousSaveAndTheNextSaveTriesAgain) {
+    loadAll();
+    addDogs({1});
+    save(Type::Dog);
+    const std::string previous = readSave("dog.sav.new");
+
+    addDogs({2});
+    fillDiskUnder("dog.sav.new.temp");
+    save(Type::Dog);
+    EXPECT_EQ(readSave("dog.sav.new"), previous);
+    save(Type::Dog);
+    EXPECT_THAT(readSave("dog.sav.new"), HasSubstr("dog02"));
+}
+
+TEST_F(SaveStoreTest, AnUnchangedRecordIsNotWrittenAgain) {
+    loadAll();
+    save(Type::Quest);
+    dirs.putWritable("quest.sav.new", "marker");
+    save(Type::Quest);
+    EXPECT_EQ(dirs.readWritable("quest.sav.new"), "marker");
+}
+
+TEST_F(SaveStoreTest, TheKeyIsASetting) {
+    putSave("dog.sav.new", dogFile("dog06"));
+    setSettings({.saveKey = "anotherword123456"});
+    EXPECT_EQ(loadedDog(), "");
+    setSettings({});
+    EXPECT_EQ(loadedDog(), "dog06");
+}
+
+TEST_F(SaveStoreTest, ANullFileNeedsAUserId) {
+    saveToNullFileWithMyUserID("mission.sav", Type::Mission);
+    EXPECT_TRUE(std::filesystem::is_empty(dirs.writable()));
+    AccountServiceManager::getInstance()->setUserID(42);
+    saveToNullFileWithMyUserID("mission.sav", Type::Mission);
+    EXPECT_EQ(readSave("42_mission.sav"), R"({"mission":{}})");
+}
+
+/// The same objects and arrays, with that value in place of every number, text and flag.
+Json withLeaves(const Json& json, const Json& leaf) {
+    if (!json.isObject() && !json.isArray()) return leaf;
+    Json copy = json.isObject() ? Json::object() : Json::array();
+    for (const auto& [name, value] : json.members()) copy.set(name, withLeaves(value, leaf));
+    for (const Json& element : json.elements()) copy.push(withLeaves(element, leaf));
+    return copy;
+}
+
+class DamagedSaveTest : public RulesTest, public WithParamInterface<Type> {
+protected:
+    static std::map<Type, std::string> imagesOfTheOtherRecords() {
+        std::map<Type, std::string> images;
+        for (const Type type : integrationList) {
+            if (type != GetParam()) images[type] = createSaveByType(type)->makeObject().toString();
+        }
+        return images;
+    }
+
+    /// The other records load whole, and the game can run a step and write this one as a readable file.
+    void expectNoHarm(const std::map<Type, std::string>& others) {
+        restart();
+        loadAll();
+        EXPECT_EQ(imagesOfTheOtherRecords(), others);
+        advanceCoolTimes(1);
+        save(GetParam());
+        EXPECT_TRUE(Json::parse(readSave(fileName)).isObject());
+    }
+
+    const std::string fileName = getSaveFileName(GetParam()) + ".new";
+};
+
+TEST_P(DamagedSaveTest, CostsNoOtherRecordItsData) {
+    writeAdvancedPlayerSaves(dirs.writable());
+    restart();
+    loadAll();
+    const auto others = imagesOfTheOtherRecords();
+    const std::string cipher = dirs.readWritable(fileName);
+    const std::string text = readSave(fileName);
+
+    for (const std::string& bytes : {std::string(), cipher.substr(0, cipher.size() / 2), "x" + cipher.substr(1)}) {
+        dirs.putWritable(fileName, bytes);
+        expectNoHarm(others);
+    }
+    std::vector<std::string> texts = {text.substr(0, text.size() / 2), "[1]",
+                                      Json::object({{createSaveByType(GetParam())->getObjectName(), 7}}).toString()};
+    for (const Json& leaf : {Json("text"), Json(1e300), Json(std::numeric_limits<std::int64_t>::min())}) {
+        texts.push_back(withLeaves(Json::parse(text), leaf).toString());
+    }
+    for (const std::string& damaged : texts) {
+        putSave(fileName, damaged);
+        expectNoHarm(others);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRecord, DamagedSaveTest, ValuesIn(integrationList),
+                         [](const auto& info) { return createSaveByType(info.param)->getObjectName(); });
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "save/save_sync.h"
+
+#include "account/account_service_manager.h"
+#include "progress/common_progress.h"
+#include "progress/costume_progress.h"
+#include "progress/log_progress.h"
+#include "save/integration_save_data.h"
+#include "support/advanced_player.h"
+#include "support/local_server_fixture.h"
+#include "support/rules_fixture.h"
+#include "support/scripted_server.h"
+#include "support/server_link.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int kUserId = 42;
+constexpr int kLocalBones = 1;
+constexpr int kServerBones = 2;
+constexpr int kModifiedBones = 3;
+
+std::string saveText(int playTime, int bones) {
+    return Json::object({{"config", Json::object({{"PlayTime", playTime}})},
+                         {"gamemoney", Json::object({{money::kBones, bones}})}})
+        .toString();
+}
+
+std::string replyWith(const char* classType, const std::string& text) {
+    const Json record =
+        Json::object({{"ClassType", classType}, {"ID", kUserId}, {"UserAccountID", kUserId}, {"SaveData", text}});
+    return Json::object({{"ResultCode", 0}, {"AccountObjects", Json::array({record})}}).toString();
+}
+
+std::string serverSave(const std::string& text) {
+    return replyWith("account_user_save", text);
+}
+
+std::string modifiedSave(const std::string& text) {
+    return replyWith("account_user_save_modify", text);
+}
+
+const std::string kAccepted = R"({"ResultCode": 0})";
+const std::string kRefused = R"({"ResultCode": 1})";
+
+class SaveSyncTest : public RulesTest {
+protected:
+    /// The files of a player who has played for 100 seconds.
+    static void writeLocalSaves() {
+        loadAll();
+        CommonProgress::getInstance()->setPlayTime(100);
+        wallet().setCurrentValue(money::kBones, kLocalBones);
+        saveAllClient();
+        restart();
+    }
+
+    void logIn(const std::vector<std::string>& replies) {
+        link.emplace(server.url());
+        AccountServiceManager::getInstance()->setUserID(kUserId);
+        for (const std::string& reply : replies) server.queue(ScriptedServer::sealed(reply));
+    }
+
+    int uploads() const {
+        return static_cast<int>(std::ranges::count_if(
+            server.forms(), [](const std::string& form) { return form.find("SaveUserData") != std::string::npos; }));
+    }
+
+    ScriptedServer server;
+    std::optional<ServerLink> link;
+};
+
+struct StartUp {
+    const char* name;
+    bool hasLocalSaves;
+    std::vector<std::string> replies;  ///< The first answers the request for a modified save.
+    int bones;
+    bool fromServer = false;
+    int uploads = 0;
+};
+
+void PrintTo(const StartUp& startUp, std::ostream* out) {
+    *out << startUp.name;
+}
+
+const std::string kAhead = serverSave(saveText(101, kServerBones));
+
+const StartUp kStartUps[] = {
+    {"EqualPlayTime", true, {kRefused, serverSave(saveText(100, kServerBones))}, kLocalBones},
+    {"ServerAhead", true, {kRefused, kAhead}, kServerBones, true},
+    {"ServerAnswersTheThirdTry", true, {kRefused, kRefused, kRefused, kAhead}, kServerBones, true},
+    {"ServerNeverAnswers", true, {kRefused, kRefused, kRefused, kRefused}, kLocalBones},
+    {"ServerSaveEmpty", true, {kRefused, serverSave("0")}, kLocalBones},
+    {"ServerSaveGarbled", true, {kRefused, serverSave("{\"config\":")}, kLocalBones},
+    {"ServerSaveWithoutConfig", true, {kRefused, serverSave(R"({"gamemoney":{"gamemoney03":2}})")}, kServerBones, true},
+    {"NoFilesAndAServerSave", false, {kRefused, serverSave(saveText(0, kServerBones))}, kServerBones, true},
+    {"NoFilesAndNoServerSave", false, {kRefused, serverSave("")}, 0},
+    {"NoFilesAndNoAnswer", false, {kRefused, kRefused, kRefused, kRefused}, 0},
+    {"ModifiedSaveThoughBehind", true, {modifiedSave(saveText(5, kModifiedBones)), kAccepted}, kModifiedBones, true, 1},
+    {"ModifiedSaveMissing", false, {kAccepted, kAhead}, kServerBones, true},
+    {"ModifiedSaveGarbled", false, {modifiedSave("[1"), kAhead}, kServerBones, true},
+};
+
+class StartUpTest : public SaveSyncTest, public WithParamInterface<StartUp> {};
+
+TEST_P(StartUpTest, EndsWithTheRightSideAndTheLockOff) {
+    const StartUp& startUp = GetParam();
+    if (startUp.hasLocalSaves) writeLocalSaves();
+    logIn(startUp.replies);
+
+    loadAll();
+    saveAll();
+    EXPECT_FALSE(CommonProgress::getInstance()->getLoadComplete());
+    EXPECT_EQ(exists("gamemoney.sav.new"), startUp.hasLocalSaves) << "nothing is written while the replies are out";
+    link->settle();
+
+    EXPECT_TRUE(CommonProgress::getInstance()->getLoadComplete());
+    EXPECT_FALSE(SaveStoreState::getInstance()->saveLock);
+    EXPECT_EQ(CommonProgress::getInstance()->getLoadServer(), startUp.fromServer);
+    EXPECT_EQ(wallet().getCurrentValue(money::kBones), startUp.bones);
+    EXPECT_EQ(Json::parse(readSave("gamemoney.sav.new"))["gamemoney"][money::kBones].asInt(), startUp.bones);
+    EXPECT_EQ(server.requests().size(), startUp.replies.size());
+    EXPECT_EQ(uploads(), startUp.uploads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reconciliation, StartUpTest, ValuesIn(kStartUps), PrintToStringParamName());
+
+TEST_F(SaveSyncTest, AFullSaveIsUploadedUnlessTheServerIsAheadOrSilent) {
+    writeLocalSaves();
+    loadAll();
+    logIn({kAhead, kRefused, serverSave(saveText(100, kServerBones)), kAccepted});
+    for (const int expectedUploads : {0, 0, 1}) {
+        saveAll();
+        link->settle();
+        EXPECT_EQ(uploads(), expectedUploads);
+    }
+    EXPECT_EQ(wallet().getCurrentValue(money::kBones), kLocalBones);
+}
+
+TEST_F(SaveSyncTest, TheLocalServerRestoresAPlayerWhoseFilesAreGone) {
+    const auto playOneSession = [](const std::function<void()>& play) {
+        restart();
+        LocalServerFixture local;
+        local.logIn();
+        loadAll();
+        local.link.settle();
+        play();
+        saveAll();
+        local.link.settle();
+        return Json::parse(integrationSaveData());
+    };
+    const Json before = playOneSession([] { becomeAdvancedPlayer(); });
+    for (const SaveDataType type : integrationList) {
+        std::filesystem::remove(dirs.writable() / (getSaveFileName(type) + ".new"));
+    }
+    const Json after = playOneSession([] { EXPECT_TRUE(CommonProgress::getInstance()->getLoadServer()); });
+    for (const char* record : {"config", "gamemoney", "dog", "dog_collection", "upgrade", "hotel"}) {
+        EXPECT_EQ(after[record].toString(), before[record].toString());
+    }
+}
+
+TEST_F(SaveSyncTest, TheIntegratedSaveHoldsFifteenRecordsInOrder) {
+    EXPECT_EQ(integrationSaveData(), "");
+    logIn({});
+    EXPECT_THAT(
+        Json::parse(integrationSaveData()).members(),
+        ElementsAre(Key("config"), Key("gamemoney"), Key("dog"), Key("dog_collection"), Key("upgrade"), Key("mission"),
+                    Key("social_achievement"), Key("episode"), Key("strollUpgrade"), Key("stroll"), Key("hotel"),
+                    Key("share_photo"), Key("copy_machine"), Key("gaevolution"), Key("quest")));
+}
+
+TEST_F(SaveSyncTest, AServerSaveMayHoldTheStrollUnderItsEarlyName) {
+    logIn({});
+    addDogs({3});
+    segregationSaveData(R"({"upgrade": {"Costume": [{"Type": 1, "Level": 1, "IsOpen": true}]}})");
+    EXPECT_TRUE(CostumeProgress::getInstance()->getIsOpen(CostumeType::school, 1));
+    EXPECT_EQ(dogs().getDogCount(), 1);
+}
+
+TEST_F(SaveSyncTest, BothKindsOfLogReachTheServer) {
+    logIn({kAccepted, kAccepted});
+    auto* log = LogProgress::getInstance();
+    log->addMoneyGetLogIfPoop("Dig", money::kBones, 9);
+    log->addMoneyGetLogIfPoop("Dig", money::kPoop, 3);
+    log->addLogByAdsView("DigAd");
+    for (int second = 0; second < 5; ++second) {
+        log->updateLog(1);
+        link->settle();
+    }
+    EXPECT_THAT(server.forms(), ElementsAre(AllOf(HasSubstr("SendMoneyLog"), HasSubstr(money::kPoop)),
+                                            AllOf(HasSubstr("SendClientLog"), HasSubstr("DigAd"))));
+}
+
+}  // namespace
