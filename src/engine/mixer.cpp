@@ -21,13 +21,15 @@ constexpr int kAnyChannel = -1;
 
 bool openDefaultDriver() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0)
+        return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 // SDL_mixer decodes nothing until a device is open, so a silent run opens the one that leads nowhere.
 bool openSilentDriver() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // without a window, nobody would hear of SIGINT from SDL
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool opened = openDefaultDriver();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
