@@ -21,14 +21,14 @@ using RowsByKeycode = std::map<std::string, std::shared_ptr<Record>>;
 template <class Record>
 using RowsByPosition = std::map<int, std::shared_ptr<Record>>;
 
-/// Makes a record's members and its `read(RowReader&)` from the one list of its fields. In the list,
+/// Makes a record's members and its `read(reader)` from the one list of its fields. In the list,
 ///     FIELD(type, Name, "key")    is a property, with `getName()` and `setName()`;
 ///     MEMBER(type, Name, "key")   is the public member `Name`.
 /// A `TextForm` may follow the key of a text.
 #define RECORD_FIELDS(LIST)                            \
 public:                                                \
     LIST(RECORD_PROPERTY, RECORD_MEMBER)               \
-    void read(RowReader& row) {                        \
+    void read(auto& row) {                             \
         LIST(RECORD_READ_PROPERTY, RECORD_READ_MEMBER) \
     }
 

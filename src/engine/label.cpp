@@ -87,6 +87,11 @@ void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     layOut();
 }
 
+void Label::setShrinksToFit(bool shrinks) {
+    shrinksToFit_ = shrinks;
+    layOut();
+}
+
 void Label::setOutline(Color4B color, float width) {
     outline_ = Coat{.color = color, .spread = width};
 }
@@ -105,7 +110,12 @@ void Label::clearEffects() {
 
 void Label::layOut() {
     if (!font_) return;
-    layout_ = layOutText(decodeUtf8(text_), font_->metrics(fontSize_), box_);
+    const std::u32string text = decodeUtf8(text_);
+    const float smallest = shrinksToFit_ ? fontSize_ / 2 : fontSize_;
+    for (drawnFontSize_ = fontSize_;; --drawnFontSize_) {
+        layout_ = layOutText(text, font_->metrics(drawnFontSize_), box_);
+        if (layout_.fits || drawnFontSize_ - 1 < smallest) break;
+    }
     setContentSize(layout_.size);
     for (; letterNodes_.size() > layout_.letters.size(); letterNodes_.pop_back()) {
         if (letterNodes_.back()) letterNodes_.back()->removeFromParent();
@@ -142,9 +152,9 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
 }
 
 void Label::drawCoat(Renderer& renderer, const DrawState& state, const Coat& coat) const {
-    const GlyphGrid grid = gridFor(state.toWorld, renderer.pixelsPerPoint(), fontSize_);
+    const GlyphGrid grid = gridFor(state.toWorld, renderer.pixelsPerPoint(), drawnFontSize_);
     GlyphAtlas& atlas = director().fonts().atlas();
-    GlyphStyle style{.size = toSubpixels(fontSize_ * grid.pixelsPerPoint),
+    GlyphStyle style{.size = toSubpixels(drawnFontSize_ * grid.pixelsPerPoint),
                      .spread = toSubpixels(coat.spread * grid.pixelsPerPoint),
                      .blurred = coat.blurred};
     for (size_t i = 0; i < layout_.letters.size(); ++i) {

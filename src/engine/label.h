@@ -29,6 +29,8 @@ public:
     Size getDimensions() const { return box_.size; }
     void setDimensions(Size size);
     void setAlignment(HAlign horizontal, VAlign vertical);
+    /// When set, a text that does not fit the dimensions is drawn smaller, down to half the font size.
+    void setShrinksToFit(bool shrinks);
     int getLineCount() const { return layout_.lineCount; }
 
     /// The colour of the letters' faces; the node's colour multiplies it and the effects.
@@ -65,6 +67,8 @@ private:
 
     std::shared_ptr<Font> font_;
     float fontSize_ = 0;
+    float drawnFontSize_ = 0;
+    bool shrinksToFit_ = false;
     std::string text_;
     TextBox box_;
     TextLayout layout_;

@@ -19,13 +19,20 @@ struct TalkTextPage {
 class TalkTextLabel : public VellNode {
 public:
     /// A line width or page height of 0 is no limit. Null when no label can be made in that font size.
-    static TalkTextLabel* create(const std::string& text, float fontSize, float lineHeight, float lineWidth, float pageHeight);
+    static TalkTextLabel* create(const std::string& text, float fontSize, float lineHeight, float lineWidth,
+                                 float pageHeight);
     bool init(const std::string& text, float fontSize, float lineHeight, float lineWidth, float pageHeight);
 
     /// Starts again, in the default colour.
     void setString(const std::string& text);
     /// Goes on where the text ended, in the colour that it had there.
     void addString(const std::string& text) { parseString(text); }
+
+    /// Holds for the text that is laid out from now on.
+    void setLimits(float lineWidth, float pageHeight) {
+        lineWidth_ = lineWidth;
+        pageHeight_ = pageHeight;
+    }
 
     /// The number of letters and the size of the page in view; zero past the last page.
     int getLabelLength() const;

@@ -8,6 +8,7 @@ namespace {
 struct Line {
     size_t end = 0;  ///< One past its last letter, counting the blank or line break that ends it.
     float width = 0;
+    bool splitsWord = false;
 };
 
 /// Scripts written without blanks, where a line may end after any letter.
@@ -36,7 +37,7 @@ Line fitLine(std::u32string_view text, const std::vector<float>& advances, size_
         if (text[i] == U'\n') return {i + 1, width};
         const bool isBlank = text[i] == U' ';
         if (maxWidth > 0 && i > begin && !isBlank && width + advances[i] > maxWidth) {
-            return atLastBreak.end > 0 ? atLastBreak : Line{i, width};
+            return atLastBreak.end > 0 ? atLastBreak : Line{i, width, true};
         }
         width += advances[i];
         if (!isBlank) inkWidth = width;
@@ -71,6 +72,7 @@ TextLayout layOutText(std::u32string_view text, const TextMetrics& metrics, cons
     TextLayout layout{.size = {box.size.width > 0 ? box.size.width : needed.width,
                                box.size.height > 0 ? box.size.height : needed.height},
                       .lineCount = static_cast<int>(lines.size())};
+    layout.fits = needed.height <= layout.size.height && std::ranges::none_of(lines, &Line::splitsWord);
     Vec2 pen{0, layout.size.height - lead(box.vertical, layout.size.height - needed.height) - metrics.ascent};
     for (const Line& line : lines) {
         pen.x = lead(box.horizontal, layout.size.width - line.width);

@@ -34,6 +34,7 @@ struct TextLayout {
     std::vector<PlacedLetter> letters;  ///< One for each character.
     Size size;
     int lineCount = 0;
+    bool fits = true;  ///< False when the text is too tall for its box, or a word too wide for a line.
 };
 
 /// Breaks a text into lines and aligns them. A text too tall for its box overflows it.

@@ -1,0 +1,224 @@
+// How a scene turns layout records into objects.
+
+#include <algorithm>
+
+#include "core/number_text.h"
+#include "core/text.h"
+#include "engine/missing.h"
+#include "nodes/graphics.h"
+#include "ui/ui_loader.h"
+#include "ui/ui_manager.h"
+
+using vell_util::isEmptyText;
+using Type = VLUiObjectType;
+
+namespace {
+
+constexpr engine::Size kDimmingBoxSize{2000, 2000};
+constexpr int kObjectZOrder = 1;  // above the parent's own display child
+
+std::string numbered(const std::string& name, int number) {
+    return isEmptyText(name) ? name : name + "_" + std::to_string(number);
+}
+
+engine::Vec2 gridOffset(int cell, int columns, long long xStep, long long yStep) {
+    return {static_cast<float>(cell % columns * xStep), static_cast<float>(cell / columns * yStep)};
+}
+
+int copyCountOf(const UiObjectBundle& record) {
+    const int cells = std::max(record.getRepeatXCount(), 1LL) * std::max(record.getRepeatYCount(), 1LL);
+    if (isEmptyText(record.getRepeatFixCount())) return cells;
+    const int fixed = vell_util::stringToInt(uiManager().convertDataWithText(record.getRepeatFixCount(), ""));
+    return fixed == 0 ? cells : std::clamp(fixed, 1, cells);
+}
+
+VLUiObject* childOf(const VLUiObject& parent, const std::string& name) {
+    return parent.getObjectType() == Type::ScrollView ? parent.getScrollViewChild(name)
+                                                      : parent.getChildByName<VLUiObject>(name);
+}
+
+void growTo(std::vector<engine::Weak<VLUiObject>>& list, int lastNumber) {
+    if (std::ssize(list) <= lastNumber) list.resize(lastNumber + 1);
+}
+
+}  // namespace
+
+void VLUiScene::readData(const std::string& layoutName, int opacity, bool useScreenAnchor, engine::Vec2 offset) {
+    const auto group = UiLoader::getInstance()->getUiObjectGroup(layoutName);
+    if (!group) return engine::reportMissing("layout", layoutName);
+    if (opacity > 0) addDimmingBox(opacity, offset);
+    for (const auto& record : *group) {
+        VLUiObjectData data = VLUiObjectData::from(*record);
+        data.position += offset;
+        if (useScreenAnchor) {
+            data.position =
+                vell_graphics::getScreenAnchorPosition(data.position, data.screenAnchor, isPlacedAtScreenEdge(data));
+        }
+        if (record->getRepeat() != 0) {
+            createRepeatedObjects(*record, data);
+        } else {
+            createUiObjectFromData(data);
+        }
+    }
+}
+
+void VLUiScene::addDimmingBox(int opacity, engine::Vec2 offset) {
+    VLUiObjectData box;
+    box.objectType = Type::ColorBox;
+    box.screenAnchor = Anchor::Center;
+    box.position = vell_graphics::getScreenAnchorPosition({}, Anchor::Center, true) + offset;
+    box.boxSize = kDimmingBoxSize;
+    box.color = engine::kBlack;
+    box.opacity = opacity;
+    createUiObjectFromData(box);
+}
+
+bool VLUiScene::isPlacedAtScreenEdge(const VLUiObjectData& data) const {
+    if (!isEmptyText(data.parentKeyName) || data.position == engine::Vec2{}) return false;
+    if (initParentStack_.empty()) return true;
+    const Type parent = initParentStack_.back()->getObjectType();
+    return parent != Type::ScrollView && parent != Type::State && parent != Type::Parent;
+}
+
+void VLUiScene::createRepeatedObjects(const UiObjectBundle& record, const VLUiObjectData& base) {
+    const int columns = std::max(record.getRepeatXCount(), 1LL);
+    const int rows = std::max(record.getRepeatYCount(), 1LL);
+    const int firstNumber = std::max(record.getRepeatNameOffset(), 0LL) + 1;
+    ObjectList& copies = repeatLists_[base.keyName];
+    growTo(copies, firstNumber + rows * columns - 1);
+    for (int cell = 0, count = copyCountOf(record); cell < count; ++cell) {
+        VLUiObjectData data = base;
+        data.index = firstNumber + cell;
+        data.keyName = numbered(base.keyName, data.index);
+        data.parentKeyName = numbered(base.parentKeyName, data.index);
+        data.linkGameCommand = numbered(base.linkGameCommand, data.index);
+        data.position += gridOffset(cell, columns, record.getRepeatXValue(), record.getRepeatYValue());
+        copies[data.index] = createUiObjectFromData(data);
+    }
+}
+
+VLUiObject* VLUiScene::createUiObjectFromData(const VLUiObjectData& data) {
+    if (isClosingRecord(data)) {
+        popInitObjectParent();
+        return nullptr;
+    }
+    VLUiObject* object = VLUiObject::create(this, data);
+    object->refresh();
+    const bool hasCommand = !isEmptyText(data.command);
+    const bool isCommandNode = hasCommand && data.objectType == Type::Command;
+    if (hasCommand) uiManager().setCommandFunction(this, object, data.command);
+    if (isCommandNode || data.isCommandBeginRun) object->runCommandFunction();
+    if (isCommandNode) return nullptr;
+    addObjectChild(data.keyName, object);
+    registerByType(object);
+    object->setState(VLUiState::None);
+    return object;
+}
+
+bool VLUiScene::isClosingRecord(const VLUiObjectData& data) const {
+    switch (data.objectType) {
+        case Type::State: return isEmptyText(data.stateKeyName);
+        case Type::ScrollView: return data.scrollviewIndex < 1 && !initParentStack_.empty();
+        case Type::Parent: return isEmptyText(data.insertGroupName);
+        default: return false;
+    }
+}
+
+void VLUiScene::registerByType(VLUiObject* object) {
+    const VLUiObjectData& data = object->getBaseData();
+    if (data.objectType == Type::Group) {
+        createUiObjectFromDataByGroup(object, data);
+    } else if (data.objectType == Type::State) {
+        stateNodes_[data.stateKeyName] = object;
+        pushInitObjectParent(object);
+    } else if (data.objectType == Type::ScrollView && data.scrollviewIndex >= 1) {
+        pendingScrollViews_.emplace_back(object);
+        pushInitObjectParent(object);
+    } else if (data.objectType == Type::Parent) {
+        pushInitObjectParent(object);
+    } else if (data.objectType == Type::ScrollBar && !isEmptyText(data.parentKeyName)) {
+        if (auto* view = dynamic_cast<VLUiObject*>(object->getParent())) view->setScrollBar(object);
+    }
+}
+
+void VLUiScene::createUiObjectFromDataByGroup(VLUiObject* object, const std::string& groupName) {
+    if (!object || isEmptyText(groupName)) return;
+    pushInitObjectParent(object);
+    readData(groupName, 0, false, {});
+    popInitObjectParent();
+}
+
+void VLUiScene::createUiObjectFromDataByGroup(VLUiObject* object, const VLUiObjectData& data) {
+    createUiObjectFromDataByGroup(object, data.insertGroupName);
+}
+
+void VLUiScene::popInitObjectParent() {
+    if (!initParentStack_.empty()) initParentStack_.pop_back();
+}
+
+void VLUiScene::addObjectChild(const std::string& name, VLUiObject* object) {
+    if (!object) return;
+    const bool namesParent = !isEmptyText(object->getParentKeyName());
+    VLUiObject* openParent = initParentStack_.empty() ? nullptr : initParentStack_.back();
+    VLUiObject* parent = namesParent ? getUiObjectReverseByName(object->getParentKeyName()) : openParent;
+    if (!parent) {
+        addChild(object, kObjectZOrder, name);
+    } else if (!namesParent && parent->getObjectType() == Type::ScrollView) {
+        parent->addScrollViewChild(object);
+    } else {
+        parent->addChild(object, kObjectZOrder, name);
+    }
+    addObject(name, object);
+}
+
+void VLUiScene::createRepeatObjectsBySampleObject(VLUiObject* sample, VLUiObject* parent, int count, int columns,
+                                                  int /*rows*/, int xStep, int yStep) {
+    if (!sample || !parent) return;
+    VLUiObjectData data = sample->getBaseData();
+    data.visible = true;
+    ObjectList& copies = repeatLists_[data.keyName];
+    growTo(copies, count);
+    pushInitObjectParent(parent);
+    for (int number = 1; number <= count; ++number) {
+        const std::string name = numbered(data.keyName, number);
+        data.position = sample->getBaseData().position + gridOffset(number - 1, std::max(columns, 1), xStep, yStep);
+        VLUiObject* existing = childOf(*parent, name);
+        copies[number] = existing ? existing : createCopy(data, name);
+        copies[number]->setVisible(true);
+    }
+    popInitObjectParent();
+    resetExceptionState();
+    for (int number = count + 1; VLUiObject* spare = childOf(*parent, data.keyName + "_" + std::to_string(number));
+         ++number) {
+        spare->setVisible(false);
+    }
+    parent->refreshScrollview(false);
+}
+
+VLUiObject* VLUiScene::createCopy(const VLUiObjectData& data, const std::string& name) {
+    VLUiObject* copy = VLUiObject::create(this, data);
+    copy->refresh();
+    addObjectChild(name, copy);
+    if (data.objectType == Type::Group) createUiObjectFromDataByGroup(copy, data);
+    return copy;
+}
+
+std::vector<UiRef> VLUiScene::makeRows(std::string_view list, std::string_view sample, int count, int columns) {
+    const UiRef parent = ui(list);
+    VLUiObject* model = parent[sample];
+    if (!model || count < 0) return std::vector<UiRef>(std::max(count, 0));
+    const engine::Size step = model->getBoxSize();
+    createRepeatObjectsBySampleObject(model, parent, count, columns, count, step.width, -step.height);
+    const std::vector<VLUiObject*> copies = getRepeatArray(model->getBaseData().keyName);
+    return {copies.begin() + 1, copies.begin() + 1 + count};
+}
+
+void VLUiScene::resetExceptionState() {
+    VLUiState state = VLUiState::None;
+    if (state_ == VLUiSceneState::Ready) state = VLUiState::Default;
+    if (state_ == VLUiSceneState::Begin) state = VLUiState::BeginAction;
+    if (state_ == VLUiSceneState::Closing) state = VLUiState::EndAction;
+    for (VLUiObject* object : getObjects()) {
+        if (object->getState() == VLUiState::None) object->setState(state);
+    }
+}
