@@ -59,7 +59,8 @@ def _video_backdrop():
 
 def _record_sheet():
     width, height = 572, 720
-    return Picture(width, height, widgets.popup(width, height).drawing + _placed(width - 36, 44, widgets.close_button()))
+    popup = widgets.popup(width, height, ribbon_width=400)
+    return Picture(width, height, popup.drawing + _placed(width - 36, 44, widgets.close_button()))
 
 
 def _record_row(earned):

@@ -8,8 +8,7 @@ namespace {
 
 constexpr int kFullTurn = 360;
 
-// Two rough values of pi, kept because directions, and with them the dogs' walks, come out differently with the true
-// one.
+// Pi is rough on purpose: the true one would shift every point and direction computed here.
 constexpr float kRoughPi = 3.14f;
 constexpr double kRoughDegreesPerRadian = 180 / 3.14159;
 

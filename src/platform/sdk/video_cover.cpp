@@ -17,7 +17,7 @@ constexpr float kTiltDegrees = 8;
 
 // These follow the television, the ribbon and the badge of the backdrop.
 constexpr float kMiddle = engine::kViewSize.width / 2;
-constexpr Vec2 kHeadingAt{kMiddle, 1002};
+constexpr Vec2 kHeadingAt{kMiddle, 1006};
 constexpr Vec2 kPuppyAt{kMiddle, 640};
 constexpr Vec2 kCaptionAt{kMiddle, 318};
 constexpr Vec2 kCountdownAt{kMiddle, 150};
