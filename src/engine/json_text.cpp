@@ -56,7 +56,8 @@ private:
         return add(std::move(container));
     }
 
-    bool add(Json value) {
+    // Out of line, since GCC 12 takes the unused alternatives of an inlined variant for uninitialised values.
+    [[gnu::noinline]] bool add(Json value) {
         if (open_.empty()) {
             root = std::move(value);
         } else if (open_.back().members.empty()) {

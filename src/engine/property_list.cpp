@@ -34,7 +34,7 @@ struct PropertyListReader {
         value.exists_ = true;
         if (type == "dict" || type == "array") return readEntries(element, type == "dict", value);
         if (type == "true" || type == "false") {
-            value.text_ = type == "true" ? "1" : "0";
+            value.text_ = type == "true" ? '1' : '0';
             return true;
         }
         value.text_ = textOf(element);

@@ -77,7 +77,7 @@ char* commify(std::int64_t value, char (&buffer)[kCommifyBufferBytes]) {
     constexpr int kGroupDigits = 3;
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = std::ssize(text) - kGroupDigits; at > firstDigit; at -= kGroupDigits) text.insert(at, ",");
+    for (int at = std::ssize(text) - kGroupDigits; at > firstDigit; at -= kGroupDigits) text.insert(at, 1, ',');
     text += '.';
     buffer[text.copy(buffer, kCommifyBufferBytes - 1)] = '\0';
     return buffer;
