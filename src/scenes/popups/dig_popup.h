@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/ui_scene.h"
+
+/// The treasure game: the player digs up one of three spots, and takes the find or watches a video for a larger one.
+/// Only the payment changes the player's data; until then the yard keeps its dig spot.
+class VLUiSceneDigPopup : public VLUiScene {
+public:
+    static constexpr char kKeycode[] = "scene_dig_popup";
+
+    bool initialize() override;
+
+    /// The yard, whose dig spot goes once the find is paid.
+    void setBase(VLUiScene* base) { baseScene = base; }
+};
