@@ -138,8 +138,15 @@ Color4B Label::letterTint(size_t index) const {
     return withAlpha(letter->getColor(), letter->isVisible() ? letter->getOpacity() : 0);
 }
 
+Rect Label::reach() const {
+    // Lines may overflow the box, and glyphs and effects their lines; this errs on the generous side.
+    const float effects = (outline_ ? outline_->spread : 0) + (shadow_ ? shadow_->offset.length() : 0);
+    const Vec2 margin{fontSize_ + effects, 2 * fontSize_ * static_cast<float>(layout_.lineCount) + effects};
+    return {-margin, {layout_.size.width + 2 * margin.x, layout_.size.height + 2 * margin.y}};
+}
+
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (!font_ || state.tint.a == 0) return;
+    if (!font_ || state.tint.a == 0 || !state.toWorld.apply(reach()).intersects(renderer.clip())) return;
     DrawState letters = state;
     if (lettersKeepColor_) letters.tint = withAlpha(kWhite, state.tint.a);
     for (auto backdrop : {glow_, shadow_}) {

@@ -62,6 +62,8 @@ private:
     };
 
     void layOut();
+    /// A box, in the label's own space, outside which it paints nothing.
+    Rect reach() const;
     void drawCoat(Renderer& renderer, const DrawState& state, const Coat& coat) const;
     Color4B letterTint(size_t index) const;
 

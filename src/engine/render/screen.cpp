@@ -18,6 +18,11 @@ constexpr Size kLeastWindowSize = kViewSize * 0.25f;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// It stays started for the rest of the process.
+void startVideo() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot use the display");
+}
+
 Size fittedWindowSize() {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kViewSize;
@@ -47,40 +52,35 @@ Viewport Viewport::fitInto(int surfaceWidth, int surfaceHeight) {
     return {(surfaceWidth - width) / 2, (surfaceHeight - height) / 2, width, height};
 }
 
-struct Screen::Video {
-    Video() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot use the display");
-    }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
 std::unique_ptr<Screen> Screen::openHidden() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return std::unique_ptr<Screen>(new Screen(std::make_unique<Video>(), "", {1, 1}, SDL_WINDOW_HIDDEN));
+    startVideo();
+    return std::unique_ptr<Screen>(new Screen("", {1, 1}, SDL_WINDOW_HIDDEN));
 }
 
 std::unique_ptr<Screen> Screen::openWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    auto video = std::make_unique<Video>();
+    startVideo();
     // Without a display SDL quietly picks a driver that shows nothing. That is only right when it was asked for.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("there is no display to open a window on");
     }
     std::unique_ptr<Screen> screen(
-        new Screen(std::move(video), title, fittedWindowSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        new Screen(title, fittedWindowSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_SetWindowMinimumSize(screen->window_.get(), rounded(kLeastWindowSize.width), rounded(kLeastWindowSize.height));
     SDL_GL_SetSwapInterval(0);  // The frame clock sets the pace, not the display.
     return screen;
 }
 
-Screen::Screen(std::unique_ptr<Video> video, const std::string& title, Size size, unsigned flags)
-    : video_(std::move(video)),
-      window_(createWindow(title, size, flags), SDL_DestroyWindow),
+Screen::Screen(const std::string& title, Size size, unsigned flags)
+    : window_(createWindow(title, size, flags), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_) fail("cannot open a window with OpenGL ES 2");
+    // This reference is never given back: Mesa loses memory each time its driver is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     rasterizer_ = std::make_unique<Rasterizer>();
 }
 

@@ -47,12 +47,9 @@ public:
     void rasterize(const Renderer& frame);
 
 private:
-    struct Video;
-
-    Screen(std::unique_ptr<Video> video, const std::string& title, Size size, unsigned flags);
+    Screen(const std::string& title, Size size, unsigned flags);
     Transform worldToWindow() const;
 
-    std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Rasterizer> rasterizer_;
