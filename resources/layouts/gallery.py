@@ -21,20 +21,28 @@ def _buttons():
     ]
 
 
+def _tabs(chosen):
+    return [
+        ui.tab(f"name_tab_{page}", page.title(), (180, 56), at=(x, 140), selected=page == chosen,
+               command=ui.show_state(page))
+        for page, x in (("texts", -170), ("pictures", 20))
+    ]
+
+
 def _pages():
     return ui.node(at=(0, 160), children=[
-        ui.tab("name_tab_texts", "Texts", (180, 56), at=(-170, 138), selected=True, command=ui.show_state("texts")),
-        ui.tab("name_tab_pictures", "Pictures", (180, 56), at=(20, 138), command=ui.show_state("pictures")),
         ui.panel((590, 230), [
             ui.state("texts", [
+                _tabs("texts"),
                 ui.text(LONG_TEXT, name="name_long_text", at=(0, 48), size=30, width=520, lines=2),
                 ui.rich_text(TAGGED_TEXT, name="name_rich_text", at=(0, -48), width=520, lines=2),
             ]),
             ui.state("pictures", hidden=True, children=[
+                _tabs("pictures"),
                 ui.sprite("common/icon_puppy", name="name_picture", at=(-200, 30), idle="bob"),
                 ui.box((90, 90), palette.TEAL, name="name_box", at=(-70, 30)),
                 ui.sprite("common/icon_heart", at=(60, 30), rotate=20, flip_x=True, tint=palette.PINK),
-                ui.skeleton("ui_tap_effect", "action", name="name_skeleton", at=(190, 30)),
+                ui.skeleton("ui_loading_indicator", "loading", skin="1", name="name_skeleton", at=(200, 20), scale=0.7),
                 ui.icon("star", 48, name="name_star", at=(-100, -60), **ui.grid(5, step=(50, 0))),
             ]),
         ]),

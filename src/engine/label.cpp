@@ -162,7 +162,7 @@ void Label::drawCoat(Renderer& renderer, const DrawState& state, const Coat& coa
     const GlyphGrid grid = gridFor(state.toWorld, renderer.pixelsPerPoint(), drawnFontSize_);
     GlyphAtlas& atlas = director().fonts().atlas();
     GlyphStyle style{.size = toSubpixels(drawnFontSize_ * grid.pixelsPerPoint),
-                     .spread = toSubpixels(coat.spread * grid.pixelsPerPoint),
+                     .spread = toSubpixels(coat.spread * drawnFontSize_ / fontSize_ * grid.pixelsPerPoint),
                      .blurred = coat.blurred};
     for (size_t i = 0; i < layout_.letters.size(); ++i) {
         const auto [code, letterPen] = layout_.letters[i];

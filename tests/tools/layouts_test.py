@@ -43,6 +43,7 @@ class LayoutLanguageTest(unittest.TestCase):
             "a: a command needs a touch area": ui.node("a", command=ui.CLOSE),
             "a: a touch size of -1": ui.picture_button("a", ""),
             "a: an object below it has its name": ui.button("a", text_name="a"),
+            "a: no file of resources/texts": ui.text("No_SuchKey", name="a"),
             "a: colour tags": ui.text("<d_color_red>x", name="a"),
             "a: a bar must be anchored": ui.bar("x", name="a", anchor="center"),
             "a/b: a row needs a size": ui.scroll_list("a", (90, 90), ui.row("b", (0, 0), [])),

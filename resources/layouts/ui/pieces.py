@@ -66,9 +66,11 @@ def panel(size, children=(), *, colour="cream", **options):
 def frame(size, title, children, *, colour="orange", title_name="name_title", close="name_button_close", **options):
     """A popup's panel, with a title on a ribbon and a close button of that name, or none. Content starts 90 down."""
     width, height = size
-    heading = caption(title, name=title_name, at=(0, height / 2 - 32), size=32, width=width * 0.58)
+    ribbon = min(width - (150 if close else 110), 460)
+    heading = caption(title, name=title_name, at=(0, height / 2 - 32), size=32, width=ribbon - 96)
     closer = close_button(close, at=(width / 2 - 36, height / 2 - 44)) if close else None
-    return sprite(widgets.popup(width, height, colour), touch=size, children=[heading, children, closer], **options)
+    back = widgets.popup(width, height, colour, ribbon_width=ribbon)
+    return sprite(back, touch=size, children=[heading, children, closer], **options)
 
 
 def well(size, children=(), *, colour="sand", **options):

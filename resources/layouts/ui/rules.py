@@ -1,12 +1,18 @@
 """What the game's code demands of a layout. A source that breaks a rule stops the build, and is told why."""
 
+import functools
+import json
 import re
+from pathlib import Path
 
 from . import actions
 from .members import ACTION_MEMBERS, ANCHORS, DEFAULTS
 
 CONTAINER_TYPES = ("parent", "state", "group")
 COLOR_TAG = re.compile(r"<\w*color_\w+>")
+# "Quest_Title" and "FreePrice", but not a literal such as "MAX" or "Shop".
+TEXT_KEY = re.compile(r"\w*(_|[a-z][A-Z])\w*")
+TEXTS_FOLDER = Path(__file__).parents[2] / "texts"
 
 
 class BrokenRule(Exception):
@@ -35,6 +41,11 @@ def _check_tree(element, parent, path):
             raise BrokenRule(f"{path[1:]}: {fault}")
     for child in element.children:
         _check_tree(child, element, path)
+
+
+@functools.cache
+def _text_keys():
+    return {key for file in TEXTS_FOLDER.rglob("*.json") for key in json.loads(file.read_text("utf-8"))}
 
 
 def _takes_touches(element):
@@ -91,6 +102,8 @@ def _touches(element, _parent):
 
 
 def _content(element, _parent):
+    if TEXT_KEY.fullmatch(element["Text"]) and element["Text"] not in _text_keys():
+        yield f'no file of resources/texts has the key "{element["Text"]}"'
     if element["Type"] == "text" and COLOR_TAG.search(element["Text"]):
         yield "colour tags work only in a rich_text"
     if element["Type"] == "dynamicsprite" and element["Anchor"] not in ("left", "right", "bottom"):
