@@ -52,3 +52,5 @@ void splitWithLimit(const std::string& text, char separator, int limit, std::vec
 }  // namespace vell_util
 
 using vell_util::replace;
+
+using vell_util::isEmptyText;

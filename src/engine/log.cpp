@@ -43,7 +43,9 @@ void setLogSink(LogSink sink) {
 }
 
 bool logToFile(const std::string& path) {
-    auto file = std::make_shared<std::ofstream>(path);
+    std::ofstream(path).close();
+    // Appending lets another writer, such as a diverted standard output, share the file.
+    auto file = std::make_shared<std::ofstream>(path, std::ios::app);
     if (!*file) {
         return false;
     }

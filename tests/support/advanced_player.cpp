@@ -27,17 +27,6 @@ std::string keycodeOf(int level) {
     return DogLoader::getInstance()->getDogBundle(std::max(level, 1))->getKeycode();
 }
 
-void passTheGuides() {
-    auto* config = GameConfigProgress::getInstance();
-    config->setGuide(true);
-    config->setGuideFusion(true);
-    config->setStrollGuide(true);
-    config->setHotelGuide(true);
-    config->setGaevolutionGuide(true);
-    CommonProgress::getInstance()->setNoticeTime(vell_util::DateTime());
-    CommonProgress::getInstance()->setPlayTime(kPlayTimeSeconds);
-}
-
 void fillTheWallet() {
     auto* wallet = GameMoneyController::getInstance();
     for (const char* id : {money::kBones, money::kFootPrints}) wallet->setCurrentValue(id, 1'000'000'000'000);
@@ -89,6 +78,17 @@ void adoptUniqueDogs() {
 
 }  // namespace
 
+void passTheGuides() {
+    auto* config = GameConfigProgress::getInstance();
+    config->setGuide(true);
+    config->setGuideFusion(true);
+    config->setStrollGuide(true);
+    config->setHotelGuide(true);
+    config->setGaevolutionGuide(true);
+    CommonProgress::getInstance()->setNoticeTime(vell_util::DateTime());
+    CommonProgress::getInstance()->setPlayTime(kPlayTimeSeconds);
+}
+
 void becomeAdvancedPlayer(int topLevel) {
     passTheGuides();
     fillTheWallet();
@@ -100,7 +100,7 @@ void becomeAdvancedPlayer(int topLevel) {
     adoptUniqueDogs();
 }
 
-void writeAdvancedPlayerSaves(const std::filesystem::path& directory, const std::function<void()>& adjust) {
+void writePlayerSaves(const std::filesystem::path& directory, const std::function<void()>& become) {
     destroyAllSingletons();
     engine::setAssetsPath(TESSEL_ASSETS_DIR);
     engine::setWritablePath(directory);
@@ -108,8 +108,14 @@ void writeAdvancedPlayerSaves(const std::filesystem::path& directory, const std:
     CostumeProgress::getInstance()->initalize();
     loadAll();
 
-    becomeAdvancedPlayer();
-    if (adjust) adjust();
+    become();
     saveAllClient();
     destroyAllSingletons();
+}
+
+void writeAdvancedPlayerSaves(const std::filesystem::path& directory, const std::function<void()>& adjust) {
+    writePlayerSaves(directory, [&] {
+        becomeAdvancedPlayer();
+        if (adjust) adjust();
+    });
 }

@@ -1,0 +1,34 @@
+"""The quit prompt, over a card that leads to the publisher's page."""
+
+from art.kit import palette, props, widgets
+from art.kit.paint import centred, flat
+from layouts import ui
+
+BUTTON = (220, 84)
+CARD = (540, 124)
+
+
+def coupon_foot(at):
+    """A faint paw print that opens a coupon for whoever notices it."""
+    print_mark = centred(44, 44, flat(props.PAW, palette.TAN), scale=0.4)
+    return ui.picture_button("name_foot", print_mark, touch=(64, 64), at=at, rotate=20)
+
+
+PROMPT = ui.frame((540, 540), "QuitHeading", name="name_old_base", at=(0, 80), children=[
+    ui.well((460, 200), at=(0, 75), children=[ui.icon("puppy", 170)]),
+    ui.text("QuitMessage", at=(0, -80), width=450, lines=2),
+    ui.button("name_button_quit", "QuitLeave", size=BUTTON, colour="red", at=(-120, -190), command=ui.run("exit_game")),
+    ui.button("name_button_stay", "QuitStay", size=BUTTON, colour="green", at=(120, -190), command=ui.CLOSE),
+    coupon_foot(at=(196, 8)),
+])
+
+PROMOTION = ui.node("name_ad_base", at=(0, -272), children=[
+    ui.picture_button("name_ad_image", widgets.panel(*CARD, "white"), touch=CARD, children=[
+        ui.icon("kennel", 84, at=(-202, 2)),
+        ui.text("QuitPromotion", align="left", at=(-144, 20), size=28, width=330),
+        ui.text("QuitPromotionHint", align="left", at=(-144, -16), size=20, colour=palette.BROWN, width=330),
+    ]),
+    coupon_foot(at=(222, 0)),
+])
+
+SCENE = ui.popup("scene_exit_popup", [PROMPT, PROMOTION])

@@ -1,0 +1,103 @@
+#include "app/back_key.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "ui/ui_manager.h"
+
+namespace ui_backbutton {
+namespace {
+
+Answer getBackButtonProcessingByCurrentUIWithSceneBase(VLUiScene*) {
+    return Answer::QuitPrompt;
+}
+
+Answer getBackButtonProcessingByCurrentUIWithSceneEpisode(VLUiScene*) {
+    return Answer::Pop;
+}
+
+Answer getBackButtonProcessingByCurrentUIWithSceneStroll(VLUiScene*) {
+    return Answer::Nothing;
+}
+
+Answer getBackButtonProcessingByCurrentUIWithSceneCommonPopup(VLUiScene*) {
+    return Answer::Pop;
+}
+
+Answer getBackButtonProcessingByCurrentUIWithSceneStrollResultPopup(VLUiScene*) {
+    return Answer::Pop;
+}
+
+Answer getBackButtonProcessingByCurrentUIWithSceneStrollCostumeShopPopup(VLUiScene*) {
+    return Answer::Pop;
+}
+
+Answer getBackButtonProcessingByCurrentUIWithSceneHotel(VLUiScene*) {
+    return Answer::Nothing;
+}
+
+Answer getBackButtonProcessingByCurrentUIWithSceneGaevolution(VLUiScene*) {
+    return Answer::Pop;
+}
+
+struct Rule {
+    std::string_view keycode;
+    Answer (*decide)(VLUiScene* top);
+};
+
+constexpr Rule kRules[] = {
+    {"scene_base", getBackButtonProcessingByCurrentUIWithSceneBase},
+    {"scene_episode_popup", getBackButtonProcessingByCurrentUIWithSceneEpisode},
+    {"scene_stroll", getBackButtonProcessingByCurrentUIWithSceneStroll},
+    {"scene_common_popup", getBackButtonProcessingByCurrentUIWithSceneCommonPopup},
+    {"scene_stroll_result_popup", getBackButtonProcessingByCurrentUIWithSceneStrollResultPopup},
+    {"scene_costume_shop", getBackButtonProcessingByCurrentUIWithSceneStrollCostumeShopPopup},
+    {"scene_hotel", getBackButtonProcessingByCurrentUIWithSceneHotel},
+    {"scene_gaevolution", getBackButtonProcessingByCurrentUIWithSceneGaevolution},
+};
+
+/// The scenes that the key simply closes. One in neither list must be left by its own buttons.
+constexpr std::string_view kClosedByBackKey[] = {
+    "scene_option_popup",
+    "scene_stroll_upgrade",
+    "scene_stroll_costume",
+    "scene_exit_popup",
+    "scene_coupon_popup",
+    "scene_guide_popup",
+    "scene_post_popup",
+    "scene_strollguide_popup",
+    "scene_offline_popup",
+    "scene_star_info_popup",
+    "scene_collection_info_popup",
+    "scene_stroll_select_popup",
+    "scene_notice_popup",
+    "scene_hotel_extend_popup",
+    "scene_copy_machine_popup",
+    "scene_copy_result_popup",
+    "scene_photo_popup",
+    "scene_maskdogking_popup",
+    "scene_photo_reward_result",
+    "scene_quest_popup",
+    "scene_quest_result_popup",
+    "scene_gaevolution_previous",
+    "scene_gaevolution_doing",
+    "scene_gaevolution_complete",
+    "scene_contentinfo_popup",
+    "scene_package_popup",
+    "scene_sns_select_popup",
+    "scene_gaevolutionguide_popup",
+    "scene_limited_package_popup",
+};
+
+}  // namespace
+
+Answer getBackButtonProcessingByCurrentUI() {
+    VLUiScene* top = uiManager().getTopScene();
+    if (!top) return Answer::Nothing;
+    const std::string_view keycode = top->getKeycode();
+    const Rule* rule = std::ranges::find(kRules, keycode, &Rule::keycode);
+    if (rule != std::end(kRules)) return rule->decide(top);
+    return std::ranges::count(kClosedByBackKey, keycode) > 0 ? Answer::Pop : Answer::Nothing;
+}
+
+}  // namespace ui_backbutton

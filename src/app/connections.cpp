@@ -1,0 +1,50 @@
+#include "app/connections.h"
+
+#include "account/network_flow_progress.h"
+#include "app/rule_connections.h"
+#include "app/tsl_main.h"
+#include "core/hooks.h"
+#include "data/text_loader.h"
+#include "net/network_manager.h"
+#include "progress/rule_hooks.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+void connectCore() {
+    coreHooks().serverTime = [] { return NetworkManager::getInstance()->getServerTime(); };
+    coreHooks().text = [](const std::string& key) { return textOf(key); };
+}
+
+void connectRulesToScreens() {
+    auto* hooks = RuleHooks::getInstance();
+    hooks->moneyModified = [](const std::string& moneyId, std::int64_t amount) {
+        uiManager().pushModifyActionKeycode(moneyId, amount);
+    };
+    hooks->findHotelView = [] { return dynamic_cast<HotelView*>(uiManager().getScene("scene_hotel")); };
+}
+
+void connectLoadingScreen() {
+    NetworkFlowProgress::getInstance()->setUiHooks({
+        .setTouchLock = [](bool locked) { uiManager().setTouchLock(locked); },
+        .isScene = [](const std::string& keycode) { return uiManager().isScene(keycode); },
+        .pushSceneOnce = [](const std::string& keycode) { uiManager().pushSceneOnce(keycode); },
+        .popSceneOnce = [](const std::string& keycode) { uiManager().popSceneOnce(keycode); },
+    });
+}
+
+void connectModes() {
+    MainStateHooks::getInstance()->setMainStateNext = [](MainState state) {
+        TslMain::getInstance()->setMainStateNext(state);
+    };
+}
+
+}  // namespace
+
+void connectLayers() {
+    connectCore();
+    connectRules();
+    connectRulesToScreens();
+    connectLoadingScreen();
+    connectModes();
+}

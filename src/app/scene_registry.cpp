@@ -1,0 +1,22 @@
+#include "app/registries.h"
+#include "scenes/service/title_scene.h"
+#include "ui/ui_manager.h"
+
+void test_ui_creatores::initializeCreatores() {
+    VLUiManager& manager = uiManager();
+
+    // The title and the field.
+    manager.addSceneClass<VLUiSceneTitle>();
+
+    // Offers, quests and guides.
+
+    // The stroll.
+
+    // The hotel.
+
+    // The unique dogs.
+
+    // Posts and stories.
+
+    // Options, coupons, sharing and the shop.
+}

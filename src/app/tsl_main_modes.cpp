@@ -1,0 +1,133 @@
+// What each state of the main state machine sets up, runs and tears down.
+
+#include "account/flows.h"
+#include "account/network_component.h"
+#include "app/connections.h"
+#include "app/registries.h"
+#include "app/tsl_main.h"
+#include "app/ui_essential_component.h"
+#include "engine/director.h"
+#include "net/network_manager.h"
+#include "progress/common_progress.h"
+#include "progress/costume_progress.h"
+#include "progress/game_config_progress.h"
+#include "save/save_sync.h"
+#include "scenes/service/title_scene.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+constexpr int kUiZOrder = 1000;
+
+GameConfigProgress& config() {
+    return *GameConfigProgress::getInstance();
+}
+
+void freeUnusedTextures() {
+    engine::director().textures().removeUnused();
+}
+
+/// A single pop must never leave the player without a screen.
+void protectModeScenes() {
+    uiManager().resetWhiteList();
+    for (const char* keycode : {"scene_base", "scene_stroll", "scene_hotel"}) uiManager().addWhiteList(keycode);
+}
+
+void offerCoupons() {
+    CommonProgress::getInstance()->setShowCouponMenu(1);
+}
+
+}  // namespace
+
+void TslMain::initState(MainState state) {
+    switch (state) {
+        case MainState::GameStart: return initGameStart();
+        case MainState::Logo: return;
+        case MainState::Title: return initTitle(backgroundIndex);
+        case MainState::GamePlay: return initGamePlay(backgroundIndex);
+        case MainState::Stroll: return initStroll();
+        case MainState::Hotel: return initHotel();
+    }
+}
+
+void TslMain::updateState(float dt) {
+    if (mainState == MainState::Logo) {
+        updateLogo();
+    } else if (mainState == MainState::GamePlay) {
+        updateGamePlay(dt);
+    }
+}
+
+void TslMain::uninitState(MainState state) {
+    switch (state) {
+        case MainState::GameStart:
+        case MainState::Logo: return;
+        case MainState::Title: return uninitTitle();
+        case MainState::GamePlay:
+        case MainState::Stroll:
+        case MainState::Hotel: return uninitPlayMode();
+    }
+}
+
+void TslMain::initGameStart() {
+    connectLayers();
+    NetworkManager::getInstance()->setEssentialComponent(std::make_shared<TslNetworkEssentialComponent>());
+    uiManager().setEssentialComponent(std::make_shared<UiEssentialComponent>());
+    uiManager().createLetterBox();
+    test_ui_creatores::initializeCreatores();
+    test_ui_command_functions::initializeCommandFunctions();
+    protectModeScenes();
+    test_ui_begin_network_functions::initializeBeginNetworkFunctions();
+    addChild(&uiManager(), kUiZOrder);
+    setMainState(MainState::Logo);
+}
+
+void TslMain::updateLogo() {
+    setMainState(MainState::Title);
+}
+
+void TslMain::initTitle(int background) {
+    freeUnusedTextures();
+    uiManager().popAllScene();
+    if (auto* title = pushScene<VLUiSceneTitle>()) title->redrawBackground(background);
+    CostumeProgress::getInstance()->initalize();
+}
+
+void TslMain::uninitTitle() {
+    uiManager().popAllScene();
+    // The reply brings the advertising rates; its word on coupons is overruled.
+    offerCoupons();
+    AccountFlowManager::ShowCouponMenu([](const FlowResult&) { offerCoupons(); });
+    config().setLeftUiHide(false);
+    config().setRightUiHide(false);
+    config().setAllUiHide(false);
+}
+
+void TslMain::initGamePlay(int /*background*/) {
+    freeUnusedTextures();
+    uiManager().popAllScene();
+    uiManager().pushScene("scene_base");
+    if (!config().getGuide()) {
+        uiManager().pushScene("scene_guide_popup");
+        CommonProgress::getInstance()->setLoadServer(false);
+    }
+}
+
+void TslMain::updateGamePlay(float /*dt*/) {}
+
+void TslMain::initStroll() {
+    uiManager().popAllScene();
+    uiManager().pushScene("scene_stroll");
+    if (!config().getStrollGuide()) uiManager().pushScene("scene_strollguide_popup");
+}
+
+void TslMain::initHotel() {
+    uiManager().popAllScene();
+    uiManager().pushScene("scene_hotel");
+    if (!config().getHotelGuide()) uiManager().pushScene("scene_hotelguide_popup");
+}
+
+void TslMain::uninitPlayMode() {
+    saveAll();
+    uiManager().popAllScene();
+}

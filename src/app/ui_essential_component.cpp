@@ -1,0 +1,94 @@
+#include "app/ui_essential_component.h"
+
+#include "app/back_key.h"
+#include "app/tsl_main.h"
+#include "core/random.h"
+#include "core/settings.h"
+#include "nodes/layer_color_advance.h"
+#include "nodes/particle_advance.h"
+#include "nodes/spine_cache.h"
+#include "platform/sound_play.h"
+#include "progress/common_progress.h"
+#include "progress/game_config_progress.h"
+#include "save/save_sync.h"
+#include "ui/content_common.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+constexpr engine::Size kLoadingCoverSize{4000, 4000};
+constexpr int kOpaque = 255;
+constexpr int kLoadingSkinCount = 5;
+
+void bindCouponFoot(UiRef foot) {
+    foot.show(CommonProgress::getInstance()->getShowCouponMenu() == 1);
+    foot.onTap([] { uiManager().pushScene("scene_coupon_popup"); });
+}
+
+void setUpQuitPrompt(const VLUiScene& prompt) {
+    prompt.ui("name_burnin_object").show(GameConfigProgress::getInstance()->getBurnIn());
+    prompt.ui("name_old_base").show();
+    bindCouponFoot(prompt.ui("name_old_base/name_foot"));
+    bindCouponFoot(prompt.ui("name_ad_base/name_foot"));
+    prompt.ui("name_ad_base/name_ad_image").onTap([] { VLUiContentCommon::openURL(settings().promotionUrl); });
+}
+
+ParticleAdvance* createTapParticles(engine::Vec2 position) {
+    auto* holder = ParticleAdvance::create(position);
+    holder->addParticle("tap_particle", ParticleAdvance::PositionType::Free, /*autoRemove=*/true, /*scale=*/1);
+    return holder;
+}
+
+/// The holder goes when its last system has, or every touch would leave a node behind for the rest of the run.
+void removeOnceEmpty(engine::Node* holder) {
+    if (holder->getChildCount() == 0) return holder->removeFromParent();
+    holder->schedule("removeOnceEmpty", [holder](float) {
+        if (holder->getChildCount() == 0) holder->removeFromParent();
+    });
+}
+
+}  // namespace
+
+engine::Node* UiEssentialComponent::getVisibleParent() {
+    return TslMain::getInstance();
+}
+
+bool UiEssentialComponent::pressBackKey() {
+    using ui_backbutton::Answer;
+    const Answer answer = ui_backbutton::getBackButtonProcessingByCurrentUI();
+    if (answer == Answer::QuitPrompt) pushSceneByEndGame();
+    if (answer == Answer::Pop) uiManager().popScene();
+    return true;
+}
+
+void UiEssentialComponent::pushSceneByEndGame() {
+    if (const VLUiScene* prompt = uiManager().pushScene("scene_exit_popup")) setUpQuitPrompt(*prompt);
+    SoundPlay::getInstance()->playInstantEffect("fx14.wav");
+    saveAll();
+}
+
+void UiEssentialComponent::createTouchEffect(engine::Node* parent, engine::Vec2 position) {
+    SpineAdvance* ripple = SpineCache::getInstance()->getSpineByKey("ui_tap_effect");
+    if (!ripple) return;
+    ripple->setAnimation(0, "action", /*loop=*/false);
+    ripple->setPosition(position);
+    ripple->setEndListener([ripple](int) { ripple->handleDeleteSpineEvent(); });
+    parent->addChild(ripple);
+
+    ParticleAdvance* particles = createTapParticles(position);
+    parent->addChild(particles);
+    removeOnceEmpty(particles);
+}
+
+void UiEssentialComponent::createSimpleLoading(engine::Node* parent) {
+    if (!parent) return;
+    const engine::Color4B black = engine::withAlpha(engine::kBlack);
+    parent->addChild(LayerColorAdvance::create({}, kLoadingCoverSize, black, Anchor::Center, kOpaque));
+
+    SpineAdvance* puppy = SpineCache::getInstance()->getSpineByKey("ui_loading_indicator");
+    if (!puppy) return;
+    puppy->setSkin(std::to_string(vell_util::getRandomInt(1, kLoadingSkinCount)));
+    puppy->setToSetupPose();
+    puppy->setAnimation(0, "loading", /*loop=*/true);
+    parent->addChild(puppy);
+}

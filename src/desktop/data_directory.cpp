@@ -1,0 +1,62 @@
+#include "desktop/data_directory.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/files.h"
+
+namespace fs = std::filesystem;
+
+namespace desktop {
+namespace {
+
+/// The base directory that the variable names, or else its usual place in the home directory.
+std::optional<fs::path> baseDirectory(const char* variable, const char* belowHome) {
+    if (const char* named = std::getenv(variable); named && *named) return named;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / belowHome;
+    return std::nullopt;
+}
+
+/// A directory that is meant to be shared, as its sticky bit says, is not ours to close.
+void closeToOthers(const fs::path& directory) {
+    std::error_code ignored;
+    if ((fs::status(directory, ignored).permissions() & fs::perms::sticky_bit) != fs::perms::none) return;
+    fs::permissions(directory, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
+}
+
+}  // namespace
+
+DataDirectory::DataDirectory(const fs::path& path) : path_(path) {
+    if (engine::setWritablePath(path)) descriptor_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) throw std::runtime_error("cannot use " + path.string() + " as the data directory");
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw std::runtime_error("another Tessel is already running on the data directory " + path.string());
+    }
+    closeToOthers(path);
+}
+
+DataDirectory::~DataDirectory() {
+    close(descriptor_);
+}
+
+fs::path defaultDataDirectory() {
+    const std::optional<fs::path> base = baseDirectory("XDG_DATA_HOME", ".local/share");
+    if (!base) throw std::runtime_error("there is no home directory to save in; name one with --data-dir");
+    return *base / "tessel";
+}
+
+fs::path defaultSettingsFile() {
+    const std::optional<fs::path> base = baseDirectory("XDG_CONFIG_HOME", ".config");
+    if (!base) return {};
+    const fs::path file = *base / "tessel" / "settings.json";
+    std::error_code ignored;
+    return fs::exists(file, ignored) ? file : fs::path();
+}
+
+}  // namespace desktop

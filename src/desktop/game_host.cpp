@@ -1,0 +1,80 @@
+#include "desktop/game_host.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/singleton.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "net/http_client.h"
+#include "server/local_server.h"
+
+namespace fs = std::filesystem;
+using vell_network::HttpClientAdvance;
+
+namespace desktop {
+namespace {
+
+constexpr char kLogFileName[] = "tessel.log";
+constexpr std::chrono::seconds kLastRequestsLimit{2};
+
+std::string checkedServerUrl(const std::string& url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        throw std::runtime_error("the server's address must begin with http:// or https://");
+    }
+    return url.ends_with('/') ? url : url + '/';
+}
+
+Settings chooseSettings(const LaunchOptions& options) {
+    const std::string file = options.settingsFile.empty() ? defaultSettingsFile().string() : options.settingsFile;
+    Settings chosen = file.empty() ? Settings() : loadSettings(file);
+    if (!options.serverUrl.empty()) chosen.serverUrl = options.serverUrl;
+    if (!chosen.serverUrl.empty()) chosen.serverUrl = checkedServerUrl(chosen.serverUrl);
+    return chosen;
+}
+
+/// The resources lie beside the program's own folder, wherever it is started from.
+fs::path findAssets() {
+    const fs::path assets = fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+    if (!fs::is_directory(assets)) throw std::runtime_error("the resources are missing from " + assets.string());
+    return assets;
+}
+
+}  // namespace
+
+// The settings are read first, so that a mistake in them leaves no data directory behind.
+GameHost::GameHost(const LaunchOptions& options) : GameHost(options, chooseSettings(options)) {}
+
+GameHost::GameHost(const LaunchOptions& options, Settings settings)
+    : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)) {
+    engine::setAssetsPath(findAssets());
+    engine::logToFile(dataDirectory_.path() / kLogFileName);
+    if (!options.offline && settings.serverUrl.empty()) {
+        server_ = std::make_unique<server::LocalServer>(server::ServerOptions{
+            dataDirectory_.path() / server::kDatabaseFileName, settings.requestKey, settings.replyKey});
+        settings.serverUrl = server_->url();
+    }
+    setSettings(std::move(settings));
+    HttpClientAdvance::getInstance()->setOffline(options.offline);
+    phoneServices_.emplace();
+}
+
+GameHost::~GameHost() {
+    destroyAllSingletons();
+    engine::shutDown();
+    engine::setLogSink({});
+}
+
+void GameHost::divertStandardOutput() const {
+    if (!std::freopen((dataDirectory_.path() / kLogFileName).c_str(), "ae", stdout)) {
+        throw std::runtime_error("cannot write the log in the data directory " + dataDirectory_.path().string());
+    }
+}
+
+void GameHost::finishRequests() {
+    HttpClientAdvance::getInstance()->drain(kLastRequestsLimit);
+}
+
+}  // namespace desktop

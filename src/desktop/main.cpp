@@ -1,0 +1,25 @@
+#include <sys/stat.h>
+
+#include "desktop/command_line.h"
+#include "desktop/game_host.h"
+#include "engine/application.h"
+
+namespace {
+
+int play(const desktop::LaunchOptions& options) {
+    umask(S_IRWXG | S_IRWXO);
+    desktop::GameHost host(options);
+    host.divertStandardOutput();
+    engine::runInWindow(host.application(), {.title = "Tessel", .iconPath = "image/window_icon.png"});
+    host.finishRequests();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Tessel: keep, merge and dress dogs. Play with the mouse; Escape goes back.", "tessel");
+    desktop::LaunchOptions options;
+    desktop::addLaunchOptions(commandLine, options);
+    return desktop::runProgram(commandLine, argc, argv, [&] { return play(options); });
+}
