@@ -28,4 +28,5 @@ def _declare_sheet(assets, name, width, height, font_size, colour):
 def build(assets):
     for name, style in SHEETS.items():
         _declare_sheet(assets, name, *style)
-    assets.picture("number_b_level", centred(42, 32, lettering(0, 2, "Lv.", 23, c.YELLOW)).svg())
+    # The game asks for this one without an extension.
+    assets.png("image/number_b_level", centred(42, 32, lettering(0, 2, "Lv.", 23, c.YELLOW)).svg())

@@ -177,6 +177,19 @@ TEST_F(UiHelpers, FramesTakeUsualSizesAndGrowToHoldTheirCorners) {
     EXPECT_THAT(engine::missingResources(), testing::IsEmpty());
 }
 
+TEST_F(UiHelpers, NumberPicturesAndIconsReplaceEarlierOnes) {
+    Content::drawNumberA(stage, 7, 0);
+    Content::drawNumberBWithLevel(stage, 1205);
+    EXPECT_EQ(stage->getChildCount(), 1);
+    EXPECT_EQ(stage->getChildByName("level")->getChildCount(), 5);
+    EXPECT_THAT(engine::missingResources(), testing::IsEmpty());
+
+    Content::drawNumberBWithLevel(stage, -1);
+    Content::setIcon(stage, "a", "b");
+    Content::setIcon(stage, "c", "NONE");
+    EXPECT_EQ(stage->getChildCount(), 1);
+}
+
 TEST_F(UiHelpers, ANoticeShowsItsTextBetweenItsSkeletonsEventsAndThenGoes) {
     Content::createCommonSimpleNotice("Hello");
     const engine::Weak label = uiManager().getTopEffectLayer()->getChildren().front()->getChildByName("text");

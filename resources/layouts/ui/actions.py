@@ -23,7 +23,7 @@ class Step:
 
 @dataclass(frozen=True)
 class ActionSet:
-    """Up to five steps, after a jump to the start values (an offset from the layout's position, a scale, an opacity)."""
+    """Up to five steps, after a jump to the start values (an offset from its place, a scale, an opacity)."""
 
     steps: list[Step]
     repeat: int = 1

@@ -70,8 +70,9 @@ CLOSE = run("pop_scene")
 
 
 def grid(columns, rows=1, step=(0, 0)):
-    """Options that repeat a group or a childless element as NAME_1, NAME_2 ...: sprite(..., **grid(5, step=(40, 0)))."""
-    return {"Repeat": 1, "RepeatXCount": columns, "RepeatYCount": rows, "RepeatXValue": step[0], "RepeatYValue": step[1]}
+    """Options that repeat a group or a childless element as NAME_1 and on: sprite(..., **grid(5, step=(40, 0)))."""
+    across, up = step
+    return {"Repeat": 1, "RepeatXCount": columns, "RepeatYCount": rows, "RepeatXValue": across, "RepeatYValue": up}
 
 
 def box_members(size):
