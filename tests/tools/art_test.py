@@ -10,12 +10,13 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(ROOT / "tools"), str(ROOT / "resources")]
 
-from art.kit.paint import Picture
-from art.kit.shapes import path
+from art.dogs.extent import extent
+from art.kit.paint import Picture, at, flat, matte
+from art.kit.shapes import box, circle, path
 from motion.skeleton import PAGE_WIDTH, pack
 from resource_build.pipeline import collect
 
-TABLE_PICTURE = re.compile(r'"((?:food/|star/|gamemoney/|icon/ui_icon_(?!unique))\w+)(?:\.png)?"')
+TABLE_PICTURE = re.compile(r'"((?:dog/|food/|star/|gamemoney/|icon/ui_icon_)\w+)(?:\.png)?"')
 
 PLAYED_ANIMATIONS = {
     "ui_tap_effect": {"action"},
@@ -42,6 +43,14 @@ class DeclaredFilesTest(unittest.TestCase):
         self.assertTrue(names)
         self.assertEqual([name for name in sorted(names) if f"image/{name}.png" not in self.recipes], [])
 
+    def test_every_dog_has_its_poses_costumes_and_icon(self):
+        tables = self.texts("json/", ".json")
+        folders = {"_dog": ["dog", *(f"costume/0{number}" for number in range(1, 5))], "_unique_dog": ["dog_unique"]}
+        names = [f"{folder}/{row[pose]}" for table in folders for folder in folders[table]
+                 for row in json.loads(tables[table])[table] for pose in ("iconA", "iconB", "iconC")]
+        names += [f"icon/ui_icon_{row['keycode']}" for row in json.loads(tables["_dog"])["_dog"]]
+        self.assertEqual([name for name in names if f"image/{name}.png" not in self.recipes], [])
+
     def test_skeletons_have_the_animations_that_the_game_plays(self):
         skeletons = self.texts("spine/", ".json")
         for key, names in PLAYED_ANIMATIONS.items():
@@ -67,6 +76,11 @@ class KitTest(unittest.TestCase):
         self.assertLessEqual(max(box[2] for box in boxes), PAGE_WIDTH)
         for a, b in itertools.combinations(boxes, 2):
             self.assertTrue(a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1], (a, b))
+
+    def test_a_drawing_is_measured_where_it_is_placed_and_without_what_is_clipped_away(self):
+        drawing = matte(box(0, 0, 20, 10), "#ffffff", inside=flat(circle(0, 0, 90), "#000000"))
+        placed = at(100, 50, at(0, 0, drawing, flip=True), scale=2, turn=90)
+        self.assertEqual([round(edge) for edge in extent(placed)], [80, 10, 100, 50])
 
     def test_a_mirrored_outline_is_rewound_along_the_same_curve(self):
         mirrored = path("M0 0 L10 0 Q10 10 0 10Z").mirrored()

@@ -1,13 +1,13 @@
 """The dogs: their field pictures, costumes and icons, and any of them as a drawing for another picture."""
 
-from art.dogs import breeds, legends, treats, uniques
+from art.dogs import breeds, legends, sea, treats, uniques
 from art.dogs.costumes import COSTUMES
 from art.dogs.extent import extent
 from art.dogs.figure import POSES, figure, portrait
 from art.dogs.logo import logo
 from art.kit.paint import Picture, at, greyed, ground_shadow
 
-LEVELS = dict(enumerate(breeds.DOGS + treats.DOGS + legends.DOGS, 1))
+LEVELS = dict(enumerate(breeds.DOGS + treats.DOGS + sea.DOGS + legends.DOGS, 1))
 UNIQUES = uniques.DOGS
 
 FIELD_SIZE = 125
@@ -53,7 +53,8 @@ def field_pictures(character):
 
 
 def icon(character):
-    drawing = portrait(character)
+    """The head, or the whole of a dog that is little else."""
+    drawing = dog(character, shadow=False) if character.build.all_head else portrait(character)
     left, top, right, bottom = extent(drawing)
     scale = min(1.15, (ICON_SIZE - 2 * MARGIN - 2) / max(right - left, bottom - top))
     middle = ICON_SIZE / 2

@@ -6,10 +6,10 @@ tail from its root. A dog faces left.
 
 from typing import Callable, NamedTuple
 
-from art.dogs.pen import even, part
+from art.dogs.pen import even, line, part
 from art.kit import palette as c
 from art.kit.paint import flat, stroke
-from art.kit.shapes import Shape, blob, box, circle, ellipse, fluff, path, polygon, tube, union
+from art.kit.shapes import Shape, blob, box, circle, ellipse, fluff, path, polygon, star, tube, union
 
 # The head is turned a little to the left, so the face lies this far off its middle.
 FACE_X = -4
@@ -19,7 +19,7 @@ WIDE_HEAD = even((0, -26), (24, -22), (35, -5), (38, 15), (24, 27), (0, 29))
 SLIM_HEAD = even((0, -28), (19, -23), (29, -5), (28, 14), (15, 25), (0, 27))
 BOXY_HEAD = box(-31, -27, 62, 54, 17)
 SHAGGY_HEAD = fluff(0, 0, 36, 31, 13)
-TUFTED_HEAD = ROUND_HEAD + polygon([(28, -4), (42, 9), (34, 12), (39, 20), (16, 26)], 3).paired()
+TUFTED_HEAD = ROUND_HEAD + polygon([(28, -4), (40, 9), (34, 12), (37, 20), (16, 26)], 3).paired()
 COWLICK = path("M-10 -26 Q-11 -34 -5 -37 Q-5 -32 -1 -30 Q1 -35 7 -35 Q4 -31 6 -26Z")
 
 
@@ -34,7 +34,7 @@ FLOPPY_EARS = Ears(blob([(15, -27), (28, -28), (39, -15), (43, 1), (35, 8), (28,
 LONG_EARS = Ears(blob([(17, -26), (30, -25), (39, -7), (43, 14), (36, 25), (28, 17), (26, -6)]))
 FOLDED_EARS = Ears(blob([(14, -27), (27, -32), (39, -24), (40, -10), (34, -6), (25, -16)]))
 WAVY_EARS = Ears(FLOPPY_EARS.shape + fluff(37, 7, 11, 14, 6))
-POMPOM_EARS = Ears(fluff(37, 7, 13, 19, 8) + fluff(30, -12, 9, 12, 6))
+POMPOM_EARS = Ears(fluff(35, 3, 12, 17, 8) + fluff(29, -13, 9, 12, 6))
 POINTED_EARS = Ears(polygon([(4, -24), (28, -49), (34, -6)], 9), polygon([(13, -23), (26, -39), (29, -14)], 5))
 TALL_EARS = Ears(path("M4 -24 C9 -42 22 -55 33 -55 C42 -46 41 -22 30 -6Z"),
                  path("M13 -22 C16 -35 24 -45 31 -47 C35 -39 34 -25 28 -13Z"))
@@ -64,6 +64,7 @@ class Build(NamedTuple):
     neck: tuple
     rump: tuple
     back: tuple
+    grip: tuple  # where a raised paw holds something
     hips: tuple  # far front, near front, far hind, near hind
     leg_width: float = 11
     leg: Callable = paw_leg
@@ -74,20 +75,20 @@ class Build(NamedTuple):
 def four_legged(length=28, depth=18, clearance=8, trunk=None, leg_width=11):
     trunk = trunk or box(-length, -depth, 2 * length, 2 * depth, depth)
     return Build(length, depth, clearance, trunk, neck=(6 - length, -depth - 10), rump=(length - 5, 9 - depth),
-                 back=(length - 13, 1 - depth), hips=(8 - length, 19 - length, length - 21, length - 10),
-                 leg_width=leg_width)
+                 back=(length - 13, 1 - depth), grip=(-length - 16, depth * 0.4),
+                 hips=(8 - length, 19 - length, length - 21, length - 10), leg_width=leg_width)
 
 
 PUPPY = four_legged(25, 16, 7)
 STANDARD = four_legged()
 PLUMP = four_legged(29, 22, 6)
-LONG = four_legged(40, 14, 8, leg_width=10)
-LOW = four_legged(33, 18, 6)
+LONG = four_legged(39, 14, 8, leg_width=10)._replace(neck=(-27, -25), rump=(33, -6))
+LOW = four_legged(31, 18, 6)
 TALL = four_legged(26, 15, 19, leg_width=10)
 BURLY = four_legged(32, 22, 7, leg_width=14)
 WOOLLY = four_legged(30, 21, 6, fluff(0, 0, 33, 23, 13))
 # A dog that is all face, like a bun or a planet: its trunk hides behind a head that reaches 35 below its middle.
-ALL_HEAD = Build(36, 14, 7, ellipse(0, -2, 24, 10), neck=(0, -25), rump=(32, -6), back=(33, -14),
+ALL_HEAD = Build(36, 14, 7, ellipse(0, -2, 24, 10), neck=(0, -25), rump=(32, -6), back=(30, -1), grip=(-41, 0),
                  hips=(-21, -10, 8, 19), head_scale=1, all_head=True)
 
 
@@ -148,3 +149,11 @@ def spots(colour, *circles):
 def bands(colour, width, *places):
     """Stripes around the trunk."""
     return stroke(union(path(f"M{x - 3} -30 Q{x + 6} 0 {x - 1} 24") for x in places), colour, width)
+
+
+def starlets(colour, *stars):
+    return flat(union(star(x, y, radius, radius / 2, rounding=0.8) for x, y, radius in stars), colour)
+
+
+def scales(colour, *places):
+    return line(union(path(f"M{x} {y - 4} Q{x + 6} {y} {x} {y + 4}") for x, y in places), colour, 1.6)

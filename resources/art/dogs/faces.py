@@ -36,7 +36,7 @@ def _bright(side, iris):
 
 
 def _keen(side, iris):
-    return _open_eye(iris) + line(f"M{-4 * side} -7.5 L{4 * side} -10.5", PUPIL, 2.2)
+    return _open_eye(iris) + line(f"M{-3 * side} -9.5 Q0 -12 {4 * side} -11.5", PUPIL, 2.2)
 
 
 def _wide(side, iris):

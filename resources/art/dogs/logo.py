@@ -1,51 +1,63 @@
 """The title logo: the game's name in plump letters, with three of the dogs looking over it."""
 
+from dataclasses import replace
+
 from art.dogs import breeds
 from art.dogs.figure import portrait
-from art.dogs.pen import part
+from art.dogs.pen import line, part
 from art.kit import palette as c
 from art.kit import props
 from art.kit.paint import Picture, at, clipped, flat, small, stroke
-from art.kit.shapes import ellipse, path, tube, union
+from art.kit.shapes import box, ellipse, path, tube, union
 
-WIDTH, HEIGHT = 580, 340
-WEIGHT = 29
+WIDTH, HEIGHT = 600, 340
+DOG_SCALE = 1.45
 
-_E = [[(-24, -36), (0, -36), (26, -38)], [(26, -38), (19, -62), (-2, -70), (-23, -58), (-29, -33), (-17, -7), (4, -1), (22, -8)]]
-_S = [[(20, -63), (0, -70), (-19, -58), (-12, -41), (10, -31), (20, -15), (2, -1), (-21, -8)]]
-# Each letter's strokes above its baseline, then its place, its tilt and its colour.
+# Letters stand on their baseline, around x = 0.
+T = tube([(-35, -102), (0, -105), (35, -102)], 30) + tube([(0, -102), (0, -3)], 31)
+E = tube([(-24, -35), (0, -35), (29, -36)], 17) + tube(
+    [(27, -39), (20, -63), (-2, -72), (-23, -61), (-29, -34), (-18, -7), (4, 1), (24, -5)], 23)
+S = tube([(20, -65), (0, -72), (-19, -60), (-12, -42), (10, -32), (20, -15), (2, 0), (-21, -7)], 25)
+L = tube([(-4, -106), (-4, -60), (-3, -16), (14, -2)], 29)
+
+# Each letter with its place, its tilt, its colour and the place of its highlight.
 LETTERS = [
-    ([[(-36, -102), (0, -105), (36, -102)], [(0, -102), (0, -2)]], (78, 272), -6, c.ORANGE),
-    (_E, (163, 276), 3, c.YELLOW),
-    (_S, (255, 272), -4, c.PINK),
-    (_S, (336, 276), 4, c.GREEN),
-    (_E, (428, 272), -4, c.BLUE),
-    ([[(-4, -106), (-4, -60), (-3, -16), (14, -2)]], (510, 274), 5, c.CORAL),
+    (T, (96, 278), -5, c.ORANGE, (-30, -108)),
+    (E, (174, 282), 3, c.YELLOW, (-14, -70)),
+    (S, (264, 278), -4, c.PINK, (-10, -72)),
+    (S, (343, 282), 4, c.GREEN, (-10, -72)),
+    (E, (433, 278), -4, c.BLUE, (-14, -70)),
+    (L, (514, 280), 4, c.CORAL, (-7, -109)),
+]
+# Each dog with its place, its tilt and its mood, from back to front.
+ONLOOKERS = [
+    (replace(breeds.BUGLE, collar=""), (200, 134), -8, "happy"),
+    (breeds.LOAF, (424, 133), 8, "wink"),
+    (breeds.PIP, (311, 130), 0, "cheerful"),
 ]
 
 
-def _letter(strokes, place, turn):
-    shape = union(tube(points, WEIGHT if len(strokes) == 1 or points is not _E[0] else 18) for points in strokes)
-    return shape.turned(turn).moved(*place)
+def _letter(shape, place, turn, colour, shine):
+    glint = flat(ellipse(*shine, 7, 3.6, -25), c.WHITE, 0.8)
+    face = clipped(shape, flat(shape, c.shade(colour)), flat(shape.moved(-2, -5), colour), glint)
+    return at(*place, stroke(shape, c.INK, 9), face, turn=turn)
 
 
-def _candy(shape, colour):
-    face = clipped(shape, flat(shape, c.shade(colour)), flat(shape.moved(-2, -6), colour))
-    return stroke(shape, c.INK, 10) + face
+def _plate():
+    word = union(shape.turned(turn).moved(*place) for shape, place, turn, _, _ in LETTERS) + box(110, 196, 400, 70)
+    edge = stroke(word + word.moved(0, 7), c.INK, 42)
+    return edge + stroke(word, c.WHITE, 33) + flat(word, c.WHITE)
 
 
-def _peeping(dog, x, y, turn, mood):
-    """The head, and the two paws that go over the letters."""
-    paw = part(ellipse(19, 30, 8.5, 7).paired(), dog.socks or dog.coat, stroke(path("M16 32 L16 37 M22 32 L22 37").paired(), width=1.6))
-    return at(x, y, portrait(dog, mood, flap=8), paw, scale=1.5, turn=turn)
+def _paws(dog):
+    toes = line(path("M16.5 31 L16.5 35 M21.5 31 L21.5 35").paired(), width=1.5)
+    return part(ellipse(19, 29, 8, 6).paired(), dog.socks or dog.coat, toes)
 
 
 def logo():
-    shapes = [_letter(strokes, place, turn) for strokes, place, turn, _ in LETTERS]
-    word = union(shapes)
-    plate = stroke(word.moved(0, 7), c.INK, 44) + stroke(word, c.INK, 44) + stroke(word, c.WHITE, 35)
-    letters = "".join(_candy(shape, letter[-1]) for shape, letter in zip(shapes, LETTERS))
-    dogs = (_peeping(breeds.BUGLE, 184, 128, -9, "happy") + _peeping(breeds.LOAF, 416, 124, 9, "wink")
-            + _peeping(breeds.PIP, 300, 122, 0, "cheerful"))
-    trinkets = small(62, 104, props.bone(), 0.6) + small(528, 104, props.heart(), 0.46, 14)
-    return Picture(WIDTH, HEIGHT, plate + letters + dogs + trinkets)
+    heads = [at(*place, portrait(dog, mood, flap=6), scale=DOG_SCALE, turn=turn)
+             for dog, place, turn, mood in ONLOOKERS]
+    paws = [at(x, 140, _paws(dog), scale=DOG_SCALE) for dog, (x, _), _, _ in ONLOOKERS]
+    letters = [_letter(*letter) for letter in LETTERS]
+    trinkets = [small(76, 98, props.bone(), 0.6), small(530, 104, props.heart(), 0.46, 14)]
+    return Picture(WIDTH, HEIGHT, "".join([*heads, _plate(), *letters, *paws, *trinkets]))

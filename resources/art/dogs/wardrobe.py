@@ -39,8 +39,7 @@ def pearls():
 
 
 def spectacles(colour=c.INK):
-    lenses = circle(EYE_X, 0.5, 9.5).paired()
-    return flat(lenses, c.WHITE, 0.22) + line(lenses + path("M-4.5 -1 Q0 -4 4.5 -1"), colour, 2.2)
+    return line(circle(EYE_X, 0.5, 9.5).paired() + path("M-4.5 -1 Q0 -4 4.5 -1"), colour, 2.2)
 
 
 def sunglasses(frame):
@@ -50,7 +49,7 @@ def sunglasses(frame):
 
 
 def moustache(colour):
-    return trim(path("M0 8 C8 3 12 12 20 7 C19 18 6 18 0 12Z").paired().moved(-1, 0), colour)
+    return trim(path("M0 8 C8 3 12 12 20 7 C19 18 6 18 0 12Z").paired().moved(-1, 2), colour)
 
 
 def dome(width, height):
@@ -136,5 +135,6 @@ def satchel(build, colour):
     flap = trim(box(-13, -14, 26, 15, 6), c.tint(colour, 0.2)) + trim(box(-2.5, -2, 5, 6, 1.5), c.GOLD)
     ruler = at(5, -13, trim(box(-2.5, -9, 5, 12, 1), c.YELLOW), turn=14)
     x, y = build.back
-    girth = "" if build.all_head else strap(f"M{x} {y} Q{x + 1} 4 {x - 7} {build.depth - 2}", c.shade(colour), 3.5)
-    return girth + at(x + 2, y + 1, ruler, part(box(-12, -12, 24, 23, 6), colour), flap, turn=12)
+    girth = "M-32 -9 Q-14 12 26 1" if build.all_head else f"M{x} {y} Q{x + 1} 4 {x - 7} {build.depth - 2}"
+    bag = ruler + part(box(-12, -12, 24, 23, 6), colour) + flap
+    return strap(girth, c.shade(colour), 3.5) + at(x + 3, y + 3, bag, turn=12)
