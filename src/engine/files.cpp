@@ -59,6 +59,10 @@ std::string fullPathForFilename(const std::string& name) {
     return assetsPath.empty() ? std::string() : assetsPath + name;
 }
 
+bool isAssetAddress(const std::string& address) {
+    return !address.empty() && !address.starts_with('/') && address.find(':') == address.npos;
+}
+
 bool isFileExist(const std::string& name) {
     std::error_code ignored;
     return fs::is_regular_file(fullPathForFilename(name), ignored);

@@ -24,6 +24,9 @@ void resetPaths();
 /// An absolute name as it stands; a relative one inside the assets, never the working directory.
 std::string fullPathForFilename(const std::string& name);
 
+/// Whether a web address is a relative name without a scheme, and so means a file of the assets.
+bool isAssetAddress(const std::string& address);
+
 /// Whether the name (see fullPathForFilename) is a regular file.
 bool isFileExist(const std::string& name);
 

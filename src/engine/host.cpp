@@ -4,9 +4,12 @@
 #include <array>
 #include <string_view>
 
+#include "engine/files.h"
+
 namespace engine {
 
 bool Host::openUrl(const std::string& url) {
+    if (isAssetAddress(url)) return isFileExist(url) && launchBrowser("file://" + fullPathForFilename(url));
     // Addresses can come from a server; any other scheme could start any program of the desktop.
     constexpr std::array<std::string_view, 4> kSchemes{"http://", "https://", "mailto:", "file://"};
     const auto begins = [&](std::string_view scheme) { return url.starts_with(scheme); };

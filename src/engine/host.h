@@ -14,7 +14,8 @@ public:
     virtual std::string clipboardText() { return clipboard_; }
     virtual void setClipboardText(const std::string& text) { clipboard_ = text; }
 
-    /// Shows an http, https, mailto or file address in the player's browser. False for any other, and on failure.
+    /// Shows an http, https, mailto, file or asset address in the player's browser. False for any other, and on
+    /// failure.
     bool openUrl(const std::string& url);
     /// What a run without a window would have opened.
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
