@@ -16,7 +16,7 @@ from art.kit.shapes import box, circle, path
 from motion.skeleton import PAGE_WIDTH, pack
 from resource_build.pipeline import collect
 
-TABLE_PICTURE = re.compile(r'"((?:dog/|food/|star/|gamemoney/|icon/ui_icon_)\w+)(?:\.png)?"')
+TABLE_PICTURE = re.compile(r'"((?:food/|star/|gamemoney/|icon/ui_icon_)\w+|dog/\w+[abc])(?:\.png)?"')
 
 PLAYED_ANIMATIONS = {
     "ui_tap_effect": {"action"},

@@ -122,4 +122,4 @@ def muzzle(colour):
 
 
 def lashes():
-    return stroke(path(f"M{EYE_X + 3} -2 L{EYE_X + 7.5} -4.5").paired(), PUPIL, 1.8)
+    return stroke(path(f"M{EYE_X + 4} 0.5 Q{EYE_X + 7} 0.5 {EYE_X + 8.5} -2").paired(), PUPIL, 1.8)
