@@ -13,8 +13,9 @@ UNIQUES = uniques.DOGS
 FIELD_SIZE = 125
 GROUND_Y = 116
 ICON_SIZE = 104
-# Room for the outline and for the bulge of curves, neither of which `extent` measures.
+# Room for the outlines, which `extent` does not measure.
 MARGIN = 4
+ICON_MARGIN = 6
 FIELD_POSES = {"a": "rest", "b": "step", "c": "drop"}
 
 
@@ -56,7 +57,7 @@ def icon(character):
     """The head, or the whole of a dog that is little else."""
     drawing = dog(character, shadow=False) if character.build.all_head else portrait(character)
     left, top, right, bottom = extent(drawing)
-    scale = min(1.15, (ICON_SIZE - 2 * MARGIN - 2) / max(right - left, bottom - top))
+    scale = min(1.15, (ICON_SIZE - 2 * ICON_MARGIN) / max(right - left, bottom - top))
     middle = ICON_SIZE / 2
     x, y = middle - (left + right) / 2 * scale, middle - (top + bottom) / 2 * scale
     return Picture(ICON_SIZE, ICON_SIZE, at(x, y, drawing, scale=scale))

@@ -12,16 +12,20 @@ def _numbers(text):
     return [float(number) for number in NUMBER.findall(text)]
 
 
+def _along(controls, share):
+    while len(controls) > 1:
+        controls = [start + (end - start) * share for start, end in zip(controls, controls[1:])]
+    return controls[0]
+
+
 def _points_on(data):
-    """The path's corners and the middles of its curves, which is near enough for curves as short as ours."""
+    """The path's corners and a few points of each curve, as complex numbers."""
     points = []
     for command in COMMAND.findall(data):
         numbers = _numbers(command)
         given = [complex(x, y) for x, y in zip(numbers[::2], numbers[1::2])]
         if command[0] in "QC":
-            weights = (2, 4, 2) if command[0] == "Q" else (1, 3, 3, 1)
-            middle = sum(weight * point for weight, point in zip(weights, [points[-1], *given])) / 8
-            given = [middle, given[-1]]
+            given = [_along([points[-1], *given], share) for share in (0.25, 0.5, 0.75, 1)]
         points += given
     return points
 
