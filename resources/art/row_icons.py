@@ -247,6 +247,7 @@ def drawings():
         "food_clock": _marked(props.bowl(), things.clock()),
         "feet_clock": _marked(money.footprint(), things.clock(c.CORAL)),
         "new_dog": _marked(props.puppy(), glyphs.question(c.YELLOW)),
+        "unique_adoption_add": _marked(props.heart(c.PINK), _play_badge()),
         "box": props.chest(),
         "video": things.video(),
         "photo": things.camera(),

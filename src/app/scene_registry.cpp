@@ -1,4 +1,6 @@
 #include "app/registries.h"
+#include "scenes/popups/guide_popup.h"
+#include "scenes/popups/reward_popup.h"
 #include "scenes/service/title_scene.h"
 #include "ui/ui_manager.h"
 
@@ -9,6 +11,8 @@ void test_ui_creatores::initializeCreatores() {
     manager.addSceneClass<VLUiSceneTitle>();
 
     // Offers, quests and guides.
+    manager.addSceneClass<VLUiSceneRewardPopup>();
+    manager.addSceneClass<VLUiSceneGuide>();
 
     // The stroll.
 

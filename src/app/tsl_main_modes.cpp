@@ -12,6 +12,7 @@
 #include "progress/costume_progress.h"
 #include "progress/game_config_progress.h"
 #include "save/save_sync.h"
+#include "scenes/popups/guide_popup.h"
 #include "scenes/service/title_scene.h"
 #include "ui/ui_manager.h"
 
@@ -108,7 +109,7 @@ void TslMain::initGamePlay(int /*background*/) {
     uiManager().popAllScene();
     uiManager().pushScene("scene_base");
     if (!config().getGuide()) {
-        uiManager().pushScene("scene_guide_popup");
+        if (auto* guide = pushScene<VLUiSceneGuide>()) guide->setDefaultGuide();
         CommonProgress::getInstance()->setLoadServer(false);
     }
 }

@@ -1,18 +1,11 @@
 """The quit prompt, over a card that leads to the publisher's page."""
 
-from art.kit import palette, props, widgets
-from art.kit.paint import centred, flat
+from art.kit import palette, widgets
 from layouts import ui
+from layouts.shared.coupon import coupon_foot
 
 BUTTON = (220, 84)
 CARD = (540, 124)
-
-
-def coupon_foot(at):
-    """A faint paw print that opens a coupon for whoever notices it."""
-    print_mark = centred(44, 44, flat(props.PAW, palette.TAN), scale=0.4)
-    return ui.picture_button("name_foot", print_mark, touch=(64, 64), at=at, rotate=20)
-
 
 PROMPT = ui.frame((540, 540), "QuitHeading", name="name_old_base", at=(0, 80), children=[
     ui.well((460, 200), at=(0, 75), children=[ui.icon("puppy", 170)]),

@@ -1,6 +1,7 @@
 """What all guides share: a frame with two buttons and a counter, and pages of an illustration over a few lines."""
 
-from art.kit import palette, paint, shapes
+from art import vignettes
+from art.kit import palette
 
 from layouts import ui
 
@@ -14,8 +15,7 @@ BUTTONS_Y = -356
 
 def illustration(*drawings):
     """A page's picture with rounded corners, from drawings on a canvas of PICTURE's size."""
-    border = shapes.box(3, 3, PICTURE[0] - 6, PICTURE[1] - 6, 22)
-    return paint.Picture(*PICTURE, paint.clipped(border, *drawings) + paint.stroke(border, palette.INK, 4))
+    return vignettes.framed(PICTURE, *drawings)
 
 
 def page(number, key, picture, children=()):

@@ -18,6 +18,6 @@ public:
     void setQuestMovePopup(VLUiScene* yard);
 
 private:
-    /// `topic` ends the keys of the texts, and the name of the picture that goes with them.
+    /// `topic` ends the keys of the texts.
     void fill(const std::string& topic, std::function<void()> accept);
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "ui/ui_scene.h"
 
@@ -26,21 +28,22 @@ public:
 private:
     // quest_popup.cpp: the quest's three views.
     void drawQuest(const QuestDataBundle& quest);
-    void drawStage();
+    void drawStage(const QuestDataBundle& quest);
+    void drawGauge(bool isComplete);
     void drawVideoOffer(const QuestDataBundle& quest);
-    void offerProgressVideo();
-    void bindQuestButtons(const QuestDataBundle& quest);
-    void askToGiveUp();
+    void bindButtons(const QuestDataBundle& quest);
+    void bindButton(std::string_view name, const std::string& captionKey, std::function<void()> command);
     void acceptQuest();
+    void askToGiveUp();
     void takeReward(const QuestDataBundle& quest);
     static void pushResultPopup(const std::string& dogImagePath, const QuestDataBundle& quest);
 
     // quest_popup_cool_time.cpp: the wait, and the two ways to cut it short.
     void redrawQuestCoolTime();
     void redrawAdCoolTime();
-    void redrawResetMarks();
     void resetForPoop();
     void resetForVideo();
 
     engine::Weak<VLUiScene> baseScene_;
+    bool isRewardTaken_ = false;
 };

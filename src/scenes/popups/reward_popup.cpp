@@ -1,12 +1,26 @@
 #include "scenes/popups/reward_popup.h"
 
+#include <algorithm>
+
 #include "data/text_loader.h"
 #include "model/game_money.h"
+#include "nodes/sprite_advance.h"
 #include "save/save_sync.h"
 #include "scenes/shared/burn_in.h"
 #include "ui/ui_manager.h"
 
 namespace {
+
+constexpr float kPicturePoints = 96;
+constexpr float kLargestPictureScale = 1.4f;
+
+// A coin, a dish and a story's picture all come in different sizes.
+void drawPicture(UiRef object, const std::string& picture) {
+    const SpriteAdvance* sprite = object.picture(picture).get()->getSpriteAdvance();
+    if (!sprite) return;
+    const engine::Size size = sprite->getContentSize();
+    object.scale(std::min(kLargestPictureScale, kPicturePoints / std::max(size.width, size.height)));
+}
 
 void drawButton(UiRef object, const VLUiSceneRewardPopup::Button& button) {
     object.show(!button.captionKey.empty()).onTap(button.command);
@@ -35,7 +49,7 @@ void VLUiSceneRewardPopup::fill(const Content& content) {
     ui("name_reward_plate").show(hasPicture);
     ui("name_reward_icon").show(hasPicture);
     ui("name_reward_text").show(hasPicture).text(content.pictureText);
-    if (hasPicture) ui("name_reward_icon").picture(content.picture);
+    if (hasPicture) drawPicture(ui("name_reward_icon"), content.picture);
 
     drawButton(ui("name_button_left"), content.left);
     drawButton(ui("name_button_right"), content.right);
