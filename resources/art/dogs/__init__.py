@@ -15,7 +15,7 @@ GROUND_Y = 116
 ICON_SIZE = 104
 # Room for the outlines, which `extent` does not measure.
 MARGIN = 4
-ICON_MARGIN = 6
+ICON_MARGIN = 7
 FIELD_POSES = {"a": "rest", "b": "step", "c": "drop"}
 
 

@@ -4,6 +4,7 @@ import math
 import re
 from xml.etree import ElementTree
 
+CURVE_STEPS = 6
 NUMBER = re.compile(r"-?\d+\.?\d*")
 COMMAND = re.compile(r"[MLQC][^A-Z]*")
 
@@ -25,7 +26,7 @@ def _points_on(data):
         numbers = _numbers(command)
         given = [complex(x, y) for x, y in zip(numbers[::2], numbers[1::2])]
         if command[0] in "QC":
-            given = [_along([points[-1], *given], share) for share in (0.25, 0.5, 0.75, 1)]
+            given = [_along([points[-1], *given], step / CURVE_STEPS) for step in range(1, CURVE_STEPS + 1)]
         points += given
     return points
 
