@@ -71,6 +71,7 @@ void Renderer::drawTriangles(const Material& material, const Transform& toWorld,
     for (const Vertex& vertex : vertices) {
         const Color4B color = vertex.color.a == 255 ? vertex.color : vertex.color.premultiplied();
         vertices_.push_back({toWorld.apply(vertex.position), vertex.texCoord, color});
+        batch.tinted |= color != withAlpha(kWhite);
     }
     batch.indexCount += indices.size();
 }

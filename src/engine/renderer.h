@@ -36,6 +36,7 @@ public:
         size_t firstVertex = 0;
         size_t firstIndex = 0;
         size_t indexCount = 0;  ///< The indices count from `firstVertex`.
+        bool tinted = false;    ///< Whether any vertex is other than opaque white.
     };
 
     /// Forgets the last frame.

@@ -90,6 +90,14 @@ TEST_F(DrawingTest, ColourAndOpacityCascadeOnlyWhenAsked) {
     EXPECT_EQ(child->getDisplayedColor(), (Color4B{255, 0, 255, 128}));
 }
 
+TEST_F(DrawingTest, ATintedSpriteKeepsItsTintBesideAPlainOneOfTheSameTexture) {
+    const TexturePtr texture = plainTexture(8, 8, withAlpha(kWhite));
+    atOrigin(make<Sprite>(texture))->setColor(kRed.rgb());
+    atOrigin(make<Sprite>(texture))->setPositionX(8);
+    EXPECT_EQ(pixelAt(4, 4), kRed.rgb());
+    EXPECT_EQ(pixelAt(12, 4), kWhite);
+}
+
 TEST_F(DrawingTest, ASpriteShowsItsRectangleUprightOrFlipped) {
     Sprite* sprite = atOrigin(make<Sprite>(std::make_shared<Texture>(quarters())));
     EXPECT_EQ(pixelAt(9, 10), kRed.rgb());
@@ -152,7 +160,8 @@ TEST_F(DrawingTest, SpritesOfOneTextureShareBatchesAndACoveredSceneIsDropped) {
 TEST_F(DrawingTest, AShaderGetsItsUniformsAndABrokenOneIsLoggedAndPassedOver) {
     const std::string vertex = R"(uniform mat4 u_projection; attribute vec2 a_position;
                                   void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0); })";
-    const auto shader = std::make_shared<Shader>(vertex, R"(precision mediump float; uniform vec4 arg; uniform float time;
+    const auto shader =
+        std::make_shared<Shader>(vertex, R"(precision mediump float; uniform vec4 arg; uniform float time;
                                                             void main() { gl_FragColor = arg + vec4(time, 0, 0, 0); })");
     shader->setUniform("arg", Shader::Vec4{0, 0, 1, 1});
     shader->setUniform("time", 0.5f);
@@ -194,7 +203,8 @@ TEST_F(DrawingTest, ASheetRegistersItsFramesAndADamagedOneNone) {
                "</string></dict></dict></dict></plist>";
     };
     SpriteFrameCache& frames = director().spriteFrames();
-    for (const std::string& damaged : {sheet("{{0,0},{99,1}}"), sheet("{{0,0}}"), sheet("").substr(0, 40), std::string()}) {
+    for (const std::string& damaged :
+         {sheet("{{0,0},{99,1}}"), sheet("{{0,0}}"), sheet("").substr(0, 40), std::string()}) {
         EXPECT_FALSE(frames.addSheet(damaged, plainTexture(20, 20, kRed)));
     }
     EXPECT_EQ(frames.find("a.png"), nullptr);

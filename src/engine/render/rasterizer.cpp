@@ -27,7 +27,13 @@ constexpr char kPrecision[] = R"(
     #endif
 )";
 
+// A software rasteriser spends time on every multiplication, so each batch gets the simplest shader that will do.
 constexpr char kTexturedShader[] = R"(
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
+
+constexpr char kTintedShader[] = R"(
     uniform sampler2D u_texture;
     varying vec2 v_texCoord;
     varying vec4 v_color;
@@ -73,6 +79,7 @@ void applyVertices(const Vertex& first) {
 
 Rasterizer::Rasterizer()
     : texturedShader_(standardShader(kTexturedShader)),
+      tintedShader_(standardShader(kTintedShader)),
       plainShader_(standardShader(kPlainShader)),
       white_(std::make_shared<Texture>(Image::filled(1, 1, withAlpha(kWhite)))) {
     for (const auto attribute : {GlProgram::kPosition, GlProgram::kTexCoord, GlProgram::kColor}) {
@@ -105,7 +112,7 @@ void Rasterizer::draw(const Renderer& frame, const Viewport& viewport) {
     glEnable(GL_SCISSOR_TEST);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     for (const Renderer::Batch& batch : frame.batches()) {
-        applyMaterial(batch.material);
+        applyMaterial(batch);
         applyClip(batch.clip, viewport);
         applyVertices(frame.vertices()[batch.firstVertex]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
@@ -113,8 +120,14 @@ void Rasterizer::draw(const Renderer& frame, const Viewport& viewport) {
     }
 }
 
-void Rasterizer::applyMaterial(const Material& material) {
-    if (!material.shader || !useShader(*material.shader)) useShader(material.texture ? *texturedShader_ : *plainShader_);
+const Shader& Rasterizer::standardShaderFor(const Renderer::Batch& batch) const {
+    if (!batch.material.texture) return *plainShader_;
+    return batch.tinted ? *tintedShader_ : *texturedShader_;
+}
+
+void Rasterizer::applyMaterial(const Renderer::Batch& batch) {
+    const Material& material = batch.material;
+    if (!material.shader || !useShader(*material.shader)) useShader(standardShaderFor(batch));
     const Texture& texture = material.texture ? *material.texture : *white_;
     textures_[texture.weak_from_this()].bind(texture);
     applyBlend(material.blend);

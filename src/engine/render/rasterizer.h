@@ -23,12 +23,14 @@ private:
     using Copies = std::map<std::weak_ptr<const Original>, Copy, std::owner_less<>>;
 
     void draw(const Renderer& frame, const Viewport& viewport);
-    void applyMaterial(const Material& material);
+    const Shader& standardShaderFor(const Renderer::Batch& batch) const;
+    void applyMaterial(const Renderer::Batch& batch);
     bool useShader(const Shader& shader);
 
     Copies<Texture, GlTexture> textures_;
     Copies<Shader, GlProgram> programs_;
     ShaderPtr texturedShader_;
+    ShaderPtr tintedShader_;
     ShaderPtr plainShader_;
     TexturePtr white_;
     std::optional<GlCanvas> canvas_;
