@@ -24,6 +24,6 @@ def yard(size, horizon, sky=(c.SKY, c.ICE)):
         + scenery.far_trees(3, horizon - 40, "#a9d99b", width)
         + flat(box(0, horizon - 40, width, 40), "#a9d99b")
         + gradient(lawn, "#cdeb98", "#a9d977")
-        + at(-8, horizon, scenery.fence(width / 0.7 + 30), scale=0.7)
+        + at(-8, horizon, scenery.fence(round(width / 0.7) + 30), scale=0.7)
         + scenery.scatter(horizon, meadow, 64, scenery.tuft("#9bcf6c"), scenery.daisy(), scenery.tuft("#9bcf6c"))
     )
