@@ -8,9 +8,9 @@
 #include "nodes/particle_advance.h"
 #include "nodes/spine_cache.h"
 #include "platform/sound_play.h"
-#include "progress/common_progress.h"
-#include "progress/game_config_progress.h"
 #include "save/save_sync.h"
+#include "scenes/shared/burn_in.h"
+#include "scenes/shared/coupon_foot.h"
 #include "ui/content_common.h"
 #include "ui/ui_manager.h"
 
@@ -19,17 +19,13 @@ namespace {
 constexpr engine::Size kLoadingCoverSize{4000, 4000};
 constexpr int kOpaque = 255;
 constexpr int kLoadingSkinCount = 5;
-
-void bindCouponFoot(UiRef foot) {
-    foot.show(CommonProgress::getInstance()->getShowCouponMenu() == 1);
-    foot.onTap([] { uiManager().pushScene("scene_coupon_popup"); });
-}
+constexpr char kQuitPromptCoupon[] = "coupon04";
 
 void setUpQuitPrompt(const VLUiScene& prompt) {
-    prompt.ui("name_burnin_object").show(GameConfigProgress::getInstance()->getBurnIn());
+    applyBurnInOption(prompt);
     prompt.ui("name_old_base").show();
-    bindCouponFoot(prompt.ui("name_old_base/name_foot"));
-    bindCouponFoot(prompt.ui("name_ad_base/name_foot"));
+    bindCouponFoot(prompt.ui("name_old_base/name_foot"), kQuitPromptCoupon);
+    bindCouponFoot(prompt.ui("name_ad_base/name_foot"), kQuitPromptCoupon);
     prompt.ui("name_ad_base/name_ad_image").onTap([] { VLUiContentCommon::openURL(settings().promotionUrl); });
 }
 

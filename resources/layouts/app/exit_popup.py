@@ -2,6 +2,7 @@
 
 from art.kit import palette, widgets
 from layouts import ui
+from layouts.shared.coupon_foot import coupon_foot
 from layouts.shared.coupon import coupon_foot
 
 BUTTON = (220, 84)

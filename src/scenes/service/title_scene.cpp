@@ -8,6 +8,7 @@
 #include "progress/game_config_progress.h"
 #include "save/save_sync.h"
 #include "scenes/main_state.h"
+#include "scenes/service/terms_popup.h"
 #include "scenes/shared/backdrop.h"
 #include "ui/content_common.h"
 #include "ui/ui_manager.h"
@@ -43,7 +44,8 @@ bool VLUiSceneTitle::isHeldByTerms() const {
 
 void VLUiSceneTitle::offerTermsOnce() {
     auto* progress = CommonProgress::getInstance();
-    if (!progress->getTermsCheck()) uiManager().pushScene("scene_terms_popup");
+    if (progress->getTermsCheck()) return;
+    if (auto* terms = pushScene<VLUiSceneTermsPopup>()) terms->setTitleView();
     progress->setTermsCheck(true);
 }
 
