@@ -4,12 +4,17 @@
 #include <string_view>
 
 #include "ui/ui_manager.h"
+#include "scenes/play/play_scene.h"
 
 namespace ui_backbutton {
 namespace {
 
-Answer getBackButtonProcessingByCurrentUIWithSceneBase(VLUiScene*) {
-    return Answer::QuitPrompt;
+Answer getBackButtonProcessingByCurrentUIWithSceneBase(VLUiScene* top) {
+    auto* yard = dynamic_cast<VLUiSceneBase*>(top);
+    if (!yard) return Answer::Nothing;
+    if (yard->getMenuState() == VLUiSceneBase::Menu::None) return Answer::QuitPrompt;
+    yard->closeMenu();
+    return Answer::MenuClosed;
 }
 
 Answer getBackButtonProcessingByCurrentUIWithSceneEpisode(VLUiScene*) {
@@ -37,6 +42,10 @@ Answer getBackButtonProcessingByCurrentUIWithSceneHotel(VLUiScene*) {
 }
 
 Answer getBackButtonProcessingByCurrentUIWithSceneGaevolution(VLUiScene*) {
+    if (auto* yard = findScene<VLUiSceneBase>()) {
+        yard->setMenu2ButtonTextOn(true);
+        yard->closeMenu2Text();
+    }
     return Answer::Pop;
 }
 

@@ -3,12 +3,14 @@
 #include "scenes/popups/reward_popup.h"
 #include "scenes/service/title_scene.h"
 #include "ui/ui_manager.h"
+#include "scenes/play/play_scene.h"
 
 void test_ui_creatores::initializeCreatores() {
     VLUiManager& manager = uiManager();
 
     // The title and the field.
     manager.addSceneClass<VLUiSceneTitle>();
+    manager.addSceneClass<VLUiSceneBase>();
 
     // Offers, quests and guides.
     manager.addSceneClass<VLUiSceneRewardPopup>();

@@ -15,6 +15,8 @@
 #include "scenes/popups/guide_popup.h"
 #include "scenes/service/title_scene.h"
 #include "ui/ui_manager.h"
+#include "scenes/play/play_scene.h"
+#include "scenes/popups/guide_popup.h"
 
 namespace {
 
@@ -104,13 +106,16 @@ void TslMain::uninitTitle() {
     config().setAllUiHide(false);
 }
 
-void TslMain::initGamePlay(int /*background*/) {
+void TslMain::initGamePlay(int background) {
     freeUnusedTextures();
     uiManager().popAllScene();
-    uiManager().pushScene("scene_base");
+    auto* yard = pushScene<VLUiSceneBase>();
+    if (yard) yard->redrawBackground(background);
     if (!config().getGuide()) {
         if (auto* guide = pushScene<VLUiSceneGuide>()) guide->setDefaultGuide();
         CommonProgress::getInstance()->setLoadServer(false);
+    } else if (yard) {
+        yard->createOfflinePopup();
     }
 }
 

@@ -11,7 +11,14 @@ constexpr int kFieldTop = 731;
 
 }  // namespace
 
+engine::Vec2 randomFieldPoint() {
+    const int x = vell_util::getRandomInt(kFieldLeft, kFieldRight);
+    const int y = vell_util::getRandomInt(kFieldBottom, kFieldTop);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 void DogMotion::placeAtRandom() {
-    setPosX(vell_util::getRandomInt(kFieldLeft, kFieldRight));
-    setPosY(vell_util::getRandomInt(kFieldBottom, kFieldTop));
+    const engine::Vec2 point = randomFieldPoint();
+    setPosX(point.x);
+    setPosY(point.y);
 }

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "core/property.h"
+#include "engine/geometry.h"
 
 /// Names a dog among those of the field and the hotel; 0 means none.
 using DogId = std::int64_t;
+
+/// A whole point of the open ground, where new dogs and pick-ups appear.
+engine::Vec2 randomFieldPoint();
 
 /// What every dog on screen has: its kind, and how it stands, walks and poses. The scenes drive all but the kind.
 /// Positions are design points, times are seconds.

@@ -1,0 +1,120 @@
+"""What lies over the yard's sky: the counters, the ticker and the two side menus."""
+
+from art.kit import palette as c
+from art.kit import icons, widgets
+from art.kit.paint import Picture, at, flat, matte
+from art.kit.shapes import circle, path
+
+from layouts import ui
+from layouts.play.skills import skills
+
+COUNTER_Y = 1104
+TICKER_Y = 1060
+ROW_Y = 994
+SECOND_ROW_Y = 910
+LEFT_X = (46, 126, 206)
+RIGHT_X = (434, 514, 594)
+BUTTON = (78, 82)
+CORNER = (29, 31)
+FOLD_POINTS = 40
+
+
+def counter(name, picture, width, **options):
+    """A dark plate of that width with an amount on it, and a picture over its left end."""
+    return ui.sprite(widgets.badge(width, 44, "dark"), **options, children=[
+        ui.sprite(picture, at=(8 - width / 2, 1), scale=0.88),
+        ui.text(name=name, at=(width / 2 - 14, 1), size=24, colour=c.WHITE, align="right", width=width - 46),
+    ])
+
+
+def _counters():
+    return ui.node("name_bigpicture_parent_1", [
+        _ticker(),
+        counter("name_dog_money1", icons.icon("puppy", 58), 112, at=(78, COUNTER_Y)),
+        counter("name_dog_money2", "gamemoney/gamemoney03", 204, at=(256, COUNTER_Y)),
+        counter("name_dog_money3", "gamemoney/gamemoney04", 118, at=(437, COUNTER_Y)),
+        counter("name_dog_money4", "gamemoney/gamemoney07", 118, at=(574, COUNTER_Y)),
+    ])
+
+
+def _ticker():
+    """The code sets the notices' size and where they enter; the scale and the offset fit them to the strip."""
+    return ui.node("name_notice_parent", [
+        ui.box((640, 32), c.INK, at=(320, TICKER_Y), opacity=110),
+        ui.node("name_notice_bg", at=(365, TICKER_Y + 1), scale=0.8),
+    ])
+
+
+def _menu_button(name, icon, key, x, y=ROW_Y, children=(), **options):
+    face = widgets.icon_button(*BUTTON, icon, caption=19)
+    label = ui.text(key, at=(0, -21), size=15, width=BUTTON[0] - 10)
+    return ui.picture_button(name, face, touch=BUTTON, at=(x, y), children=[label, children], **options)
+
+
+def _fold_button(name, icon, x, **options):
+    face = widgets.round_button(FOLD_POINTS, icon, "wood")
+    return ui.picture_button(name, face, touch=(52, 64), at=(x, ROW_Y), **options)
+
+
+def _eye_button(name, **options):
+    eye = matte(path("M-19 0 Q0 -23 19 0 Q0 23 -19 0Z"), c.WHITE, depth=0, line=2)
+    eye += flat(circle(0, 0, 7.5), c.INK) + flat(circle(-2.5, -2.5, 2.5), c.WHITE)
+    face = Picture(60, 60, widgets.round_button(60, colour="teal").drawing + at(30, 28, eye))
+    return ui.picture_button(name, face, touch=(68, 68), **options)
+
+
+def _quest_marks():
+    return [
+        ui.gauge("name_quest_gauge_active", (70, 16), name="name_quest_gauge_bg", at=(0, -40), hidden=True),
+        ui.skeleton("ui_quest_marker", "animation", name="name_quest_spine", at=(26, 12), scale=0.45, hidden=True),
+        ui.red_dot("name_quest_reddot", at=CORNER),
+    ]
+
+
+def _left_menu():
+    post_mark = ui.red_dot("name_post_reddot", at=CORNER)
+    return ui.node("name_left_menu_parent", [
+        _menu_button("name_topmenu_maskdogking_icon", "camera", "Play_Photo", LEFT_X[2]),
+        _menu_button("name_topmenu_post_icon", "post", "Play_Post", LEFT_X[1], children=post_mark),
+        _menu_button("name_topmenu_quest_icon", "quest", "Play_Quest", LEFT_X[0], children=_quest_marks()),
+        _fold_button("name_left_menu_close_button", "previous", 270),
+        skills(),
+    ])
+
+
+def _right_menu():
+    story_mark = ui.red_dot("name_episode_reddot", at=CORNER)
+    comics = ui.push("scene_cartoon_popup")
+    return ui.node("name_right_menu_parent", [
+        _menu_button("name_right_menu_icon_5", "puppy", "Play_Album", RIGHT_X[2]),
+        _menu_button("name_right_menu_icon_4", "star", "Play_Stars", RIGHT_X[1]),
+        _menu_button("name_right_menu_icon_3", "book", "Play_Stories", RIGHT_X[0], children=story_mark),
+        _menu_button("name_cartoon_button", "pencil", "Play_Comics", RIGHT_X[2], SECOND_ROW_Y, command=comics),
+        ui.round_button("name_right_menu_icon_6", "gear", size=60, colour="blue", at=(RIGHT_X[1] + 6, SECOND_ROW_Y + 8)),
+        _eye_button("name_right_menu_icon_1", at=(RIGHT_X[0] + 18, SECOND_ROW_Y + 8)),
+        _fold_button("name_right_menu_close_button", "forward", 370),
+    ])
+
+
+def _closed_shop():
+    """Nothing is sold for real money, so none of this is shown."""
+    texts = [
+        ui.caption("Play_Package", name="name_package_text1", at=(0, -30), size=15, width=BUTTON[0]),
+        ui.caption("Play_PackageOffer", name="name_package_text2", at=(0, 34), size=15, width=BUTTON[0]),
+    ]
+    return [
+        ui.sprite(name="name_topmenu_shop_icon", at=(RIGHT_X[2], 826), hidden=True),
+        ui.icon_button("name_package_button", "gift", size=BUTTON, at=(RIGHT_X[1], 826), hidden=True, children=texts),
+    ]
+
+
+def top_menu():
+    return ui.node("name_top_menu_parent", screen="left_bottom", children=[
+        _counters(),
+        _left_menu(),
+        _right_menu(),
+        _closed_shop(),
+        _fold_button("name_left_menu_open_button", "forward", 28, hidden=True),
+        _fold_button("name_right_menu_open_button", "previous", 612, hidden=True),
+        _eye_button("name_all_button_show", at=(598, COUNTER_Y - 6), hidden=True),
+    ])

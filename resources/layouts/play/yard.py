@@ -1,0 +1,65 @@
+"""The yard, from the back to the front. Most of it is placed in screen points, from the lower left corner."""
+
+from art.kit import palette, widgets
+
+from layouts import ui
+from layouts.play.bottom_bar import bottom_bar
+from layouts.play.sheets import sheets
+from layouts.play.top_bar import top_menu
+
+# Dogs keep 10 from its left and bottom and 90 from its right and top: that leaves x 10 to 590 and y 280 to 735.
+FIELD = (680, 555)
+FIELD_MIDDLE_Y = 548
+BANNER_DROP = 340
+
+
+def _ground():
+    pickups = [
+        ui.picture_button("name_crater", "", touch=(130, 100), hidden=True),
+        ui.sprite(name="name_click_money", touch=(100, 100), scale=1.3, hidden=True),
+    ]
+    return [
+        ui.sprite(name="name_background"),
+        ui.box(ui.SCREEN, palette.NIGHT, name="name_howling_layer", opacity=110, hidden=True),
+        ui.node("name_field", size=FIELD, screen="left_bottom", at=(FIELD[0] / 2, FIELD_MIDDLE_Y)),
+        ui.node("name_dog_parent", pickups),
+    ]
+
+
+def _effects():
+    middle = (ui.SCREEN[0] / 2, ui.SCREEN[1] / 2)
+    return ui.node("name_effect_parent", screen="left_bottom", children=[
+        ui.skeleton("ui_howling", "animation", name="name_howling_spine2", at=middle, hidden=True),
+        ui.skeleton("ui_howling_intro", name="name_howling_spine", at=middle, hidden=True),
+    ])
+
+
+def _quest_banner():
+    size = (470, 78)
+    return ui.node("name_quest_done_group", screen="left_bottom", at=(320, 1062 + BANNER_DROP), hidden=True, children=[
+        ui.picture_button("name_button", widgets.button(*size, "green"), touch=size, children=[
+            ui.icon("trophy", 62, at=(-188, 4)),
+            ui.caption("Play_QuestDone", at=(26, 4), size=25, width=370),
+        ]),
+    ])
+
+
+def _update_panel():
+    return ui.node("name_update_parent", at=(0, 150), hidden=True, children=[
+        ui.panel((520, 130), [
+            ui.text("Play_UpdateText", at=(-232, 3), size=23, align="left", width=290, lines=3),
+            ui.button("name_update_button", "Play_Update", at=(152, 2), size=(160, 72), colour="green"),
+        ]),
+    ])
+
+
+YARD = ui.scene("scene_base", [
+    _ground(),
+    top_menu(),
+    _effects(),
+    bottom_bar(),
+    _update_panel(),
+    _quest_banner(),
+    sheets(),
+    ui.sprite("title/logo", name="name_screenshot_stamp", screen="right_bottom", at=(-135, 90), scale=0.4, hidden=True),
+])

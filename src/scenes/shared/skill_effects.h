@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "progress/dog_passive_skill.h"
+
+// What the passive skill of the equipped unique dog does to a number. Without that skill, nothing changes.
+
+/// The skill's value, or 0.
+std::int64_t equippedSkill(DogPassiveSkill skill);
+
+/// The skill's share of an amount, cut to a whole number. The product is single precision: 10% of 1000 is 99.
+std::int64_t skillShareOf(std::int64_t amount, DogPassiveSkill skill);
+
+/// The price less the skill's share of it. Whatever shows a price and whatever charges it both ask here.
+std::int64_t discountedPrice(std::int64_t price, DogPassiveSkill skill);
+
+/// The time less the skill's share of it.
+float shortenedSeconds(float seconds, DogPassiveSkill skill);
