@@ -6,7 +6,7 @@ from art.kit.paint import Picture, at, clipped, flat, gradient
 from art.kit.shapes import box, ellipse
 
 from layouts import ui
-from layouts.play.rows import coupon_foot
+from layouts.shared.coupon_foot import coupon_foot
 
 STAGE = (510, 310)
 STAGE_AT = (0, 176)
@@ -19,7 +19,7 @@ def _meadow():
     width, height = STAGE
     shape = box(0, 0, width, height, 22)
     land = flat(ellipse(width / 2, height + 40, 420, 135), c.LIME)
-    flowers = at(52, 282, scenery.tulip()) + at(452, 276, scenery.daisy()) + at(410, 294, scenery.tuft())
+    flowers = at(52, 282, scenery.tulip()) + at(452, 276, scenery.daisy()) + at(410, 294, scenery.tuft(c.GREEN))
     rays = at(width / 2 - 300, -130, widgets.rays(600, c.WHITE).drawing)
     return Picture(width, height, clipped(shape, gradient(shape, c.SKY, c.ICE), rays, land, flowers))
 

@@ -5,6 +5,7 @@ from art.kit import props, widgets
 from art.kit.paint import centred, flat
 
 from layouts import ui
+from layouts.shared.coupon_foot import coupon_foot
 
 ROW = (580, 130)
 CELL = (202, 230)
@@ -16,12 +17,6 @@ BUTTON_AT = (196, 2)
 GAUGE = (270, 34)
 
 BONES, POOP, FOOT_PRINTS = "gamemoney/gamemoney03", "gamemoney/gamemoney04", "gamemoney/gamemoney06"
-
-
-def coupon_foot(name="name_foot", **options):
-    """A faint paw print that gives away a coupon to whoever thinks of tapping it."""
-    face = centred(44, 44, flat(props.PAW.turned(-18), c.TAN, 0.8), scale=0.4)
-    return ui.picture_button(name, face, touch=(52, 52), hidden=True, **options)
 
 
 def _back(name, colour, **options):

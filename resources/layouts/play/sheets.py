@@ -10,6 +10,7 @@ from art.kit.shapes import box, curve
 from layouts import ui
 from layouts.play import rows
 from layouts.play.bottom_bar import BAR_HEIGHT, exit_button
+from layouts.shared.coupon_foot import coupon_foot
 
 SHEET = (624, 880)
 SHEET_AT = (320, 590)
@@ -37,7 +38,7 @@ def _frame(size, title, colour, close, children):
 
 
 def _foot(name):
-    return rows.coupon_foot(name, at=(50 - SHEET[0] / 2, SHEET[1] / 2 - 70))
+    return coupon_foot(name, at=(50 - SHEET[0] / 2, SHEET[1] / 2 - 70))
 
 
 def _list(name, sample):
