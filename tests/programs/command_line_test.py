@@ -1,0 +1,86 @@
+"""The options that the launcher and the driver share."""
+
+import signal
+
+from programs import ProgramTest
+
+GAMES = ("tessel", "tessel-drive")
+SAVE_FILE = "configuration.sav.new"
+
+
+class CommandLineTest(ProgramTest):
+    def assert_refused(self, result, reason):
+        self.assertEqual((result.returncode, result.stdout), (2, ""))
+        self.assertRegex(result.stderr, rf"\Atessel[-a-z]*: .*{reason}.*\n\Z")
+
+    def test_help_names_the_options_and_starts_nothing(self):
+        for program in GAMES:
+            result = self.run_program(program, "--help")
+            self.assertEqual(result.returncode, 0)
+            for option in ("--data-dir", "--settings", "--server", "--offline"):
+                self.assertIn(option, result.stdout)
+        self.assertEqual(list(self.home.iterdir()), [])
+
+    def test_a_mistake_gets_one_line_and_status_2(self):
+        (self.home / "broken.json").write_text("{")
+        (self.home / "mistyped.json").write_text('{"saveKey": 7}')
+        shared = [
+            (["--colour"], "--colour"),
+            (["--data-dir"], "--data-dir"),
+            (["--data-dir", "broken.json/below"], "data directory"),
+            (["--settings", "absent.json"], "absent.json"),
+            (["--settings", "broken.json"], "broken.json"),
+            (["--settings", "mistyped.json"], "saveKey"),
+            (["--server", "kennel"], "http"),
+        ]
+        driver_only = [
+            (["--seed", "seven"], "--seed"),
+            (["--now", "2030-02-30T00:00:00"], "--now"),
+            (["--reply-delay", "-1"], "--reply-delay"),
+            (["absent.play"], "absent.play"),
+        ]
+        for program, cases in (("tessel", shared), ("tessel-drive", shared + driver_only)):
+            for arguments, reason in cases:
+                with self.subTest(program=program, arguments=arguments):
+                    self.assert_refused(self.run_program(program, *arguments), reason)
+
+    def test_the_launcher_notices_that_there_is_no_display(self):
+        self.assert_refused(self.run_program("tessel"), "no display")
+
+    def test_a_data_directory_serves_one_game_at_a_time(self):
+        first = self.start("tessel-drive", "--data-dir", self.data)
+        print("scenes", file=first.stdin, flush=True)
+        self.assertEqual(first.stdout.readline(), "= scene_title\n")
+        for program in GAMES:
+            self.assert_refused(self.run_program(program, "--data-dir", self.data), "already running")
+
+        first.kill()
+        first.wait()
+        self.assertEqual(self.drive("scenes"), ["= scene_title"], "a crash leaves no lock behind")
+
+    def test_the_default_places_follow_the_environment_and_are_private(self):
+        data = self.home / ".local/share/tessel"
+        data.mkdir(mode=0o755, parents=True)
+        self.run_program("tessel-drive", commands="wait 4")
+        self.assertTrue((data / SAVE_FILE).exists())
+        self.assertEqual(data.stat().st_mode & 0o777, 0o700)
+
+        self.environment |= {"XDG_DATA_HOME": str(self.home / "d"), "XDG_CONFIG_HOME": str(self.home / "c")}
+        self.run_program("tessel-drive", commands="wait 4")
+        self.assertTrue((self.home / "d/tessel" / SAVE_FILE).exists())
+        (self.home / "c/tessel").mkdir(parents=True)
+        (self.home / "c/tessel/settings.json").write_text("{")
+        self.assert_refused(self.run_program("tessel-drive"), "settings.json")
+
+    def test_the_local_server_runs_only_when_no_other_is_named(self):
+        server = self.start("tessel-server", "--data-dir", self.home / "server")
+        address = server.stdout.readline().split()[-1]
+        for options, logs_in in ((["--offline"], False), (["--server", address.rstrip("/")], True)):
+            self.drive("wait 4", *options)
+            self.assertEqual("loadUserData success" in (self.data / "tessel.log").read_text(), logs_in)
+            self.assertFalse((self.data / "server.db").exists())
+        server.send_signal(signal.SIGTERM)
+        self.assertEqual(server.wait(), 0)
+
+        self.drive("wait 4")
+        self.assertTrue((self.data / "server.db").exists())

@@ -1,0 +1,50 @@
+"""Runs the built programs, which TESSEL_PROGRAMS names, in a home directory of their own and without a display."""
+
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+PROGRAMS = Path(os.environ["TESSEL_PROGRAMS"]).resolve()
+NOW = "2030-01-02T03:04:05"
+# Far more than anything takes, as the machine may be busy with every other test.
+PATIENCE_SECONDS = 180
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tessel-home-")))
+        self.data = self.home / "data"
+        inherited = {name: value for name, value in os.environ.items() if name == "PATH" or "SAN_OPTIONS" in name}
+        self.environment = inherited | {"HOME": str(self.home), "SDL_AUDIODRIVER": "dummy"}
+
+    def start(self, program, *arguments):
+        pipe = subprocess.PIPE
+        process = subprocess.Popen([PROGRAMS / program, *arguments], stdin=pipe, stdout=pipe, stderr=pipe,
+                                   encoding="utf-8", env=self.environment, cwd=self.home)
+        self.enterContext(process)
+        self.addCleanup(process.kill)
+        return process
+
+    def run_program(self, program, *arguments, commands=""):
+        process = self.start(program, *arguments)
+        output, errors = process.communicate(commands, PATIENCE_SECONDS)
+        return subprocess.CompletedProcess(process.args, process.returncode, output, errors)
+
+    def drive(self, commands, *options):
+        """The answers to commands given on standard input."""
+        result = self.run_program("tessel-drive", "--data-dir", self.data, *options, commands=commands)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        return result.stdout.splitlines()
+
+    def write_starting_save(self, name):
+        self.assertEqual(self.run_program("tessel-write-saves", name, self.data, NOW).returncode, 0)
+
+    def await_condition(self, condition, attempt=lambda: time.sleep(0.05)):
+        """Repeats the attempt until the condition holds."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, "it never happened")
+            attempt()

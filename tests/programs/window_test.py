@@ -1,0 +1,92 @@
+"""The launcher in a real window, on a virtual screen and worked with a real pointer.
+
+The test cannot see how far a busy machine has got. So each step is one that does no harm when it comes too early, and
+is repeated until its effect shows in the files.
+"""
+
+import signal
+import struct
+import subprocess
+import time
+
+from programs import ProgramTest
+
+VIEW = (640, 1136)
+SCREEN = (1000, 900)
+# In design points: the two dogs of the starting save, which stand still, and the quit prompt's button.
+DOGS = ((140, 380), (260, 380))
+QUIT_BUTTON = (200, 458)
+BLACK = bytes(3)
+
+
+class WindowTest(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SCREEN, "-fbdir", self.home, "-noreset"]
+        screen = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL))
+        self.addCleanup(screen.terminate)
+        self.environment["DISPLAY"] = ":" + screen.stdout.readline().decode().strip()
+
+    def xdotool(self, command):
+        result = subprocess.run(["xdotool", *command.split()], env=self.environment, capture_output=True, text=True)
+        return result.stdout.strip()
+
+    def open_game(self, size):
+        self.size = size
+        self.write_starting_save("two_still_dogs")
+        game = self.start("tessel", "--data-dir", self.data)
+        # The window is made anew while the drawing context is chosen, so it is sought only once the game runs.
+        log = self.data / "tessel.log"
+        self.await_condition(lambda: log.exists() and "initSdkByZone" in log.read_text())
+        window = self.xdotool("search --sync --onlyvisible --name ^Tessel$")
+        self.xdotool(f"windowmove {window} 0 0 windowsize {window} {size[0]} {size[1]} windowfocus {window}")
+        return game
+
+    def to_pixels(self, point):
+        scale = min(self.size[0] / VIEW[0], self.size[1] / VIEW[1])
+        x = self.size[0] / 2 + (point[0] - VIEW[0] / 2) * scale
+        y = self.size[1] / 2 - (point[1] - VIEW[1] / 2) * scale
+        return round(x), round(y)
+
+    def colour_at(self, x, y):
+        dump = (self.home / "Xvfb_screen0").read_bytes()
+        header = struct.unpack_from(">25I", dump)
+        header_bytes, row_bytes, palette_entries = header[0], header[12], header[19]
+        start = header_bytes + 12 * palette_entries + y * row_bytes + 4 * x
+        return dump[start:start + 3]
+
+    def is_letterboxed(self):
+        corners = ((5, 5), (5, VIEW[1] - 5), (VIEW[0] - 5, 5), (VIEW[0] - 5, VIEW[1] - 5))
+        is_filled = all(self.colour_at(*self.to_pixels(corner)) != BLACK for corner in corners)
+        return is_filled and self.colour_at(2, 2) == BLACK
+
+    def go_back_and_drag(self, start, end):
+        """The back key opens the quit prompt when no popup is up, and closes it when one is."""
+        self.xdotool("key Escape sleep 0.6")
+        path = "mousemove %d %d mousedown 1 sleep 0.2 mousemove %d %d sleep 0.2 mouseup 1"
+        self.xdotool(path % (*self.to_pixels(start), *self.to_pixels(end)))
+        time.sleep(0.4)
+
+    def merge_the_dogs(self):
+        save = self.data / "dog.sav.new"
+        size_with_two = save.stat().st_size
+        self.await_condition(lambda: save.stat().st_size < size_with_two * 0.8, lambda: self.go_back_and_drag(*DOGS))
+
+    def assert_ended_with_one_dog(self, game):
+        self.assertEqual(game.communicate(), ("", ""), "the player's terminal stays clean")
+        self.assertEqual(game.returncode, 0)
+        self.assertRegex(self.drive("wait 4\ndogs")[-1], r"= \d+:dog02:\d+:\d+$")
+
+    def test_a_wide_window_merges_and_quits_by_the_prompt(self):
+        game = self.open_game((900, 700))
+        self.await_condition(self.is_letterboxed)
+        self.merge_the_dogs()
+        self.await_condition(lambda: game.poll() is not None, lambda: self.go_back_and_drag(QUIT_BUTTON, QUIT_BUTTON))
+        self.assert_ended_with_one_dog(game)
+
+    def test_a_narrow_window_merges_and_is_closed_from_outside(self):
+        game = self.open_game((360, 800))
+        self.await_condition(self.is_letterboxed)
+        self.merge_the_dogs()
+        game.send_signal(signal.SIGTERM)
+        self.assert_ended_with_one_dog(game)
