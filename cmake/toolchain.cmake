@@ -10,8 +10,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-# Designated initialisers leave members out on purpose. GCC 12 warns of overlap in sound std::string code.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Designated initialisers leave members out on purpose.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12 raises these falsely, inside std::string and std::variant, once it optimises.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-maybe-uninitialized>>")
 # Prices and timers depend on exact single-precision results.
 add_compile_options(-ffp-contract=off)
 # Programs are compiled like the library, so that one precompiled header serves both.

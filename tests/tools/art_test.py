@@ -14,7 +14,7 @@ from art.dogs.extent import extent
 from art.kit.paint import Picture, at, flat, matte
 from art.kit.shapes import box, circle, path
 from motion.skeleton import PAGE_WIDTH, pack
-from resource_build.pipeline import collect
+from resource_build.builders import collect
 
 TABLE_PICTURE = re.compile(r'"((?:food/|star/|gamemoney/|icon/ui_icon_)\w+|dog/\w+[abc])(?:\.png)?"')
 

@@ -10,11 +10,18 @@ BUILD = Path(__file__).resolve().parents[2] / "tools" / "build_resources.py"
 class BuildResourcesTest(unittest.TestCase):
     def setUp(self):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        (self.root / "sources").mkdir()
+
+    def write(self, name, content):
+        file = self.root / "sources" / name
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(content)
 
     def build(self, *declarations):
         body = "".join(f"    assets.{declaration}\n" for declaration in declarations)
-        (self.root / "sources" / "builder.py").write_text(f"def build(assets):\n{body}")
+        self.write("builder.py", f"def build(assets):\n{body}")
+        return self.run_build()
+
+    def run_build(self):
         folders = [f"--{name}={self.root / name}" for name in ("sources", "assets", "cache")]
         return subprocess.run([sys.executable, "-B", BUILD, *folders], capture_output=True, text=True)
 
@@ -26,6 +33,20 @@ class BuildResourcesTest(unittest.TestCase):
         run = self.build("file('kept', 'a')", "command('changed', {'in': 'new'}, [['cp', 'in', 'out']], 'out')")
         self.assertEqual(self.built(), {"kept": "a", "changed": "new"})
         self.assertIn("1 of 2", run.stdout)
+
+    def test_runs_a_builder_again_when_something_it_used_changes(self):
+        self.write("words.py", "WORD = 'a'")
+        self.write("notes/1.txt", "b")
+        notes = f"sorted(__import__('pathlib').Path('{self.root}/sources/notes').glob('*.txt'))"
+        self.build(f"file('all', __import__('words').WORD + ''.join(note.read_text() for note in {notes}))")
+        for name, content, expected in [
+            ("words.py", "WORD = 'AA'", "AAb"),
+            ("notes/1.txt", "BB", "AABB"),
+            ("notes/2.txt", "c", "AABBc"),
+        ]:
+            self.write(name, content)
+            self.run_build()
+            self.assertEqual(self.built(), {"all": expected})
 
     def test_recovers_from_a_failed_run(self):
         self.build("file('a', 'first')")

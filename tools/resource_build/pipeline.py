@@ -1,39 +1,36 @@
-"""Runs the builders and brings the assets folder up to date with what they declare."""
+"""Brings the assets folder up to date with what the builders declare."""
 
 import hashlib
-import importlib
 import json
-import re
+import os
 import shutil
 import subprocess
-import sys
 import tempfile
-from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
-from os import cpu_count
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from .assets import Assets, ResourceError
-
-BUILD_FUNCTION = re.compile(r"^def build\(assets\)", re.MULTILINE)
+from .assets import ResourceError
+from .builders import collect, fingerprint
 
 
 def build(sources, folder, cache):
     state_file = folder.with_suffix(".json")
     state = json.loads(state_file.read_text()) if state_file.exists() else {"stamp": None, "files": {}}
     stamp = _stamp(sources, Path(__file__).parent)
-    if stamp == state["stamp"] and all((folder / path).exists() for path in state["files"]):
+    present = {file.removeprefix(f"{folder}/") for file in _files_below(folder)}
+    if stamp == state["stamp"] and present >= state["files"].keys():
         return
 
-    recipes = collect(sources)
+    recipes = collect(sources, memos=folder.with_suffix(".memos"))
     digests = {path: recipe.digest() for path, recipe in recipes.items()}
-    stale = [path for path in recipes if state["files"].get(path) != digests[path] or not (folder / path).exists()]
+    stale = [path for path in recipes if state["files"].get(path) != digests[path] or path not in present]
 
     # Should this run fail halfway, the next must not trust the files that it was replacing.
     _save_state(state_file, None, state["files"] | dict.fromkeys(stale))
     for path in state["files"].keys() - recipes.keys():
         (folder / path).unlink(missing_ok=True)
     cache.mkdir(parents=True, exist_ok=True)
-    with ThreadPoolExecutor(cpu_count()) as pool:
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(lambda path: _make(recipes[path], folder / path, cache / digests[path]), stale))
     _save_state(state_file, stamp, digests)
     print(f"{len(stale)} of {len(recipes)} resources built")
@@ -44,33 +41,14 @@ def _save_state(file, stamp, files):
     file.write_text(json.dumps({"stamp": stamp, "files": files}))
 
 
+def _files_below(folder):
+    return {os.path.join(parent, name) for parent, _, names in os.walk(folder) for name in names}
+
+
 def _stamp(*folders):
     """A text that changes whenever a file below the folders does."""
-    files = sorted(file for folder in folders for file in folder.rglob("*") if file.suffix != ".pyc" and file.is_file())
-    facts = [(str(file), file.stat().st_mtime_ns, file.stat().st_size) for file in files]
-    return hashlib.sha256(repr(facts).encode()).hexdigest()
-
-
-def collect(sources):
-    """The recipe of every file that the builders declare, by its path."""
-    builders = [file for file in sorted(sources.rglob("*.py")) if BUILD_FUNCTION.search(file.read_text("utf-8"))]
-    modules = [".".join(file.relative_to(sources).with_suffix("").parts) for file in builders]
-    everything = Assets()
-    with ProcessPoolExecutor(initializer=_import_from, initargs=(sources,)) as pool:
-        for recipes in pool.map(_run_builder, modules):
-            for path, recipe in recipes.items():
-                everything.add(path, recipe)
-    return everything.recipes
-
-
-def _import_from(sources):
-    sys.path.insert(0, str(sources))
-
-
-def _run_builder(module):
-    assets = Assets()
-    importlib.import_module(module.removesuffix(".__init__")).build(assets)
-    return assets.recipes
+    files = sorted(file for folder in folders for file in _files_below(folder) if not file.endswith(".pyc"))
+    return hashlib.sha256(repr([(file, fingerprint(file)) for file in files]).encode()).hexdigest()
 
 
 def _make(recipe, target, cached):
