@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <stdexcept>
 
 #include "engine/director.h"
 #include "engine/layer.h"
@@ -48,64 +50,102 @@ std::vector<Vec2> scatter(int count) {
     return places;
 }
 
-void blendedSpritesThroughEngine(benchmark::State& state) {
-    const auto screen = Screen::openHidden();
-    director().runScene(make<Layer>());
-    const auto add = [](const TexturePtr& texture, Vec2 place) {
+class EnginePainter {
+public:
+    EnginePainter() {
+        director().runScene(make<Layer>());
+        add(std::make_shared<Texture>(backgroundImage()), kViewSize.center());
+        const auto disc = std::make_shared<Texture>(discImage());
+        for (const Vec2 place : scatter(kBlendedSprites)) add(disc, place);
+    }
+    ~EnginePainter() {
+        makeCurrent();
+        shutDown();
+    }
+
+    void paint() {
+        makeCurrent();
+        director().drawScene(renderer_, 1);
+        screen_->rasterize(renderer_);
+    }
+
+private:
+    static void add(const TexturePtr& texture, Vec2 place) {
         Sprite* sprite = make<Sprite>(texture);
         sprite->setPosition(place);
         director().scene()->addChild(sprite);
-    };
-    add(std::make_shared<Texture>(backgroundImage()), kViewSize.center());
-    const auto disc = std::make_shared<Texture>(discImage());
-    for (const Vec2 place : scatter(kBlendedSprites)) add(disc, place);
-
-    Renderer renderer;
-    for (auto _ : state) {
-        director().drawScene(renderer, 1);
-        screen->rasterize(renderer);
     }
-    shutDown();
-}
+    void makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
 
-SDL_Texture* toSdlTexture(SDL_Renderer* renderer, const Image& image, SDL_BlendMode blend) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
+    std::unique_ptr<Screen> screen_ = Screen::openHidden();
+    SDL_Window* window_ = SDL_GL_GetCurrentWindow();
+    SDL_GLContext context_ = SDL_GL_GetCurrentContext();
+    Renderer renderer_;
+};
 
-void blendedSpritesThroughSdl(benchmark::State& state) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_GL_ResetAttributes();
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, kViewWidth, kViewHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return state.SkipWithError(SDL_GetError());
-    state.SetLabel(info.name);
-    SDL_Texture* background = toSdlTexture(renderer, backgroundImage(), SDL_BLENDMODE_NONE);
-    SDL_Texture* disc = toSdlTexture(renderer, discImage(), SDL_BLENDMODE_BLEND);
-    const std::vector<Vec2> places = scatter(kBlendedSprites);
+class SdlPainter {
+public:
+    ~SdlPainter() {
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+    }
 
-    for (auto _ : state) {
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, background, nullptr, nullptr);
-        for (const Vec2 place : places) {
-            constexpr float kSide = kSpriteSidePixels;
+    void paint() const {
+        constexpr float kSide = kSpriteSidePixels;
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
+        for (const Vec2 place : places_) {
             const SDL_FRect target{place.x - kSide / 2, kViewSize.height - place.y - kSide / 2, kSide, kSide};
-            SDL_RenderCopyF(renderer, disc, nullptr, &target);
+            SDL_RenderCopyF(renderer_, disc_, nullptr, &target);
         }
         // Reading one pixel waits until the frame is rasterised.
         const SDL_Rect corner{0, 0, 1, 1};
         Color4B pixel;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+        SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+private:
+    SDL_Texture* upload(const Image& image, SDL_BlendMode blend) const {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (!texture) throw std::runtime_error(SDL_GetError());
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    SDL_Window* window_ = SDL_CreateWindow("", 0, 0, kViewWidth, kViewHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    SDL_Texture* background_ = upload(backgroundImage(), SDL_BLENDMODE_NONE);
+    SDL_Texture* disc_ = upload(discImage(), SDL_BLENDMODE_BLEND);
+    std::vector<Vec2> places_ = scatter(kBlendedSprites);
+};
+
+template <class Painter>
+double millisecondsToPaint(Painter& painter) {
+    const auto start = std::chrono::steady_clock::now();
+    painter.paint();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The two take turns frame by frame, so that whatever else the machine does slows both alike.
+void blendedSpritesAgainstSdl(benchmark::State& state) {
+    EnginePainter ours;
+    SdlPainter theirs;
+    std::vector<double> ourTimes, theirTimes;
+    for (auto _ : state) {
+        ourTimes.push_back(millisecondsToPaint(ours));
+        theirTimes.push_back(millisecondsToPaint(theirs));
+    }
+    state.counters["engine_ms"] = median(ourTimes);
+    state.counters["sdl_ms"] = median(theirTimes);
+    state.counters["ratio"] = median(ourTimes) / median(theirTimes);
 }
 
 class Wanderer : public Sprite {
@@ -135,8 +175,7 @@ void updateAndBatchMovingSprites(benchmark::State& state) {
     shutDown();
 }
 
-BENCHMARK(blendedSpritesThroughEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2);
-BENCHMARK(blendedSpritesThroughSdl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2);
+BENCHMARK(blendedSpritesAgainstSdl)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(updateAndBatchMovingSprites)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000);
 
 }  // namespace
