@@ -36,7 +36,7 @@ def _rug():
     return soft(fluff(320, 676, 340, 258, 44), "#f9c9b6", rings, depth=0)
 
 
-def _window():
+def window():
     view = at(-30, -12, scenery.cloud(), scale=0.5) + flat(ellipse(20, 70, 110, 40), c.LIME)
     view += stroke("M0 -70 L0 70 M-90 0 L90 0", c.WHITE, 6)
     curtain = path("M-104 -74 L-48 -74 Q-54 -10 -86 14 Q-76 44 -78 70 L-104 70Z").paired()
@@ -57,7 +57,7 @@ def _sofa():
     )
 
 
-def _plant():
+def plant():
     vein = stroke("M0 0 L0 -66", c.PINE, 2)
     leaves = "".join(at(0, -40, soft(props.LEAF.moved(0, -44), colour, vein), turn=turn, scale=0.85)
                      for turn, colour in ((-48, c.LEAF), (48, c.LEAF), (-20, c.GREEN), (20, c.GREEN)))
@@ -65,7 +65,7 @@ def _plant():
     return ground_shadow(0, 0, 32, 6) + leaves + pot
 
 
-def _lamp():
+def lamp():
     stand = soft(box(-3, -150, 6, 150) + ellipse(0, -2, 24, 6), c.WOOD)
     return (
         glow(0, -150, 90, c.CREAM)
@@ -74,14 +74,14 @@ def _lamp():
     )
 
 
-def _portrait():
+def portrait():
     return (
         soft(box(-36, -34, 72, 68, 6), c.TAN)
         + soft(box(-28, -26, 56, 52, 3), c.CREAM, at(0, 2, props.puppy(), scale=0.52), depth=0)
     )
 
 
-def _basket():
+def basket():
     cushion = soft(ellipse(0, -34, 78, 26), c.SKY, flat(props.BONE.scaled(0.5).moved(0, -38), c.WHITE))
     front = path("M-96 -40 Q-60 -6 0 -10 Q60 -6 96 -40 Q104 20 0 22 Q-104 20 -96 -40Z")
     return (
@@ -93,10 +93,10 @@ def _basket():
 
 def living_room():
     yield _floor() + _wall() + _rug()
-    yield at(180, 206, _window(), scale=0.92) + at(430, 232, _portrait(), scale=0.9, turn=3)
+    yield at(180, 206, window(), scale=0.92) + at(430, 232, portrait(), scale=0.9, turn=3)
     yield at(0, 20, scenery.bunting(WIDTH, 40))
-    yield at(430, 408, _sofa()) + at(594, 404, _lamp()) + at(48, 408, _plant())
+    yield at(430, 408, _sofa()) + at(594, 404, lamp()) + at(48, 408, plant())
     ball = soft(circle(0, -17, 18), c.BLUE, stroke("M-18 -22 Q0 -8 18 -22", c.WHITE, 5))
     yield at(200, 410, ground_shadow(0, 0, 20), ball)
-    yield at(84, 1030, _basket(), scale=1.15) + at(596, 1090, _plant(), scale=1.6)
+    yield at(84, 1030, basket(), scale=1.15) + at(596, 1090, plant(), scale=1.6)
     yield at(390, 1020, soft(props.BONE.scaled(0.7).turned(-15), c.WHITE))

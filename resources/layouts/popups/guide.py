@@ -2,32 +2,16 @@
 
 from art import vignettes
 from art.dogs import dog
+from art.guide_marks import hand, sparkles, trail
 from art.kit import props, scenery, things, widgets
 from art.kit import palette as c
-from art.kit.paint import at, flat, glow, ground_shadow, lettering, matte, small, stroke
-from art.kit.shapes import circle, polygon
+from art.kit.paint import at, ground_shadow, lettering, small, stroke
 
 from layouts import ui
 from layouts.shared import guide
 from layouts.shared.coupon import coupon_foot
 
 YARD = vignettes.yard(guide.PICTURE, 130)
-
-
-def _trail(line, tip, turn):
-    """A dotted way with an arrowhead, which points up when `turn` is 0."""
-    head = matte(polygon([(0, -16), (15, 11), (-15, 11)], 4), c.WHITE, depth=0)
-    return stroke(line, c.INK, 13, (1, 19)) + stroke(line, c.WHITE, 8, (1, 19)) + at(*tip, head, turn=turn)
-
-
-def _hand(x, y):
-    """Its fingertip presses at the point."""
-    return flat(circle(x, y, 26), c.WHITE, 0.55) + stroke(circle(x, y, 34), c.WHITE, 4) + at(x + 16, y + 42, things.finger())
-
-
-def _sparkles(x, y):
-    spots = ((-78, -40, 13), (70, -62, 16), (84, 18, 10), (-58, -88, 8))
-    return glow(x, y, 125, c.YELLOW) + "".join(props.twinkle(x + dx, y + dy, radius) for dx, dy, radius in spots)
 
 
 def _feeding():
@@ -37,15 +21,15 @@ def _feeding():
         ground_shadow(215, 236, 40) + small(215, 208, props.bowl(), 0.7),
         stroke("M470 176 L505 176 M478 198 L520 198 M468 220 L498 220", c.WHITE, 6),
         at(370, 250, dog(1, "run", "eager"), scale=1.5),
-        at(120, 328, food_button), _hand(164, 326),
+        at(120, 328, food_button), hand(164, 326),
     )
 
 
 def _merging():
     return guide.illustration(
-        YARD, _sparkles(265, 128), at(268, 200, dog(2, "wave", "happy"), scale=1.45),
+        YARD, sparkles(265, 128), at(268, 200, dog(2, "wave", "happy"), scale=1.45),
         at(105, 372, dog(1, "jump", "surprised"), scale=1.3, flip=True), at(425, 378, dog(1, "rest", "love"), scale=1.3),
-        _trail("M190 330 Q260 296 322 322", (336, 328), 112), _hand(112, 332),
+        trail("M190 330 Q260 296 322 322", (336, 328), 112), hand(112, 332),
         small(265, 262, props.heart(), 0.5),
     )
 
@@ -68,7 +52,7 @@ def _crowded():
         at(85, 226, dog(3, "sit", "puffed"), scale=1.05, flip=True), at(265, 204, dog(1, "lie", "sleepy"), scale=1.05),
         at(450, 226, dog(4, "rest", "sad"), scale=1.05),
         at(110, 384, dog(2, "jump", "eager"), scale=1.25, flip=True), at(425, 390, dog(2, "rest", "love"), scale=1.25),
-        _trail("M195 336 Q260 304 318 328", (332, 334), 112), _hand(116, 338),
+        trail("M195 336 Q260 304 318 328", (332, 334), 112), hand(116, 338),
         small(265, 268, props.heart(), 0.5),
     )
 
