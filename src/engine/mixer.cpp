@@ -7,6 +7,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/quiet_errors.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 
 bool openDefaultDriver() {
+    const QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0)
         return true;

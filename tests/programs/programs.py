@@ -18,7 +18,7 @@ class ProgramTest(unittest.TestCase):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tessel-home-")))
         self.data = self.home / "data"
         inherited = {name: value for name, value in os.environ.items() if name == "PATH" or "SAN_OPTIONS" in name}
-        self.environment = inherited | {"HOME": str(self.home), "SDL_AUDIODRIVER": "dummy"}
+        self.environment = inherited | {"HOME": str(self.home)}
 
     def start(self, program, *arguments):
         pipe = subprocess.PIPE

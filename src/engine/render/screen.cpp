@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/quiet_errors.h"
 #include "engine/render/rasterizer.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ constexpr Size kLeastWindowSize = kViewSize * 0.25f;
 
 /// It stays started for the rest of the process.
 void startVideo() {
+    const QuietErrors quiet;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot use the display");
 }
 
@@ -63,12 +65,9 @@ std::unique_ptr<Screen> Screen::openWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool driverWasNamed = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    // Merely trying Wayland without its runtime directory would put a complaint on the player's terminal.
-    if (!driverWasNamed && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     startVideo();
     // Without a display SDL quietly picks a driver that shows nothing. That is only right when it was asked for.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !driverWasNamed) {
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("there is no display to open a window on");
     }
     std::unique_ptr<Screen> screen(
