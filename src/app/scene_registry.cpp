@@ -1,9 +1,12 @@
 #include "app/registries.h"
+#include "scenes/play/play_scene.h"
+#include "scenes/popups/content_info_popup.h"
+#include "scenes/popups/dig_popup.h"
 #include "scenes/popups/guide_popup.h"
+#include "scenes/popups/quest_popup.h"
 #include "scenes/popups/reward_popup.h"
 #include "scenes/service/title_scene.h"
 #include "ui/ui_manager.h"
-#include "scenes/play/play_scene.h"
 
 void test_ui_creatores::initializeCreatores() {
     VLUiManager& manager = uiManager();
@@ -15,6 +18,9 @@ void test_ui_creatores::initializeCreatores() {
     // Offers, quests and guides.
     manager.addSceneClass<VLUiSceneRewardPopup>();
     manager.addSceneClass<VLUiSceneGuide>();
+    manager.addSceneClass<VLUiSceneQuestPopup>();
+    manager.addSceneClass<VLUiSceneContentInfoPopup>();
+    manager.addSceneClass<VLUiSceneDigPopup>();
 
     // The stroll.
 

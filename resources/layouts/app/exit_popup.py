@@ -5,7 +5,6 @@ from art.kit import palette, widgets
 from art.kit.paint import Picture, at
 from layouts import ui
 from layouts.shared.coupon_foot import coupon_foot
-from layouts.shared.coupon import coupon_foot
 
 BUTTON = (220, 84)
 CARD = (540, 124)
@@ -23,7 +22,7 @@ PROMPT = ui.frame((540, 540), "QuitHeading", name="name_old_base", at=(0, 80), c
     ui.text("QuitMessage", at=(0, -80), width=450, lines=2),
     ui.button("name_button_quit", "QuitLeave", size=BUTTON, colour="red", at=(-120, -190), command=ui.run("exit_game")),
     ui.button("name_button_stay", "QuitStay", size=BUTTON, colour="green", at=(120, -190), command=ui.CLOSE),
-    coupon_foot((200, 146)),
+    coupon_foot(at=(200, 146)),
 ])
 
 PROMOTION = ui.node("name_ad_base", at=(0, -272), children=[
@@ -32,7 +31,7 @@ PROMOTION = ui.node("name_ad_base", at=(0, -272), children=[
         ui.text("QuitPromotion", align="left", at=(-144, 20), size=28, width=330),
         ui.text("QuitPromotionHint", align="left", at=(-144, -16), size=20, colour=palette.BROWN, width=330),
     ]),
-    coupon_foot((222, 0)),
+    coupon_foot(at=(222, 0)),
 ])
 
 SCENE = ui.popup("scene_exit_popup", [PROMPT, PROMOTION])

@@ -9,7 +9,7 @@ from art.kit.paint import at, ground_shadow, lettering, small, stroke
 
 from layouts import ui
 from layouts.shared import guide
-from layouts.shared.coupon import coupon_foot
+from layouts.shared.coupon_foot import coupon_foot
 
 YARD = vignettes.yard(guide.PICTURE, 130)
 
@@ -68,5 +68,5 @@ GUIDE = guide.popup("scene_guide_popup", "Guide_Title", [
     guide.page(3, "Guide_Earn", _earning()),
     guide.page(4, "Guide_Full", _crowded()),
     _first_play_cover(),
-    coupon_foot(at=(246, -290), hidden=True),
+    coupon_foot(at=(246, -290)),
 ])

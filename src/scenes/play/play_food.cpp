@@ -14,11 +14,12 @@
 #include "progress/upgrade_progress.h"
 #include "save/save_sync.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/content_info_popup.h"
+#include "scenes/popups/guide_popup.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/skill_effects.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
-#include "scenes/popups/guide_popup.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void VLUiSceneBase::remindOfQuest() {
         openQuestPopup();
         return;
     }
-    uiManager().pushScene("scene_contentinfo_popup");
+    if (auto* hint = pushScene<VLUiSceneContentInfoPopup>()) hint->setQuestMovePopup(this);
 }
 
 void VLUiSceneBase::updateFoodCreate(float dt) {

@@ -14,6 +14,7 @@
 #include "progress/quest_progress.h"
 #include "save/save_sync.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/content_info_popup.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/skill_effects.h"
 #include "ui/ui_helper.h"
@@ -111,7 +112,7 @@ void VLUiSceneBase::hintAtCopyMachine() {
     const int fusions = common->getFusionCount();
     common->setFusionCount(fusions + 1);
     if (fusions != kFusionsBeforeCopyHint) return;
-    uiManager().pushScene("scene_contentinfo_popup");
+    if (auto* hint = pushScene<VLUiSceneContentInfoPopup>()) hint->setCopyMachineMovePopup(this);
 }
 
 void VLUiSceneBase::checkSkillByFusion(engine::Vec2 point) {

@@ -5,6 +5,7 @@
 #include "model/saturate.h"
 #include "save/save_sync.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/dig_popup.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/skill_effects.h"
 #include "ui/ui_helper.h"
@@ -61,7 +62,7 @@ void VLUiSceneBase::updateDig(float dt) {
 void VLUiSceneBase::createDig() {
     craterObject.onTap([this] {
         if (!getDigActive()) return;
-        uiManager().pushScene("scene_dig_popup");
+        if (auto* dig = pushScene<VLUiSceneDigPopup>()) dig->setBase(this);
     });
 }
 

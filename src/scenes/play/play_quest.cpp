@@ -1,6 +1,7 @@
 #include "progress/common_progress.h"
 #include "progress/quest_progress.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/quest_popup.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
 
@@ -15,7 +16,7 @@ void VLUiSceneBase::createQuestPopupButton() {
 }
 
 void VLUiSceneBase::openQuestPopup() {
-    uiManager().pushScene("scene_quest_popup");
+    if (auto* quest = pushScene<VLUiSceneQuestPopup>()) quest->setBase(this);
 }
 
 void VLUiSceneBase::setQuestGauge() {
@@ -50,7 +51,7 @@ void VLUiSceneBase::checkQuest() {
 void VLUiSceneBase::checkQuestDone() {
     auto* common = CommonProgress::getInstance();
     if (common->getQuestDoneUi() || !QuestProgress::getInstance()->checkCurrentQuestComplete()) return;
-    if (uiManager().isTopScene("scene_quest_popup")) return;
+    if (uiManager().isTopScene(VLUiSceneQuestPopup::kKeycode)) return;
     common->setQuestDoneUi(true);
     const UiRef banner = ui("name_quest_done_group");
     UiHelper::runQuestDoneUiShow(banner);

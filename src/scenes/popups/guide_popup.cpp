@@ -1,7 +1,8 @@
 #include "scenes/popups/guide_popup.h"
 
 #include "progress/game_config_progress.h"
-#include "save/save_sync.h"
+#include "save/save_store.h"
+#include "scenes/shared/coupon_foot.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void VLUiSceneGuide::setDefaultGuide() {
     GameConfigProgress::getInstance()->setGuide(true);
     ::save(SaveDataType::Configuration);
     openPages(kPageCount);
+    bindCouponFoot(ui("name_foot"), "coupon02");
 }
 
 void VLUiSceneGuide::setFusionGuide() {

@@ -6,6 +6,7 @@
 #include "progress/log_progress.h"
 #include "progress/upgrade_progress.h"
 #include "save/save_sync.h"
+#include "scenes/play/play_scene.h"
 #include "scenes/popups/reward_popup.h"
 #include "scenes/shared/video_offer.h"
 #include "ui/ui_manager.h"
@@ -23,6 +24,7 @@ void playOfferedVideo(VLUiSceneRewardPopup::Command pay) {
 void payDoubleBones() {
     UpgradeProgress::getInstance()->resetDt(UpgradeType::aditem1);
     CommonProgress::getInstance()->setAdDoubleBoneActive(true);
+    if (auto* yard = findScene<VLUiSceneBase>()) yard->setRefreshUpgradeGroup(true);
     LogProgress::getInstance()->addLogByAdsView("UpgradeAd1");
     ::save(SaveDataType::Upgrade);
 }
@@ -80,6 +82,11 @@ void VLUiSceneRewardPopup::setAd2Popup(VLUiScene* /*opener*/) {
     fill(poopOffer([] {
         addVideoPoop();
         UpgradeProgress::getInstance()->resetDt(UpgradeType::aditem2);
+        if (auto* yard = findScene<VLUiSceneBase>()) {
+            yard->setAdGoldShit(true);
+            yard->setRefreshUpgradeGroup(true);
+            yard->redrawTopMoney();
+        }
         LogProgress::getInstance()->addLogByAdsView("UpgradeAd2");
         pushRewardPopup(money::kPoop, kVideoPoop);
         ::save(SaveDataType::Upgrade);
