@@ -69,6 +69,12 @@ private:
     std::int64_t before_ = 0;
 };
 
+TEST_F(DigPopupTest, TakingPaysWhatWasShown) {
+    const std::int64_t offered = digUntilOffer();
+    play("tap name_button_left");
+    EXPECT_EQ(savedGain(), offered);
+}
+
 TEST_F(DigPopupTest, TheVideoIsPaidAndSavedAfterThePopupHasGone) {
     const std::int64_t offered = digUntilOffer();
     play("tap name_button_right");

@@ -3,6 +3,7 @@
 #include "scenes/popups/quest_popup.h"
 
 #include "model/game_money.h"
+#include "progress/common_progress.h"
 #include "progress/quest_progress.h"
 #include "save/save_store.h"
 #include "scenes/popups/content_info_popup.h"
@@ -14,14 +15,15 @@ namespace {
 constexpr char kSave[] = "quest_nearly_done";
 constexpr double kProgress = 9;
 constexpr double kProgressAfterVideo = 14;
+constexpr int kActionsBeforeHint = 50;
 
 class QuestPopupTest : public GameTest {
 protected:
     void openQuest() { play("tap name_topmenu_quest_icon\n until scene_quest_popup"); }
 
     void openHint() {
-        pushScene<VLUiSceneContentInfoPopup>()->setQuestMovePopup(uiManager().getScene("scene_base"));
-        play("until scene_contentinfo_popup");
+        CommonProgress::getInstance()->setQuestCount(kActionsBeforeHint);
+        play("tap name_push_button\n until scene_contentinfo_popup");
     }
 
     static QuestProgress& quests() { return *QuestProgress::getInstance(); }

@@ -15,21 +15,21 @@ YARD = vignettes.yard(guide.PICTURE, 130)
 
 
 def _feeding():
-    food_button = at(-70, -70, widgets.round_button(140).drawing) + at(0, -8, props.bowl(), scale=0.95)
+    food_button = at(-110, -52, widgets.button(220, 104).drawing) + small(-36, -8, props.bowl(), 0.8)
     return guide.illustration(
         YARD, at(70, 150, scenery.kennel(), scale=0.95),
         ground_shadow(215, 236, 40) + small(215, 208, props.bowl(), 0.7),
         stroke("M470 176 L505 176 M478 198 L520 198 M468 220 L498 220", c.WHITE, 6),
         at(370, 250, dog(1, "run", "eager"), scale=1.5),
-        at(120, 328, food_button), hand(164, 326),
+        at(265, 340, food_button), hand(316, 322),
     )
 
 
 def _merging():
     return guide.illustration(
         YARD, sparkles(265, 128), at(268, 200, dog(2, "wave", "happy"), scale=1.45),
-        at(105, 372, dog(1, "jump", "surprised"), scale=1.3, flip=True), at(425, 378, dog(1, "rest", "love"), scale=1.3),
-        trail("M190 330 Q260 296 322 322", (336, 328), 112), hand(112, 332),
+        at(105, 362, dog(1, "jump", "surprised"), scale=1.3, flip=True), at(425, 378, dog(1, "rest", "love"), scale=1.3),
+        trail("M190 330 Q260 296 322 322", (336, 328), 112), hand(112, 322),
         small(265, 262, props.heart(), 0.5),
     )
 
@@ -51,8 +51,8 @@ def _crowded():
         YARD,
         at(85, 226, dog(3, "sit", "puffed"), scale=1.05, flip=True), at(265, 204, dog(1, "lie", "sleepy"), scale=1.05),
         at(450, 226, dog(4, "rest", "sad"), scale=1.05),
-        at(110, 384, dog(2, "jump", "eager"), scale=1.25, flip=True), at(425, 390, dog(2, "rest", "love"), scale=1.25),
-        trail("M195 336 Q260 304 318 328", (332, 334), 112), hand(116, 338),
+        at(110, 374, dog(2, "jump", "eager"), scale=1.25, flip=True), at(440, 390, dog(2, "rest", "love"), scale=1.25),
+        trail("M195 336 Q260 304 318 328", (332, 334), 112), hand(116, 326),
         small(265, 268, props.heart(), 0.5),
     )
 

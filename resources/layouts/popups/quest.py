@@ -98,7 +98,7 @@ def _nap():
 def _waiting_view():
     next_video = [
         ui.text("Quest_NextVideo", at=(-140, -20), size=21, colour=c.BROWN, align="left", width=220),
-        ui.text(name="name_ad_cooltime", at=(86, -20), size=23, align="left", width=110),
+        ui.text(name="name_ad_cooltime", at=(50, -20), size=23, align="left", width=110),
     ]
     return ui.node("name_ready_parent", hidden=True, children=[
         ui.sprite(_nap(), at=(0, 158)),
@@ -126,10 +126,10 @@ QUEST = ui.popup("scene_quest_popup", [
 RESULT = ui.popup("scene_quest_result_popup", [
     ui.frame((596, 640), "Quest_ResultTitle", colour="green", children=[
         _speaker([ui.icon("heart", 52, at=(-218, 74), rotate=-12, idle="pulse")], at=(0, 106)),
-        ui.well((400, 130), at=(0, -102), colour="white", children=[
-            ui.sprite(widgets.rays(150, "yellow"), at=(-80, 0), idle="pulse"),
-            ui.sprite(name="name_reward_icon", at=(-80, 0), scale=1.4),
-            ui.text(name="name_reward_value", at=(10, 0), size=48, align="left", width=170),
+        ui.well((280, 130), at=(0, -102), children=[
+            ui.sprite(widgets.rays(120, "white"), at=(-52, 0), idle="pulse"),
+            ui.sprite(name="name_reward_icon", at=(-52, 0), scale=1.4),
+            ui.text(name="name_reward_value", at=(62, 0), size=54, width=120),
         ]),
         ui.button("name_button_ok", "Thanks", at=(0, -238), command=ui.CLOSE),
     ]),

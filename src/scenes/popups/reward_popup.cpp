@@ -46,6 +46,7 @@ void VLUiSceneRewardPopup::fill(const Content& content) {
     ui("name_text").text(content.body);
 
     const bool hasPicture = !content.picture.empty();
+    ui("name_company").show(!hasPicture);
     ui("name_reward_plate").show(hasPicture);
     ui("name_reward_icon").show(hasPicture);
     ui("name_reward_text").show(hasPicture).text(content.pictureText);
@@ -53,11 +54,6 @@ void VLUiSceneRewardPopup::fill(const Content& content) {
 
     drawButton(ui("name_button_left"), content.left);
     drawButton(ui("name_button_right"), content.right);
-    arrange(content);
-}
-
-void VLUiSceneRewardPopup::arrange(const Content& content) {
-    if (content.picture.empty()) ui("name_text").position({0, 0});
     if (content.left.captionKey.empty()) ui("name_button_right").position({0, 0});
 }
 

@@ -45,7 +45,7 @@ public:
         Command command = dismiss;  ///< Any other command closes the popup itself, if it wants to.
     };
 
-    /// What a popup shows. A title, picture or left caption that is left empty is hidden, and the rest closes up.
+    /// What a popup shows. A title, picture or left caption that is left empty is hidden.
     struct Content {
         std::string titleKey{};
         std::string body{};
@@ -99,8 +99,6 @@ private:
     Content poopOffer(Command pay);
     /// Adds and logs `kVideoPoop`.
     static void addVideoPoop();
-
-    void arrange(const Content& content);
 };
 
 /// Each pushes a common popup with that set-up.
