@@ -40,7 +40,8 @@ class ProgramTest(unittest.TestCase):
         return result.stdout.splitlines()
 
     def write_starting_save(self, name):
-        self.assertEqual(self.run_program("tessel-write-saves", name, self.data, NOW).returncode, 0)
+        result = self.run_program("tessel-write-saves", name, self.data, NOW)
+        self.assertEqual(result.returncode, 0, result.stderr)
 
     def await_condition(self, condition, attempt=lambda: time.sleep(0.05)):
         """Repeats the attempt until the condition holds."""

@@ -9,7 +9,7 @@ UPDATE_NOTICE = ui.node("name_update_parent", hidden=True, children=[
     ui.box(ui.SCREEN, "#000000", opacity=130),
     ui.frame((520, 440), "TitleUpdateHeading", close=None, at=(0, -140), children=[
         ui.icon("gift", 110, at=(0, 75)),
-        ui.text("TitleUpdateMessage", at=(0, -35), width=440, lines=3, size=24),
+        ui.text("TitleUpdateMessage", at=(0, -35), width=460, lines=2),
         ui.button("name_update_button", "TitleUpdateButton", colour="green", at=(0, -145)),
     ]),
 ])
