@@ -24,10 +24,10 @@ PLACES = {
 }
 
 
-def _plank():
-    grain = "M30 30 L210 30 M420 24 L600 24 M150 128 L260 128 M400 126 L520 126"
-    wood = flat(box(0, 2, 640, BAR_HEIGHT, 0), c.TAN) + flat(box(0, 2, 640, 9, 0), c.tint(c.TAN, 0.35))
-    return Picture(640, BAR_HEIGHT, wood + stroke(grain, c.shade(c.TAN), 3) + stroke("M0 2 L640 2", width=4))
+def plank(height):
+    """A board across the screen, with its edge at the top."""
+    wood = flat(box(0, 2, 640, height, 0), c.TAN) + flat(box(0, 2, 640, 7, 0), c.tint(c.TAN, 0.35))
+    return Picture(640, height, wood + stroke("M0 2 L640 2", width=4))
 
 
 def _menu_button(name, icon, key, caption_name="", children=(), **options):
@@ -47,8 +47,8 @@ def _food_buttons():
     place = PLACES["name_push_button"]
     dish = [
         ui.node(at=(0, 20), scale=0.72, children=ui.sprite(name="name_food_icon")),
-        ui.caption("Play_Feed", at=(-76, -33), size=23, align="left", width=62),
-        ui.caption(name="name_food_count", at=(32, -33), size=23, width=94),
+        ui.caption("Play_Feed", at=(-12, -33), size=22, align="right", width=60),
+        ui.caption(name="name_food_count", at=(-9, -33), size=22, align="left", width=86),
     ]
     free = ui.sprite(widgets.badge(104, 38, "pink"), at=(0, 72), idle="pulse", children=[
         ui.caption("Play_FreeFood", size=22, width=90),
@@ -100,7 +100,7 @@ def bottom_bar():
     hotel_light = ui.sprite(_sign_face("hotel", "yellow"), name="name_hotel_dark_button", hidden=True)
     unique_dogs = ui.push("scene_gaevolution")
     return ui.node("name_bottom_menu_parent", screen="left_bottom", children=ui.node("name_bigpicture_parent_2", [
-        ui.sprite(_plank(), at=(320, BAR_HEIGHT / 2)),
+        ui.sprite(plank(BAR_HEIGHT), at=(320, BAR_HEIGHT / 2)),
         _buff_line(),
         _sign("name_stroll_button", "stroll", "Play_Stroll", 58),
         _sign("name_hotel_button", "hotel", "Play_Hotel", 582, hotel_light),

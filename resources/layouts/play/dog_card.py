@@ -33,7 +33,7 @@ def _stage():
     words_at = (BUBBLE_AT[0], BUBBLE_AT[1] + 10)
     return ui.sprite(_meadow(), at=STAGE_AT, children=[
         ui.skeleton("ui_effect_reveal", name="name_spine"),
-        ui.sprite(name="name_dog_img", at=(20, -26), scale=1.8),
+        ui.sprite(name="name_dog_img", at=(20, -26), scale=1.6),
         ui.sprite(bubble, name="name_dog_chat_img", at=BUBBLE_AT),
         _speech("DogCard_Guess", name="name_dog_chat_1", at=words_at),
         ui.sprite(bubble, name="name_dog_chat_2", at=BUBBLE_AT, hidden=True, children=_speech("DogCard_Hello", at=(0, 10))),
@@ -48,7 +48,7 @@ def _facts():
     ])
 
 
-CARD = ui.popup("scene_collection_info_popup", [
+CARD = ui.popup("scene_collection_info_popup", dim=190, children=[
     ui.frame((580, 860), "", title_name="name_text_1", children=[
         _stage(),
         ui.text(name="name_dog_name", at=(0, -18), size=38, width=500),

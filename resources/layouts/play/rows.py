@@ -31,8 +31,9 @@ def _line(name, y, size, label=ui.text, width=TEXT_WIDTH, **options):
     return label(name=name, at=(TEXT_X, y), size=size, align="left", width=width, **options)
 
 
-def _button_face(colour, picture, name="", scale=0.72):
-    return ui.sprite(widgets.button(*BUTTON, colour), name=name, children=ui.sprite(picture, at=(0, 20), scale=scale))
+def _button_face(colour, picture, name="", scale=0.72, **options):
+    emblem = ui.sprite(picture, at=(0, 20), scale=scale)
+    return ui.sprite(widgets.button(*BUTTON, colour), name=name, children=emblem, **options)
 
 
 def _price_button(faces):
@@ -45,7 +46,8 @@ def upgrade_row(money="bone"):
     purchase = ui.node("name_bone_parent", [
         _line("name_text_2", 2, 18, colour=c.BROWN),
         _line("name_text_1", -30, 22, ui.rich_text),
-        ui.caption(name="name_level_text", at=(ICON_AT[0], -38), size=22, width=96),
+        ui.pill((80, 27), at=(ICON_AT[0], -40), colour=c.INK),
+        ui.text(name="name_level_text", at=(ICON_AT[0], -39), size=20, colour=c.WHITE, width=72),
     ])
     video = ui.node("name_ad_parent", hidden=True, children=[
         _line("name_text", 2, 18, colour=c.BROWN),
@@ -70,12 +72,12 @@ def upgrade_row(money="bone"):
 
 def store_row():
     return ui.row("name_store_group", ROW, [
-        _back("name_bg_bone", "white"),
-        _back("name_bg_disable", "grey"),
+        _back("name_bg_bone", "white", children=_button_face("green", BONES, at=BUTTON_AT)),
+        _back("name_bg_disable", "grey", children=_button_face("grey", BONES, at=BUTTON_AT)),
         _icon(),
         _line("name_text_1", 22, 27),
         _line("name_text_2", -20, 22, ui.rich_text, width=210),
-        _price_button(_button_face("green", BONES)),
+        _price_button([]),
         coupon_foot(at=(84, -24)),
     ])
 

@@ -10,13 +10,13 @@ from art.kit.shapes import box, curve
 from layouts import ui
 from layouts.play import rows
 from layouts.play.bottom_bar import BAR_HEIGHT, exit_button
+from layouts.play.top_bar import HEADER_BOTTOM
 from layouts.shared.coupon_foot import coupon_foot
 
 SHEET = (624, 880)
 SHEET_AT = (320, 590)
 LIST = (584, 756)
 LIST_AT = (0, -32)
-VEIL_TOP = 1076
 ALBUM = (640, 980)
 SKY = (572, 750)
 STAR_PLACES = [(-185, 250), (0, 280), (185, 240), (105, 20), (-105, 10), (-185, -220), (0, -250), (185, -215)]
@@ -24,7 +24,7 @@ STAR_PLACES = [(-185, 250), (0, 280), (185, 240), (105, 20), (-105, 10), (-185, 
 
 def _veil(bottom=0, top=ui.SCREEN[1]):
     size = (ui.SCREEN[0], top - bottom)
-    return ui.box(size, "#000000", at=(320, (bottom + top) / 2), opacity=120, touch=size)
+    return ui.box(size, "#000000", at=(320, (bottom + top) / 2), opacity=140, touch=size)
 
 
 def _group(name, children):
@@ -47,7 +47,7 @@ def _list(name, sample):
 
 def _bar_menu(group, number, button, title, colour, children):
     return _group(group, [
-        _veil(BAR_HEIGHT, VEIL_TOP),
+        _veil(BAR_HEIGHT, HEADER_BOTTOM),
         _frame(SHEET, title, colour, f"name_menu_{number}_close", children),
         exit_button(f"name_menu_{number}_exit", button, sound=""),
     ])

@@ -12,7 +12,7 @@ CHARGED_POINTS = 74
 SWITCH_POINTS = 64
 GAUGE = (64, 15)
 X = (46, 126, 206, 286)
-CHARGED_Y = 908
+CHARGED_Y = 906
 SWITCH_Y = 812
 
 
@@ -63,7 +63,7 @@ def _controls(skill):
         ui.picture_button(picture=_face(skill, size, palette.LIME), at=skill.at, **part("icon_on")),
         ui.sprite(_face(skill, size, "yellow"), at=skill.at, **part("icon_active")) if skill.can_be_active else None,
         _gauge(skill, (x, y - size / 2 - 12)) if skill.has_gauge else None,
-        ui.caption(skill.key, at=(x, y - size / 2 + 7), size=16, outline_width=2, width=78, **part("name")),
+        ui.caption(skill.key, at=(x, y - size / 2 + 7), size=17, width=78, **part("name")),
     ]
 
 

@@ -6,17 +6,20 @@ from art.kit.paint import Picture, at, flat, matte
 from art.kit.shapes import circle, path
 
 from layouts import ui
+from layouts.play.bottom_bar import plank
 from layouts.play.skills import skills
 
-COUNTER_Y = 1104
+COUNTER_Y = 1107
 TICKER_Y = 1060
-ROW_Y = 994
-SECOND_ROW_Y = 910
+HEADER_BOTTOM = 1041
+ROW_Y = 992
+SECOND_ROW_Y = 908
 LEFT_X = (46, 126, 206)
 RIGHT_X = (434, 514, 594)
 BUTTON = (78, 82)
 CORNER = (29, 31)
 FOLD_POINTS = 40
+FOLD_Y = 1010
 
 
 def counter(name, picture, width, **options):
@@ -30,6 +33,7 @@ def counter(name, picture, width, **options):
 def _counters():
     return ui.node("name_bigpicture_parent_1", [
         _ticker(),
+        ui.sprite(plank(60), at=(320, 1106), flip_y=True),
         counter("name_dog_money1", icons.icon("puppy", 58), 112, at=(78, COUNTER_Y)),
         counter("name_dog_money2", "gamemoney/gamemoney03", 204, at=(256, COUNTER_Y)),
         counter("name_dog_money3", "gamemoney/gamemoney04", 118, at=(437, COUNTER_Y)),
@@ -40,7 +44,8 @@ def _counters():
 def _ticker():
     """The code sets the notices' size and where they enter; the scale and the offset fit them to the strip."""
     return ui.node("name_notice_parent", [
-        ui.box((640, 32), c.INK, at=(320, TICKER_Y), opacity=110),
+        ui.box((640, 34), c.BROWN, at=(320, TICKER_Y)),
+        ui.box((640, 3), c.INK, at=(320, HEADER_BOTTOM + 1)),
         ui.node("name_notice_bg", at=(365, TICKER_Y + 1), scale=0.8),
     ])
 
@@ -53,14 +58,14 @@ def _menu_button(name, icon, key, x, y=ROW_Y, children=(), **options):
 
 def _fold_button(name, icon, x, **options):
     face = widgets.round_button(FOLD_POINTS, icon, "wood")
-    return ui.picture_button(name, face, touch=(52, 64), at=(x, ROW_Y), **options)
+    return ui.picture_button(name, face, touch=(48, 60), at=(x, FOLD_Y), **options)
 
 
 def _eye_button(name, **options):
     eye = matte(path("M-19 0 Q0 -23 19 0 Q0 23 -19 0Z"), c.WHITE, depth=0, line=2)
     eye += flat(circle(0, 0, 7.5), c.INK) + flat(circle(-2.5, -2.5, 2.5), c.WHITE)
-    face = Picture(60, 60, widgets.round_button(60, colour="teal").drawing + at(30, 28, eye))
-    return ui.picture_button(name, face, touch=(68, 68), **options)
+    face = Picture(48, 48, widgets.round_button(48, colour="wood").drawing + at(24, 22, eye, scale=0.8))
+    return ui.picture_button(name, face, touch=(52, 60), **options)
 
 
 def _quest_marks():
@@ -90,8 +95,8 @@ def _right_menu():
         _menu_button("name_right_menu_icon_4", "star", "Play_Stars", RIGHT_X[1]),
         _menu_button("name_right_menu_icon_3", "book", "Play_Stories", RIGHT_X[0], children=story_mark),
         _menu_button("name_cartoon_button", "pencil", "Play_Comics", RIGHT_X[2], SECOND_ROW_Y, command=comics),
-        ui.round_button("name_right_menu_icon_6", "gear", size=60, colour="blue", at=(RIGHT_X[1] + 6, SECOND_ROW_Y + 8)),
-        _eye_button("name_right_menu_icon_1", at=(RIGHT_X[0] + 18, SECOND_ROW_Y + 8)),
+        _menu_button("name_right_menu_icon_6", "gear", "Play_Options", RIGHT_X[1], SECOND_ROW_Y),
+        _eye_button("name_right_menu_icon_1", at=(320, FOLD_Y)),
         _fold_button("name_right_menu_close_button", "forward", 370),
     ])
 
@@ -116,5 +121,5 @@ def top_menu():
         _closed_shop(),
         _fold_button("name_left_menu_open_button", "forward", 28, hidden=True),
         _fold_button("name_right_menu_open_button", "previous", 612, hidden=True),
-        _eye_button("name_all_button_show", at=(598, COUNTER_Y - 6), hidden=True),
+        _eye_button("name_all_button_show", at=(320, FOLD_Y), hidden=True),
     ])

@@ -1,0 +1,250 @@
+#include "scenes/play/play_scene.h"
+
+#include "data/mission_loader.h"
+#include "data/unique_dog_loader.h"
+#include "data/unique_dog_skill_loader.h"
+#include "engine/director.h"
+#include "model/game_money.h"
+#include "model/money_ids.h"
+#include "progress/common_progress.h"
+#include "progress/gaevolution_progress.h"
+#include "progress/game_config_progress.h"
+#include "progress/mission_progress.h"
+#include "progress/upgrade_progress.h"
+#include "scenes/shared/skill_effects.h"
+#include "support/game_fixture.h"
+
+using engine::Vec2;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class PlaySceneTest : public GameTest {
+protected:
+    static VLUiSceneBase& yard() { return *findScene<VLUiSceneBase>(); }
+    static DogManager& dogs() { return *DogManager::getInstance(); }
+    static UpgradeProgress& upgrades() { return *UpgradeProgress::getInstance(); }
+    static CommonProgress& common() { return *CommonProgress::getInstance(); }
+    static std::int64_t balance(const char* id) { return GameMoneyController::getInstance()->getCurrentValue(id); }
+
+    /// A player with every skill, whose only dogs are these, told to stay. Their ids count from 1.
+    void startWithDogs(const std::vector<std::pair<std::string, Vec2>>& pack) {
+        startOnField("skilled", [&] {
+            dogs().clearList();
+            for (const auto& [keycode, place] : pack) dogs().addDog(keycode, place);
+            GameConfigProgress::getInstance()->setStopDog(true);
+        });
+    }
+
+    /// Equips the unique dog that has the skill, and gives the skill that value.
+    static void equip(DogPassiveSkill skill, int value) {
+        const std::string keycode = "unique_dog_passive_type" + std::to_string(static_cast<int>(skill));
+        UniqueDogSkillLoader::getInstance()->getBundle(keycode)->setValue(std::to_string(value));
+        for (const auto& [position, dog] : UniqueDogLoader::getInstance()->getBundles()) {
+            if (dog->getPassiveSkill() == keycode) GaevolutionProgress::getInstance()->setEquipUniqueDog(dog->getKeycode());
+        }
+        yard().redrawUDog();
+    }
+
+    static void press(Vec2 point) { engine::director().input().beginTouch({0, point}); }
+    static void moveTo(Vec2 point) { engine::director().input().moveTouch({0, point}); }
+    static void release(Vec2 point) { engine::director().input().endTouch({0, point}); }
+
+    static int opacityOfDog(DogId id) {
+        return yard().ui("name_dog_parent").get()->getChildByName(std::to_string(id))->getOpacity();
+    }
+    static bool isShown(const char* name) { return yard().ui(name).isVisible(); }
+};
+
+TEST_F(PlaySceneTest, ADropMergesOnlyTwinsWithinFiftyPointsAndBelowTheTopLevel) {
+    startWithDogs({{"dog01", {100, 400}}, {"dog01", {400, 400}}, {"dog02", {100, 600}}, {"dog40", {300, 700}},
+                   {"dog40", {500, 700}}});
+    play("drag 100 600 400 360\n drag 300 700 500 700\n drag 100 400 400 450");
+    EXPECT_EQ(dogs().getDogCount(), 5);
+    play("drag 400 495 400 449");
+    EXPECT_EQ(dogs().getDogCount("dog02"), 2);
+    EXPECT_EQ(MissionProgress::getInstance()->getValue(MissionType::crossdog), 1);
+}
+
+TEST_F(PlaySceneTest, ALongHoldDimsStrangersUntilAPopupEndsIt) {
+    startWithDogs({{"dog01", {100, 400}}, {"dog01", {400, 400}}, {"dog02", {100, 600}}});
+    press({100, 400});
+    play("wait 1.2");
+    EXPECT_EQ(opacityOfDog(2), 255);
+    EXPECT_EQ(opacityOfDog(3), 75);
+
+    uiManager().pushScene("scene_offline_popup");
+    play("until scene_offline_popup");
+    release({100, 400});
+    play("key back\n until scene_base\n drag 300 600 400 400");
+    EXPECT_EQ(opacityOfDog(3), 255);
+    EXPECT_EQ(positionOf(*dogs().findDog(1)), (Vec2{100, 400}));
+}
+
+TEST_F(PlaySceneTest, StopFusionFreesAPairOnItsWay) {
+    startWithDogs({{"dog01", {60, 300}}, {"dog01", {580, 700}}});
+    upgrades().addDt(UpgradeType::relax, 100);
+    play("tap name_left_menu_icon_off_5\n wait 0.7\n tap name_left_menu_icon_off_2\n wait 3");
+    EXPECT_GT(dogs().findDog(1)->getPosX(), 60);
+    ASSERT_EQ(dogs().getDogCount(), 2);
+    const std::int64_t before = balance(money::kBones);
+    play("wait 7");
+    EXPECT_GT(balance(money::kBones), before);
+}
+
+TEST_F(PlaySceneTest, MergingAPairedDogByHandFreesItsPartner) {
+    startWithDogs({{"dog01", {100, 400}}, {"dog01", {400, 400}}, {"dog01", {100, 600}}, {"dog01", {400, 600}}});
+    play("tap name_left_menu_icon_off_5");
+    press({100, 400});
+    play("wait 3");
+    moveTo({100, 600});
+    release({100, 600});
+    ASSERT_EQ(dogs().getDogCount("dog01"), 2);
+    play("wait 2");
+    EXPECT_EQ(dogs().getDogCount("dog02"), 2);
+}
+
+TEST_F(PlaySceneTest, TheFeederNeverOpensTheGuideAndStopsAtAFullYard) {
+    startWithDogs({{"dog01", {100, 400}}});
+    upgrades().setCurrent(UpgradeType::maxdog, 0);
+    play("tap name_left_menu_icon_off_4\n wait 13");
+    EXPECT_EQ(play("scenes"), "scene_base");
+    EXPECT_EQ(play("text name_dog_money1"), "5/5");
+    EXPECT_GT(balance(money::kFood), 0);
+}
+
+TEST_F(PlaySceneTest, ADropPaysTheUniqueDogsBonusAndDoubleBonesEndUnseen) {
+    startWithDogs({{"dog01", {100, 400}}});
+    equip(DogPassiveSkill::BoneDropBonus, 100);
+    const auto nextDrop = [this] {
+        const std::int64_t before = balance(money::kBones);
+        while (balance(money::kBones) == before) play("wait 0.5");
+        return balance(money::kBones) - before;
+    };
+    EXPECT_EQ(nextDrop(), 101);
+
+    upgrades().resetDt(UpgradeType::aditem1);
+    common().setAdDoubleBoneActive(true);
+    EXPECT_EQ(nextDrop(), 202);
+    upgrades().addDt(UpgradeType::aditem1, kAdItemCoolTimeSeconds);
+    EXPECT_EQ(nextDrop(), 101);
+}
+
+TEST_F(PlaySceneTest, ADiscountIsASinglePrecisionShareInSixtyFourBits) {
+    startOnField();
+    EXPECT_EQ(discountedPrice(15000, DogPassiveSkill::BoneDiscount), 15000);
+    equip(DogPassiveSkill::BoneDiscount, 1000);
+    EXPECT_EQ(discountedPrice(15000, DogPassiveSkill::BoneDiscount), 13501);
+    EXPECT_NEAR(discountedPrice(1'000'000'000'000, DogPassiveSkill::BoneDiscount), 9e11, 1e5);
+
+    const std::string shown = play("tap name_menu_1\n text name_upgrade_group_3/name_price");
+    play("tap name_upgrade_group_3/name_button");
+    const std::int64_t fullPrice = UpgradeLoader::getInstance()->getUpgradeDataBundle(UpgradeType::maxdog, 1)->getCost();
+    EXPECT_EQ(std::to_string(balance(money::kBonesSpent)), shown);
+    EXPECT_LT(balance(money::kBonesSpent), fullPrice);
+}
+
+TEST_F(PlaySceneTest, AMissionKeepsWhatWasEarnedWhileItsMenuStoodOpen) {
+    startOnField();
+    auto* missions = MissionProgress::getInstance();
+    missions->addMissionValue(MissionType::eatfood, MissionLoader::getInstance()->getMaxValue(MissionType::eatfood) + 3);
+    EXPECT_EQ(play("wait 1.1\n text name_menu3_reddot_value"), "1");
+    play("tap name_menu_3");
+    missions->addMissionValue(MissionType::eatfood, 4);
+    play("tap name_mission_group_2/name_button");
+    EXPECT_EQ(missions->getLevel(MissionType::eatfood), 2);
+    EXPECT_EQ(missions->getValue(MissionType::eatfood), 7);
+}
+
+TEST_F(PlaySceneTest, EncoreFiresOnceForEachChargeAndNeedsTheHowling) {
+    startWithDogs({});
+    upgrades().addDt(UpgradeType::fever, 1000);
+    play("tap name_left_menu_icon_off_8\n wait 3");
+    EXPECT_TRUE(isShown("name_howling_layer"));
+    play("wait 5");
+    EXPECT_FALSE(isShown("name_howling_layer"));
+    EXPECT_EQ(MissionProgress::getInstance()->getValue(MissionType::fever), 1);
+
+    upgrades().setCurrent(UpgradeType::fever, 0);
+    upgrades().setCurrent(UpgradeType::autofever, 0);
+    yard().openUpgrade();
+    EXPECT_FALSE(yard().ui("name_upgrade_group_12/name_button").get()->hasCallback());
+}
+
+TEST_F(PlaySceneTest, InfiniteFoodIsOfferedOnceAndCostsNothingWhileItLasts) {
+    startOnField("skilled");
+    common().setInfiFoodDt(1799.9f);
+    play("until scene_common_popup\n tap name_button_right\n wait 4\n tap name_push_button2");
+    EXPECT_EQ(play("text name_dog_money1"), "4/10");
+    EXPECT_EQ(balance(money::kFood), 5);
+    EXPECT_EQ(play("wait 20\n text name_food_count"), "(5/5)");
+    EXPECT_EQ(play("text name_dog_money1"), "5/10");
+    EXPECT_EQ(play("scenes"), "scene_base");
+}
+
+TEST_F(PlaySceneTest, AUniqueDogPaysForPatsAndHastensTheDigSpot) {
+    startWithDogs({{"dog01", {100, 400}}});
+    equip(DogPassiveSkill::DigInterval, 9900);
+    auto* uniqueDogs = GaevolutionProgress::getInstance();
+    const std::string moneyId = uniqueDogs->getEquipDogSkillMoneyType();
+    const std::int64_t before = balance(moneyId.c_str());
+    const Vec2 place = positionOf(*uniqueDogs->getEquipDog());
+    press(place);
+    release(place);
+    EXPECT_EQ(balance(moneyId.c_str()), before + uniqueDogs->getEquipDogSkillMoneyReward());
+
+    play("wait 1.5");
+    EXPECT_FALSE(yard().getDigActive());
+    EXPECT_THAT(play("wait 0.5\n buttons"), HasSubstr("name_crater"));
+    yard().removeDig();
+    EXPECT_THAT(play("buttons"), Not(HasSubstr("name_crater")));
+}
+
+TEST_F(PlaySceneTest, EveryFiveMinutesBringFoundMoneyAndTheOfflineReminder) {
+    options.offline = true;
+    startOnField();
+    equip(DogPassiveSkill::FindTins, 3);
+    yard().update(301);
+    play("until scene_offline_popup\n key back\n until scene_base\n tap name_click_money");
+    EXPECT_THAT(balance(money::kTins), testing::AllOf(testing::Ge(1), testing::Le(3 + 100)));
+    EXPECT_FALSE(isShown("name_click_money"));
+}
+
+TEST_F(PlaySceneTest, RepliesThatOutliveTheYardLeaveItAlone) {
+    startOnField();
+    play("tap name_topmenu_post_icon");
+    yard().redrawOptionRedDot();
+    yard().update(301);
+    uiManager().popAllScene();
+    EXPECT_EQ(play("wait 1\n scenes"), "");
+}
+
+TEST_F(PlaySceneTest, TheShopListsItsPacksBelowTheKitUntilThatIsBought) {
+    startOnField();
+    yard().redrawInAppList();
+    const std::string firstPrice = yard().ui("name_inapp_form_1/name_price").get()->getString();
+    EXPECT_NE(firstPrice, "");
+    EXPECT_TRUE(isShown("name_startkit_parent") && !isShown("name_inapp_form2_1"));
+
+    common().setStarterPackageBuy(true);
+    yard().redrawInAppList();
+    EXPECT_EQ(yard().ui("name_inapp_form2_1/name_price").get()->getString(), firstPrice);
+    EXPECT_FALSE(isShown("name_startkit_parent") || isShown("name_inapp_form_1"));
+}
+
+TEST_F(PlaySceneTest, DogsBeyondAMarginComeBackAndTheOthersWander) {
+    startOnField("regular");
+    const Vec2 strays[] = {{5, 500}, {620, 500}, {320, 100}, {320, 900}};
+    for (DogId id = 1; id <= 4; ++id) placeDog(*dogs().findDog(id), strays[id - 1]);
+    GameConfigProgress::getInstance()->setStopDog(true);
+    play("wait 5");
+    for (const auto& [id, dog] : dogs().getDogList()) {
+        EXPECT_TRUE((engine::Rect{{10, 280}, {580, 456}}.contains(positionOf(*dog)))) << id;
+    }
+    const std::string standing = play("dogs");
+    GameConfigProgress::getInstance()->setStopDog(false);
+    EXPECT_NE(play("wait 10\n dogs"), standing);
+}
+
+}  // namespace
