@@ -116,7 +116,7 @@ TEST_F(PlaySceneTest, TheFeederNeverOpensTheGuideAndStopsAtAFullYard) {
 
 TEST_F(PlaySceneTest, ADropPaysTheUniqueDogsBonusAndDoubleBonesEndUnseen) {
     startWithDogs({{"dog01", {100, 400}}});
-    equip(DogPassiveSkill::BoneDropBonus, 100);
+    equip(DogPassiveSkill::BoneDropRate, 1'005'000);
     const auto nextDrop = [this] {
         const std::int64_t before = balance(money::kBones);
         while (balance(money::kBones) == before) play("wait 0.5");
@@ -207,7 +207,7 @@ TEST_F(PlaySceneTest, EveryFiveMinutesBringFoundMoneyAndTheOfflineReminder) {
     equip(DogPassiveSkill::FindTins, 3);
     yard().update(301);
     play("until scene_offline_popup\n key back\n until scene_base\n tap name_click_money");
-    EXPECT_THAT(balance(money::kTins), testing::AllOf(testing::Ge(1), testing::Le(3 + 100)));
+    EXPECT_THAT(balance(money::kTins), testing::AllOf(testing::Ge(1), testing::Le(3)));
     EXPECT_FALSE(isShown("name_click_money"));
 }
 

@@ -47,11 +47,11 @@ def _food_buttons():
     place = PLACES["name_push_button"]
     dish = [
         ui.node(at=(0, 20), scale=0.72, children=ui.sprite(name="name_food_icon")),
-        ui.caption("Play_Feed", at=(-12, -33), size=22, align="right", width=60),
-        ui.caption(name="name_food_count", at=(-9, -33), size=22, align="left", width=86),
+        ui.caption("Play_Feed", at=(-16, -33), size=22, align="right", width=60),
+        ui.caption(name="name_food_count", at=(-7, -33), size=22, align="left", width=84),
     ]
-    free = ui.sprite(widgets.badge(104, 38, "pink"), at=(0, 72), idle="pulse", children=[
-        ui.caption("Play_FreeFood", size=22, width=90),
+    free = ui.sprite(widgets.badge(80, 32, "pink"), at=(-50, 42), rotate=-14, idle="pulse", children=[
+        ui.caption("Play_FreeFood", size=19, outline_width=2, width=70),
     ])
     return [
         ui.picture_button("name_push_button", widgets.button(*FOOD_BUTTON), at=place, sound="", children=dish),

@@ -2,7 +2,7 @@
 
 from art.kit import palette as c
 from art.kit import props, widgets
-from art.kit.paint import centred, flat
+from art.kit.paint import centred, silhouette
 
 from layouts import ui
 from layouts.shared.coupon_foot import coupon_foot
@@ -15,6 +15,7 @@ TEXT_WIDTH = 270
 BUTTON = (158, 92)
 BUTTON_AT = (196, 2)
 GAUGE = (270, 34)
+PLATE = "#33201a"  # dark enough for the red in which code writes a limit
 
 BONES, POOP, FOOT_PRINTS = "gamemoney/gamemoney03", "gamemoney/gamemoney04", "gamemoney/gamemoney06"
 
@@ -46,13 +47,13 @@ def upgrade_row(money="bone"):
     purchase = ui.node("name_bone_parent", [
         _line("name_text_2", 2, 18, colour=c.BROWN),
         _line("name_text_1", -30, 22, ui.rich_text),
-        ui.pill((80, 27), at=(ICON_AT[0], -40), colour=c.INK),
+        ui.pill((80, 27), at=(ICON_AT[0], -40), colour=PLATE),
         ui.text(name="name_level_text", at=(ICON_AT[0], -39), size=20, colour=c.WHITE, width=72),
     ])
     video = ui.node("name_ad_parent", hidden=True, children=[
         _line("name_text", 2, 18, colour=c.BROWN),
         ui.icon("clock", 30, name="name_icon", at=(TEXT_X + 14, -30)),
-        ui.text(name="name_cooltime_text", at=(TEXT_X + 34, -30), size=21, colour=c.RED, align="left", width=236),
+        ui.text(name="name_cooltime_text", at=(TEXT_X + 34, -30), size=21, colour=c.shade(c.RED), align="left", width=236),
     ])
     faces = [
         _button_face("blue", "common/icon_video", "name_button_ad", scale=0.4),
@@ -90,15 +91,15 @@ def mission_row():
     claim = ui.picture_button("name_button", widgets.button(*BUTTON), at=BUTTON_AT, sound="", hidden=True, children=[
         ui.caption("Play_Claim", at=(0, -18), size=23, width=BUTTON[0] - 20),
     ])
+    prize_well = ui.well((BUTTON[0] - 10, BUTTON[1] - 8), at=BUTTON_AT, children=[
+        ui.text("Play_Reward", at=(0, -22), size=19, colour=c.BROWN, width=120),
+    ])
     return ui.row("name_mission_group", ROW, [
-        _back("name_bg_able", "white"),
-        _back("name_bg_disable", "grey"),
+        _back("name_bg_able", "white", children=prize_well),
+        _back("name_bg_disable", "grey", children=ui.icon("medal", 84, at=BUTTON_AT)),
         _icon(),
         _line("name_text", 26, 25),
         ui.gauge("name_gauge_active", GAUGE, label="name_gauge_value", at=(TEXT_X + GAUGE[0] / 2, -20), children=marks),
-        ui.well((BUTTON[0] - 10, BUTTON[1] - 8), at=BUTTON_AT, children=[
-            ui.text("Play_Reward", at=(0, -22), size=19, colour=c.BROWN, width=120),
-        ]),
         claim,
         ui.node("name_reward_parent", at=(BUTTON_AT[0], 20), children=[
             ui.sprite(name="name_reward_icon", at=(-22, 0), scale=0.72),
@@ -115,8 +116,8 @@ def collection_cell():
         ui.well((card[0] - 24, 146), name="name_bg", colour=c.tint(c.LIME, 0.45), at=(0, 24)),
         ui.sprite(name="name_dog", at=(0, 26)),
         ui.text(name="name_name", at=(0, -76), size=23, width=card[0] - 22),
-        ui.sprite(centred(110, 110, flat(props.PAW, c.SAND)), name="name_question", children=[
-            ui.text("?", at=(0, -16), size=44, colour=c.CREAM),
+        ui.sprite(centred(140, 140, silhouette(c.SAND, props.puppy()), scale=1.3), name="name_question", children=[
+            ui.text("?", size=64, colour=c.CREAM),
         ]),
         coupon_foot(at=(62, 76)),
     ])

@@ -2,9 +2,10 @@
 
 import random
 
+from art.dogs import UNIQUES, dog
 from art.kit import palette as c
 from art.kit import props, widgets
-from art.kit.paint import Picture, clipped, flat, gradient, stroke
+from art.kit.paint import Picture, at, clipped, flat, gradient, stroke
 from art.kit.shapes import box, curve
 
 from layouts import ui
@@ -59,10 +60,15 @@ def _upgrades():
 
 
 def _store():
-    hint_y = 62 - SHEET[1] / 2
+    shelf, shelf_at = (LIST[0], LIST[1] - 104), (0, LIST_AT[1] + 52)
+    keeper = Picture(130, 130, at(60, 124, dog(UNIQUES[4], "wave", "happy"), scale=0.95, flip=True))
     content = [
-        ui.scroll_list("name_store_scrollview", (LIST[0], LIST[1] - 70), rows.store_row(), at=(0, LIST_AT[1] + 35)),
-        ui.text("Play_DogShopHint", at=(0, hint_y), size=21, colour=c.BROWN, width=440, lines=2),
+        ui.well(shelf, at=shelf_at),
+        ui.scroll_list("name_store_scrollview", shelf, rows.store_row(), at=shelf_at),
+        ui.sprite(keeper, at=(-222, -354)),
+        ui.sprite(widgets.bubble(440, 88, "left"), at=(60, -364), children=[
+            ui.text("Play_DogShopHint", at=(10, 2), size=21, width=380, lines=2),
+        ]),
     ]
     return _bar_menu("name_menu_store_group", 2, "name_right_menu_icon_2", "Play_DogShop", "red", content)
 

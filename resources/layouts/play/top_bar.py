@@ -7,6 +7,7 @@ from art.kit.shapes import circle, path
 
 from layouts import ui
 from layouts.play.bottom_bar import plank
+from layouts.play.rows import PLATE
 from layouts.play.skills import skills
 
 COUNTER_Y = 1107
@@ -24,30 +25,24 @@ FOLD_Y = 1010
 
 def counter(name, picture, width, **options):
     """A dark plate of that width with an amount on it, and a picture over its left end."""
-    return ui.sprite(widgets.badge(width, 44, "dark"), **options, children=[
+    return ui.sprite(widgets.badge(width, 44, PLATE), **options, children=[
         ui.sprite(picture, at=(8 - width / 2, 1), scale=0.88),
         ui.text(name=name, at=(width / 2 - 14, 1), size=24, colour=c.WHITE, align="right", width=width - 46),
     ])
 
 
-def _counters():
-    return ui.node("name_bigpicture_parent_1", [
-        _ticker(),
+def header():
+    """The counters over the ticker. Code sets the notices' size and start; a scale and an offset fit them in."""
+    return ui.node("name_notice_parent", screen="left_bottom", children=ui.node("name_bigpicture_parent_1", [
+        ui.box((640, 34), c.BROWN, at=(320, TICKER_Y)),
+        ui.box((640, 3), c.INK, at=(320, HEADER_BOTTOM + 1)),
+        ui.node("name_notice_bg", at=(365, TICKER_Y + 1), scale=0.8),
         ui.sprite(plank(60), at=(320, 1106), flip_y=True),
         counter("name_dog_money1", icons.icon("puppy", 58), 112, at=(78, COUNTER_Y)),
         counter("name_dog_money2", "gamemoney/gamemoney03", 204, at=(256, COUNTER_Y)),
         counter("name_dog_money3", "gamemoney/gamemoney04", 118, at=(437, COUNTER_Y)),
         counter("name_dog_money4", "gamemoney/gamemoney07", 118, at=(574, COUNTER_Y)),
-    ])
-
-
-def _ticker():
-    """The code sets the notices' size and where they enter; the scale and the offset fit them to the strip."""
-    return ui.node("name_notice_parent", [
-        ui.box((640, 34), c.BROWN, at=(320, TICKER_Y)),
-        ui.box((640, 3), c.INK, at=(320, HEADER_BOTTOM + 1)),
-        ui.node("name_notice_bg", at=(365, TICKER_Y + 1), scale=0.8),
-    ])
+    ]))
 
 
 def _menu_button(name, icon, key, x, y=ROW_Y, children=(), **options):
@@ -115,7 +110,6 @@ def _closed_shop():
 
 def top_menu():
     return ui.node("name_top_menu_parent", screen="left_bottom", children=[
-        _counters(),
         _left_menu(),
         _right_menu(),
         _closed_shop(),

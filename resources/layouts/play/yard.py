@@ -5,7 +5,7 @@ from art.kit import palette, widgets
 from layouts import ui
 from layouts.play.bottom_bar import bottom_bar
 from layouts.play.sheets import sheets
-from layouts.play.top_bar import top_menu
+from layouts.play.top_bar import header, top_menu
 
 # Dogs keep 10 from its left and bottom and 90 from its right and top: that leaves x 10 to 590 and y 280 to 735.
 FIELD = (680, 555)
@@ -35,20 +35,20 @@ def _effects():
 
 
 def _quest_banner():
-    size = (470, 78)
-    return ui.node("name_quest_done_group", screen="left_bottom", at=(320, 1062 + BANNER_DROP), hidden=True, children=[
+    size = (480, 62)
+    return ui.node("name_quest_done_group", screen="left_bottom", at=(320, 1047 + BANNER_DROP), hidden=True, children=[
         ui.picture_button("name_button", widgets.button(*size, "green"), touch=size, children=[
-            ui.icon("trophy", 62, at=(-188, 4)),
-            ui.caption("Play_QuestDone", at=(26, 4), size=25, width=370),
+            ui.icon("trophy", 46, at=(-196, 3)),
+            ui.caption("Play_QuestDone", at=(26, 4), size=24, width=370),
         ]),
     ])
 
 
 def _update_panel():
-    return ui.node("name_update_parent", at=(0, 150), hidden=True, children=[
-        ui.panel((520, 130), [
-            ui.text("Play_UpdateText", at=(-232, 3), size=23, align="left", width=290, lines=3),
-            ui.button("name_update_button", "Play_Update", at=(152, 2), size=(160, 72), colour="green"),
+    return ui.node("name_update_parent", screen="bottom", at=(0, 196), hidden=True, children=[
+        ui.panel((416, 104), [
+            ui.text("Play_UpdateText", at=(-182, 3), size=20, align="left", width=236, lines=2),
+            ui.button("name_update_button", "Play_Update", at=(122, 2), size=(128, 60), colour="green"),
         ]),
     ])
 
@@ -57,6 +57,7 @@ YARD = ui.scene("scene_base", [
     _ground(),
     top_menu(),
     _effects(),
+    header(),
     bottom_bar(),
     _update_panel(),
     _quest_banner(),

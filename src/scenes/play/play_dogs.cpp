@@ -54,7 +54,7 @@ void VLUiSceneBase::updateDog(const DogPtr& dog, float dt) {
     }
 }
 
-// A pair may merge while the frame goes through its dogs, and the new dog may take over one of their ids.
+// A pair may merge while the frame goes through its dogs.
 bool VLUiSceneBase::isOnField(const DogPtr& dog) {
     return DogManager::getInstance()->findDog(dog->getUniqueID()) == dog;
 }
