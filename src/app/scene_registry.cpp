@@ -5,6 +5,15 @@
 #include "scenes/popups/guide_popup.h"
 #include "scenes/popups/quest_popup.h"
 #include "scenes/popups/reward_popup.h"
+#include "scenes/service/coupon_popup.h"
+#include "scenes/service/macro_popup.h"
+#include "scenes/service/notice_popup.h"
+#include "scenes/service/option_scene.h"
+#include "scenes/service/package_popups.h"
+#include "scenes/service/photo_popup.h"
+#include "scenes/service/share_board.h"
+#include "scenes/service/star_popup.h"
+#include "scenes/service/terms_popup.h"
 #include "scenes/service/title_scene.h"
 #include "ui/ui_manager.h"
 
@@ -31,4 +40,15 @@ void test_ui_creatores::initializeCreatores() {
     // Posts and stories.
 
     // Options, coupons, sharing and the shop.
+    manager.addSceneClass<VLUiSceneOption>();
+    manager.addSceneClass<VLUiSceneTermsPopup>();
+    manager.addSceneClass<VLUiSceneNoticePopup>();
+    manager.addSceneClass<VLUiSceneCoupon>();
+    manager.addSceneClass<VLUiSceneMacro>();
+    manager.addSceneClass<VLUiScenePhotoPopup>();
+    manager.addSceneClass<VLUiSceneMaskKingPopup>();
+    manager.addSceneClass<VLUiScenePhotoRewardPopup>();
+    manager.addSceneClass<VLUiSceneStar>();
+    manager.addSceneClass<VLUiScenePackagePopup>();
+    manager.addSceneClass<VLUiSceneLimitedPackagePopup>();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/cheat_controller.h"
 #include "model/saturate.h"
 #include "net/network_manager.h"
 #include "platform/sound_play.h"
@@ -70,7 +71,17 @@ void TslMain::updateCoolTimes(float dt) {
 }
 
 bool TslMain::touchesBegan(const engine::Touch& touch) {
-    return hasScene() && uiManager().touchesBegan(touch);
+    return giveToConsole(touch) || (hasScene() && uiManager().touchesBegan(touch));
+}
+
+bool TslMain::giveToConsole(const engine::Touch& touch) {
+    auto* console = CheatController::getInstance();
+    if (console->isOpen()) {
+        console->touchesBeganCheatLayer(touch);
+        return true;
+    }
+    if (console->isButtonTouched(toLocal(touch.location))) console->setCheatLayer();
+    return console->isOpen();
 }
 
 bool TslMain::touchesMoved(const engine::Touch& touch) {
@@ -81,7 +92,9 @@ bool TslMain::touchesEnded(const engine::Touch& touch) {
     return hasScene() && uiManager().touchesEnded(touch);
 }
 
-void TslMain::keyBegan(engine::Key) {}
+void TslMain::keyBegan(engine::Key key) {
+    CheatController::getInstance()->keyBeganCheatLayer(key);
+}
 
 void TslMain::keyEnded(engine::Key key) {
     if (key == engine::Key::Back && hasScene()) uiManager().controlBackKeyPressed();

@@ -27,11 +27,15 @@ public:
     bool touchesBegan(const engine::Touch& touch);
     bool touchesMoved(const engine::Touch& touch);
     bool touchesEnded(const engine::Touch& touch);
+    /// A press is for the developer console only.
     void keyBegan(engine::Key key);
     /// The back key acts on its release.
     void keyEnded(engine::Key key);
 
 private:
+    /// Whether the developer console has taken the touch.
+    bool giveToConsole(const engine::Touch& touch);
+
     void updateMainStateChange();
     void updateState(float dt);
     void updatePlayTime(float dt);

@@ -2,6 +2,7 @@
 
 #include "account/flows.h"
 #include "account/network_component.h"
+#include "app/cheat_controller.h"
 #include "app/connections.h"
 #include "app/registries.h"
 #include "app/tsl_main.h"
@@ -12,11 +13,11 @@
 #include "progress/costume_progress.h"
 #include "progress/game_config_progress.h"
 #include "save/save_sync.h"
-#include "scenes/popups/guide_popup.h"
-#include "scenes/service/title_scene.h"
-#include "ui/ui_manager.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/popups/guide_popup.h"
+#include "scenes/service/macro_popup.h"
+#include "scenes/service/title_scene.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void TslMain::initGameStart() {
     test_ui_begin_network_functions::initializeBeginNetworkFunctions();
     addChild(&uiManager(), kUiZOrder);
     setMainState(MainState::Logo);
+    CheatController::getInstance()->initCheatLayer(this);
 }
 
 void TslMain::updateLogo() {
@@ -119,7 +121,9 @@ void TslMain::initGamePlay(int background) {
     }
 }
 
-void TslMain::updateGamePlay(float /*dt*/) {}
+void TslMain::updateGamePlay(float dt) {
+    MacroPopupController::getInstance()->update(dt);
+}
 
 void TslMain::initStroll() {
     uiManager().popAllScene();

@@ -9,9 +9,13 @@ constexpr int getGameFPS() {
     return 60;
 }
 
-/// Whether the developer console exists.
+/// Whether the developer console exists: the CMake option of this name.
 constexpr bool isEnableCheat() {
+#ifdef TESSEL_CONSOLE
+    return true;
+#else
     return false;
+#endif
 }
 
 constexpr int getClientVersion() {

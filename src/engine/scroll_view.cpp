@@ -45,7 +45,8 @@ Vec2 ScrollView::clamped(Vec2 offset) const {
 }
 
 Vec2 ScrollView::alongDirection(Vec2 move) const {
-    return {direction_ == ScrollDirection::Vertical ? 0 : move.x, direction_ == ScrollDirection::Horizontal ? 0 : move.y};
+    return {direction_ == ScrollDirection::Vertical ? 0 : move.x,
+            direction_ == ScrollDirection::Horizontal ? 0 : move.y};
 }
 
 void ScrollView::setContentOffset(Vec2 offset, bool animated) {
@@ -98,9 +99,10 @@ void ScrollView::springBack() {
 }
 
 void ScrollView::listenToTouches() {
-    director().input().listen(this, {.touchBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
-                                     .touchMoved = [this](const Touch& touch) { onTouchMoved(touch); },
-                                     .touchEnded = [this](const Touch& touch) { onTouchEnded(touch); }});
+    director().input().listen(this,
+                              {.touchBegan = [this](const Touch& touch) { return takesInput() && onTouchBegan(touch); },
+                               .touchMoved = [this](const Touch& touch) { onTouchMoved(touch); },
+                               .touchEnded = [this](const Touch& touch) { onTouchEnded(touch); }});
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
@@ -146,7 +148,7 @@ void ScrollView::cancelDrag() {
 }
 
 bool ScrollView::onWheel(Vec2, float notches) {
-    if (dragging_ || glideCompletion_ || (wheelFilter_ && !wheelFilter_())) return false;
+    if (dragging_ || glideCompletion_ || !takesInput()) return false;
     const float points = notches * kWheelNotchPoints;
     const Vec2 move = direction_ == ScrollDirection::Horizontal ? Vec2{points, 0} : Vec2{0, -points};
     stopFling();

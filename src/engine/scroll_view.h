@@ -51,8 +51,9 @@ public:
     void cancelDrag();
     bool isDragging() const { return dragging_; }
 
-    /// The wheel moves the view only while the filter, if there is one, answers true.
-    void setWheelFilter(std::function<bool()> filter) { wheelFilter_ = std::move(filter); }
+    /// The wheel, and the touches that it listens to, move the view only while the filter, if there is one, answers
+    /// true.
+    void setInputFilter(std::function<bool()> filter) { inputFilter_ = std::move(filter); }
     /// Called whenever the offset has changed, by whatever means.
     void setScrollCallback(std::function<void()> callback) { scrollCallback_ = std::move(callback); }
 
@@ -62,6 +63,7 @@ protected:
     bool onWheel(Vec2 worldPoint, float notches) override;
 
 private:
+    bool takesInput() const { return !inputFilter_ || inputFilter_(); }
     Vec2 clamped(Vec2 offset) const;
     Vec2 alongDirection(Vec2 move) const;
     void moveContainer(Vec2 offset);
@@ -78,7 +80,7 @@ private:
     Vec2 velocity_;  ///< In points a frame.
     Vec2 draggedThisFrame_;
     std::function<void()> glideCompletion_;
-    std::function<bool()> wheelFilter_;
+    std::function<bool()> inputFilter_;
     std::function<void()> scrollCallback_;
 };
 

@@ -72,6 +72,10 @@ void WebView::reload() {
     scheduleUpdate();
 }
 
+void WebView::setInputFilter(std::function<bool()> filter) {
+    scrollView_->setInputFilter(std::move(filter));
+}
+
 void WebView::update(float) {
     if (!fetch_ || !fetch_->poll()) return;
     unscheduleUpdate();

@@ -20,6 +20,8 @@ public:
     void reload();
     /// Called in a later frame, each time a page has been loaded; not when that failed.
     void setLoadedCallback(std::function<void()> callback) { loadedCallback_ = std::move(callback); }
+    /// The page scrolls only while the filter answers true.
+    void setInputFilter(std::function<bool()> filter);
     /// What is shown, one paragraph to a line.
     std::string getText() const;
 

@@ -36,7 +36,7 @@ void VLUiObject::buildScrollView() {
     view->setBounceable(data_.scrollBounceable);
     view->getContainer()->addChild(VellNode::create(), 0, kDisplayTag);
     view->setScrollCallback([this] { followScroll(); });
-    view->setWheelFilter([this] { return uiManager().isAcceptingTouches() && uiManager().getTopScene() == scene_; });
+    view->setInputFilter([this] { return uiManager().isAcceptingTouches() && uiManager().getTopScene() == scene_; });
     setDisplay(view);
 }
 

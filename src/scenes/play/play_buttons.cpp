@@ -4,11 +4,14 @@
 #include "progress/common_progress.h"
 #include "progress/game_config_progress.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/service/option_scene.h"
+#include "scenes/service/package_popups.h"
+#include "scenes/service/photo_popup.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/post_check.h"
+#include "scenes/shared/video_offer.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
-#include "scenes/shared/video_offer.h"
 
 namespace {
 
@@ -53,10 +56,10 @@ void VLUiSceneBase::redrawSideMenu() {
 void VLUiSceneBase::createPostButton() {
     ui("name_topmenu_post_icon").onTap([this] {
         if (!requireAccount() || std::exchange(postRequestBusy, true)) return;
-            PostFlowManager::checkTimePost(guarded([this](const FlowResult&) {
-                postRequestBusy = false;
-                openPostBox();
-            }));
+        PostFlowManager::checkTimePost(guarded([this](const FlowResult&) {
+            postRequestBusy = false;
+            openPostBox();
+        }));
     });
 }
 
@@ -83,7 +86,7 @@ void VLUiSceneBase::updateFirstPost() {
 
 // No package is on sale, so the button stays hidden.
 void VLUiSceneBase::createPackageButton() {
-    ui("name_package_button").hide().onTap([] { uiManager().pushScene("scene_package_popup"); });
+    ui("name_package_button").hide().onTap([] { pushScene<VLUiScenePackagePopup>(); });
     ui("name_package_text1").hide();
     ui("name_package_text2").hide();
 }
@@ -93,21 +96,23 @@ void VLUiSceneBase::createEpisodePopupButton() {
 }
 
 void VLUiSceneBase::createOptionButton() {
-    ui("name_right_menu_icon_6").onTap([] { uiManager().pushScene("scene_option_popup"); });
+    ui("name_right_menu_icon_6").onTap([this] {
+        if (auto* options = pushScene<VLUiSceneOption>()) options->setState(VLUiSceneOption::Opener::Field, this);
+    });
 }
 
 void VLUiSceneBase::createPhotoPopupButton() {
     const auto develop = [this](bool succeeded, const std::string&) {
         poseForPhoto(false);
         if (succeeded) {
-            uiManager().pushScene("scene_photo_popup");
+            pushScene<VLUiScenePhotoPopup>();
         } else {
             UiHelper::runTextReaction(getEffectParent2(), "CAPTURE SCREEN FAILED", kNoticeColor);
         }
     };
     ui("name_topmenu_maskdogking_icon").onTap([this, develop] {
         poseForPhoto(true);
-        engine::director().captureToFile("screenshot.png", guarded(develop));
+        engine::director().captureToFile(kScreenshotFile, guarded(develop));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "data/star_loader.h"
 #include "scenes/play/dog_names.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/service/star_popup.h"
 #include "scenes/shared/coupon_foot.h"
 #include "scenes/shared/feedback.h"
 #include "ui/ui_manager.h"
@@ -17,7 +18,8 @@ void VLUiSceneBase::redrawCollectionList() {
     const auto* kinds = DogLoader::getInstance();
     const int count = static_cast<int>(kinds->getDogBundles().size());
     int level = 0;
-    for (const UiRef& cell : makeRows("name_collection_scrollview", "name_collection_form", count, kCollectionColumns)) {
+    for (const UiRef& cell :
+         makeRows("name_collection_scrollview", "name_collection_form", count, kCollectionColumns)) {
         ++level;
         drawCollectionGroup(kinds->getDogBundle(level).get(), cell, level);
     }
@@ -43,7 +45,7 @@ void VLUiSceneBase::redrawStarList() {
         const std::string suffix = std::to_string(++number);
         ui("name_star_name_" + suffix).text(star->getName());
         ui("name_star_image_" + suffix).picture(star->getIcon()).onTap([keycode = keycode] {
-            uiManager().pushScene("scene_star_info_popup");
+            if (auto* popup = pushScene<VLUiSceneStar>()) popup->setPopup(keycode);
         });
     }
 }

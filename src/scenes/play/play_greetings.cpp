@@ -2,9 +2,10 @@
 #include "progress/common_progress.h"
 #include "save/save_sync.h"
 #include "scenes/play/play_scene.h"
-#include "ui/ui_manager.h"
 #include "scenes/popups/reward_popup.h"
+#include "scenes/service/notice_popup.h"
 #include "scenes/shared/video_offer.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr float kOfflineReminderSeconds = 300;
 
 void openNoticeIf(bool isDue) {
     if (!isDue) return;
-    uiManager().pushScene("scene_notice_popup");
+    if (auto* notice = pushScene<VLUiSceneNoticePopup>()) notice->setNoticeBase();
 }
 
 void announceServerSave(bool isNoticeDue) {

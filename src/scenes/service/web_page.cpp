@@ -1,15 +1,17 @@
 #include "scenes/service/web_page.h"
 
+#include "nodes/text_advance.h"
+#include "ui/ui_manager.h"
+
 namespace {
 
-constexpr char kPageFont[] = "fonts/JingDianZhongYuanJian.ttf";
 constexpr int kOpaque = 255;
 
 }  // namespace
 
 engine::WebView* showWebPage(VLUiScene& scene, VLUiObject* area, const std::string& url) {
     if (!area) return nullptr;
-    auto* view = engine::make<engine::WebView>(kPageFont);
+    auto* view = engine::make<engine::WebView>(kGameFontPath);
     view->setContentSize(area->getBoxSize());
     view->setAnchorPoint({0.5f, 0.5f});
     view->load(url);
@@ -17,6 +19,8 @@ engine::WebView* showWebPage(VLUiScene& scene, VLUiObject* area, const std::stri
         scene.setVisible(true);
         scene.setOpacity(kOpaque);
     });
+    // The view listens for touches by itself, and would otherwise take them from a popup that lies over it.
+    view->setInputFilter([&scene] { return uiManager().getTopScene() == &scene; });
     area->addChild(view);
     return view;
 }
