@@ -86,14 +86,11 @@ def _buff_line():
 
 
 def _first_hint():
-    return ui.node("name_arrow", at=(320, 190), children=[
-        ui.node(idle="bob", children=[
-            ui.sprite(widgets.arrow(76, "down", "yellow")),
-            ui.sprite(widgets.badge(330, 62, "white"), at=(0, 76), children=[
-                ui.text("Play_FirstHint", at=(0, 2), size=26, width=300),
-            ]),
-        ]),
+    """It keeps below the ground on which the first dog may arrive."""
+    bubble = ui.sprite(widgets.bubble(340, 92, colour="yellow"), idle="bob", children=[
+        ui.text("Play_FirstHint", at=(0, 11), size=28, width=300),
     ])
+    return ui.node("name_arrow", bubble, at=(320, 180))
 
 
 def bottom_bar():
