@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ui/ui_manager.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/stroll/costume_shop.h"
+#include "scenes/stroll/stroll_reward.h"
+#include "ui/ui_manager.h"
 
 namespace ui_backbutton {
 namespace {
@@ -21,7 +23,11 @@ Answer getBackButtonProcessingByCurrentUIWithSceneEpisode(VLUiScene*) {
     return Answer::Pop;
 }
 
-Answer getBackButtonProcessingByCurrentUIWithSceneStroll(VLUiScene*) {
+Answer getBackButtonProcessingByCurrentUIWithSceneStroll(VLUiScene* top) {
+    auto* stroll = dynamic_cast<VLUiSceneStroll*>(top);
+    if (!stroll) return Answer::Nothing;
+    if (stroll->getIsMenuState()) return Answer::QuitPrompt;
+    stroll->askToStop();
     return Answer::Nothing;
 }
 
@@ -29,12 +35,17 @@ Answer getBackButtonProcessingByCurrentUIWithSceneCommonPopup(VLUiScene*) {
     return Answer::Pop;
 }
 
-Answer getBackButtonProcessingByCurrentUIWithSceneStrollResultPopup(VLUiScene*) {
-    return Answer::Pop;
+Answer getBackButtonProcessingByCurrentUIWithSceneStrollResultPopup(VLUiScene* top) {
+    auto* popup = dynamic_cast<VLUiSceneStrollReward*>(top);
+    if (!popup || !popup->getStrollScene()) return Answer::Pop;
+    // Only the buttons of a result or a box lead on to the next box, and in the end back to the menu.
+    if (popup->getType() == ResultType::AddTimeOffer) popup->declineAddTime();
+    return Answer::Nothing;
 }
 
-Answer getBackButtonProcessingByCurrentUIWithSceneStrollCostumeShopPopup(VLUiScene*) {
-    return Answer::Pop;
+Answer getBackButtonProcessingByCurrentUIWithSceneStrollCostumeShopPopup(VLUiScene* top) {
+    const auto* shop = dynamic_cast<VLUiSceneCostumeShop*>(top);
+    return shop && shop->getIsShowAd() ? Answer::Nothing : Answer::Pop;
 }
 
 Answer getBackButtonProcessingByCurrentUIWithSceneHotel(VLUiScene*) {

@@ -15,6 +15,12 @@
 #include "scenes/service/star_popup.h"
 #include "scenes/service/terms_popup.h"
 #include "scenes/service/title_scene.h"
+#include "scenes/stroll/costume_room.h"
+#include "scenes/stroll/costume_shop.h"
+#include "scenes/stroll/stroll_guide.h"
+#include "scenes/stroll/stroll_reward.h"
+#include "scenes/stroll/stroll_scene.h"
+#include "scenes/stroll/stroll_upgrade.h"
 #include "ui/ui_manager.h"
 
 void test_ui_creatores::initializeCreatores() {
@@ -32,6 +38,12 @@ void test_ui_creatores::initializeCreatores() {
     manager.addSceneClass<VLUiSceneDigPopup>();
 
     // The stroll.
+    manager.addSceneClass<VLUiSceneStroll>();
+    manager.addSceneClass<VLUiSceneStrollReward>();
+    manager.addSceneClass<VLUiSceneStrollUpgrade>();
+    manager.addSceneClass<VLUiSceneCostume>();
+    manager.addSceneClass<VLUiSceneCostumeShop>();
+    manager.addSceneClass<VLUiSceneStrollGuide>();
 
     // The hotel.
 

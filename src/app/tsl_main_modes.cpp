@@ -17,6 +17,7 @@
 #include "scenes/popups/guide_popup.h"
 #include "scenes/service/macro_popup.h"
 #include "scenes/service/title_scene.h"
+#include "scenes/stroll/stroll_scene.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -127,7 +128,7 @@ void TslMain::updateGamePlay(float dt) {
 
 void TslMain::initStroll() {
     uiManager().popAllScene();
-    uiManager().pushScene("scene_stroll");
+    if (auto* stroll = pushScene<VLUiSceneStroll>()) stroll->setRandomBackground();
     if (!config().getStrollGuide()) uiManager().pushScene("scene_strollguide_popup");
 }
 

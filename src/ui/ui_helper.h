@@ -17,6 +17,9 @@ struct Food;
 /// What several screens draw or write in the same way. A null parent or target makes an operation do nothing.
 class UiHelper {
 public:
+    /// Where the pictures of dogs in that costume lie, with the closing slash.
+    static std::string getCostumeFolder(CostumeType costume);
+
     // The pictures on a field: children of `parent`, whose origin is the screen's centre, named by their dog's or
     // food's id. A draw makes the picture or updates it; a walk only updates one that exists.
 

@@ -41,9 +41,8 @@ using Layers = std::vector<Layer>;
 Layers dogLayers(const std::string& keycode) {
     const auto record = DogLoader::getInstance()->getDogBundle(keycode);
     if (!record) return {};
-    const auto costume =
-        static_cast<std::size_t>(CostumeProgress::getInstance()->getEquipCostumeType(record->getLevel()));
-    const std::string stem = kCostumeFolders[costume < kCostumeFolders.size() ? costume : 0] + keycode;
+    const CostumeType costume = CostumeProgress::getInstance()->getEquipCostumeType(record->getLevel());
+    const std::string stem = UiHelper::getCostumeFolder(costume) + keycode;
     return {{kRestLayer, stem + "a.png"}, {kStepLayer, stem + "b.png"}, {kPoseLayer, stem + "c.png"}};
 }
 
@@ -136,6 +135,11 @@ Node* addRunner(Node& parent, const Food& food) {
 }
 
 }  // namespace
+
+std::string UiHelper::getCostumeFolder(CostumeType costume) {
+    const auto index = static_cast<std::size_t>(costume);
+    return kCostumeFolders[index < kCostumeFolders.size() ? index : 0];
+}
 
 void UiHelper::drawDogImage(VLUiObject* parent, const std::shared_ptr<Dog>& dog) {
     if (parent && dog) drawStanding(*parent, std::to_string(dog->getUniqueID()), *dog, dogLayers(dog->getKeycode()));

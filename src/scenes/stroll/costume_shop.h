@@ -1,0 +1,40 @@
+#pragma once
+
+#include "scenes/stroll/stroll_side_scene.h"
+
+/// The costume shop. It sells draws of one costume piece, for a video every three hours or for poop. The piece is
+/// granted by the popup that follows the draw's animation, so the shop cannot be left until then.
+class VLUiSceneCostumeShop : public StrollSideScene {
+public:
+    static constexpr char kKeycode[] = "scene_costume_shop";
+
+    /// Whether the video draw's cool time is over.
+    static bool isVideoDrawReady();
+
+    bool initialize() override;
+    void update(float dt) override;
+
+    /// A draw is under way, from its video or its payment to the end of its animation.
+    bool getIsShowAd() const { return isShowAd_; }
+
+private:
+    static constexpr float kAdButtonRefreshSeconds = 1;
+
+    bool canLeave() const override { return !isShowAd_; }
+
+    void createBuyAdButton();
+    void startVideoDraw();
+    static void payVideoDraw();
+    void askPoopDraw();
+    void confirmPoopDraw();
+    void refuse(const char* textKey);
+    void playBuyEffect();
+    void finishDraw();
+    void updateShopDog(float dt);
+
+    float dogFrameTime_ = 0;
+    bool dogFrameToggle_ = false;
+    bool isBuyEffect_ = false;
+    float adButtonTime_ = kAdButtonRefreshSeconds;
+    bool isShowAd_ = false;
+};
