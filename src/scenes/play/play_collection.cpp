@@ -1,5 +1,5 @@
 #include "data/star_loader.h"
-#include "scenes/play/dog_names.h"
+#include "scenes/shared/dog_names.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/service/star_popup.h"
 #include "scenes/shared/coupon_foot.h"

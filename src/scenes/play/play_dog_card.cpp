@@ -4,7 +4,7 @@
 #include "progress/log_progress.h"
 #include "progress/quest_progress.h"
 #include "save/save_sync.h"
-#include "scenes/play/dog_names.h"
+#include "scenes/shared/dog_names.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/shared/coupon_foot.h"
 #include "scenes/shared/dog_card.h"

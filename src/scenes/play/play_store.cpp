@@ -7,7 +7,7 @@
 #include "model/money_ids.h"
 #include "progress/social_achievement_progress.h"
 #include "save/save_sync.h"
-#include "scenes/play/dog_names.h"
+#include "scenes/shared/dog_names.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/shared/coupon_foot.h"
 #include "scenes/shared/feedback.h"
