@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "scenes/hotel/hotel_scene.h"
+#include "ui/ui_manager.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/stroll/costume_shop.h"
 #include "scenes/stroll/stroll_reward.h"
@@ -48,7 +50,11 @@ Answer getBackButtonProcessingByCurrentUIWithSceneStrollCostumeShopPopup(VLUiSce
     return shop && shop->getIsShowAd() ? Answer::Nothing : Answer::Pop;
 }
 
-Answer getBackButtonProcessingByCurrentUIWithSceneHotel(VLUiScene*) {
+Answer getBackButtonProcessingByCurrentUIWithSceneHotel(VLUiScene* top) {
+    auto* hotel = dynamic_cast<VLUiSceneHotel*>(top);
+    if (!hotel) return Answer::Nothing;
+    if (!hotel->isSelectMode()) return Answer::QuitPrompt;
+    hotel->setSelectMode(false);
     return Answer::Nothing;
 }
 

@@ -1,4 +1,9 @@
 #include "app/registries.h"
+#include "scenes/hotel/copy_machine_popup.h"
+#include "scenes/hotel/copy_result_popup.h"
+#include "scenes/hotel/extend_popup.h"
+#include "scenes/hotel/hotel_guide.h"
+#include "scenes/hotel/hotel_scene.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/popups/content_info_popup.h"
 #include "scenes/popups/dig_popup.h"
@@ -46,6 +51,11 @@ void test_ui_creatores::initializeCreatores() {
     manager.addSceneClass<VLUiSceneStrollGuide>();
 
     // The hotel.
+    manager.addSceneClass<VLUiSceneHotel>();
+    manager.addSceneClass<VLUiSceneHotelGuide>();
+    manager.addSceneClass<VLUiSceneHotelExtendPopup>();
+    manager.addSceneClass<VLUiSceneCopyMachinePopup>();
+    manager.addSceneClass<VLUiSceneCopyResultPopup>();
 
     // The unique dogs.
 
