@@ -8,6 +8,7 @@ A line is a command of the driver, or one of these:
   @restart [OPTIONS]        closes it and starts it on the same data, an hour after the last start unless --now says
   @arrive                   runs on to the field, and closes the popups that greet the player with the back key
   @tap-dog KEYCODE          taps a field dog of that kind
+  @drag-dog KEYCODE X Y     drags a field dog of that kind to the point
   @merge KEYCODE            drags one field dog of that kind onto another
   @note COMMAND             remembers the command's answer
   @expect COMMAND OP VALUE  OP: = != < <= > >= or, for a regular expression, ~ !~. VALUE may be noted or noted+N.
@@ -123,6 +124,10 @@ class Play:
 
     def do_tap_dog(self, keycode):
         self.ask("tap " + self.places_of(keycode, 1))
+
+    def do_drag_dog(self, argument):
+        keycode, _, target = argument.partition(" ")
+        self.ask(f"drag {self.places_of(keycode, 1)} {target}")
 
     def do_merge(self, keycode):
         self.ask("drag " + self.places_of(keycode, 2))

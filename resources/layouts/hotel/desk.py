@@ -16,11 +16,11 @@ PORTRAIT = (150, 138)
 PORTRAIT_AT = (320, 140)
 TAB = (290, 62)
 
-SHEET = (632, 620)
-SHEET_AT = (320, 516)
+SHEET = (632, 650)
+SHEET_AT = (320, 531)
 CELL = (118, 119)
 COLUMNS = 5
-GRID = (COLUMNS * CELL[0], 476)
+GRID = (COLUMNS * CELL[0], 530)  # ends in the middle of a row, to show that it scrolls
 
 
 def _counter_top():
@@ -58,7 +58,7 @@ def _chosen_dog():
 
 
 def _openers():
-    tab = ui.picture_button("name_select_open_button", widgets.tab(*TAB, True, "teal"), at=(320, DESK[1] + 24), children=[
+    tab = ui.picture_button("name_select_open_button", widgets.tab(*TAB, True, "teal"), at=(320, DESK[1] + TAB[1] / 2 - 3), children=[
         ui.sprite(name="name_select_small_icon", at=(-108, -2), scale=0.44),
         ui.caption("Hotel_ChooseDog", at=(4, -2), size=24, width=170),
         ui.icon("forward", 30, at=(114, -2), rotate=-90),
@@ -79,7 +79,7 @@ def _cell():
 
 
 def _grid():
-    view = ui.scroll_list("name_select_scrollview", GRID, _cell(), columns=COLUMNS, at=(0, -18))
+    view = ui.scroll_list("name_select_scrollview", GRID, _cell(), columns=COLUMNS, at=(0, -30))
     first = view.children[0]
     halo = Picture(*CELL, flat(box(0, 0, *CELL, 25), c.ORANGE))
     highlight = ui.sprite(halo, name="name_select_bg", at=(first["X"], first["Y"]))

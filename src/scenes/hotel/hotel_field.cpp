@@ -51,6 +51,8 @@ bool VLUiSceneHotel::touchesBegan(const engine::Touch& touch) {
         touchDog = dog;
         dog->setIsViewLeft(!dog->getIsViewLeft());
         drawDog(dog);
+        // A machine that was pressed along with a dog in front of it would take the release, and open empty.
+        if (findTouchTarget(touch.location) == ui("name_copy_machine_off").get()) resetTouchObject();
     }
     return true;
 }
