@@ -26,6 +26,12 @@
 #include "scenes/stroll/stroll_reward.h"
 #include "scenes/stroll/stroll_scene.h"
 #include "scenes/stroll/stroll_upgrade.h"
+#include "scenes/unique/adopted_scene.h"
+#include "scenes/unique/adoption_guide.h"
+#include "scenes/unique/adoption_scene.h"
+#include "scenes/unique/preview_scene.h"
+#include "scenes/unique/unique_book_scene.h"
+#include "scenes/unique/unique_list_scene.h"
 #include "ui/ui_manager.h"
 
 void test_ui_creatores::initializeCreatores() {
@@ -58,6 +64,12 @@ void test_ui_creatores::initializeCreatores() {
     manager.addSceneClass<VLUiSceneCopyResultPopup>();
 
     // The unique dogs.
+    manager.addSceneClass<VLUiSceneGaevolution>();
+    manager.addSceneClass<VLUiSceneGaevolutionPrevious>();
+    manager.addSceneClass<VLUiSceneGaevolutionDoing>();
+    manager.addSceneClass<VLUiSceneGaevolutionComplete>();
+    manager.addSceneClass<VLUiSceneGaevolutionGuide>();
+    manager.addSceneClass<VLUiSceneUDogCollection>();
 
     // Posts and stories.
 

@@ -24,12 +24,18 @@ def _back(name, colour, **options):
     return ui.row_back(ROW, colour, socket=True, name=name, **options)
 
 
-def _icon():
+def row_icon():
     return ui.sprite(name="name_icon", at=ICON_AT, scale=0.86)
 
 
-def _line(name, y, size, label=ui.text, width=TEXT_WIDTH, **options):
+def text_line(name, y, size, label=ui.text, width=TEXT_WIDTH, **options):
     return label(name=name, at=(TEXT_X, y), size=size, align="left", width=width, **options)
+
+
+def level_plate(name, colour=c.WHITE):
+    """A level, at the foot of the row's icon."""
+    label = ui.text(name=name, at=(0, 1), size=20, colour=colour, width=72)
+    return ui.pill((80, 27), label, at=(ICON_AT[0], -40), colour=PLATE)
 
 
 def _button_face(colour, picture, name="", scale=0.72, **options):
@@ -45,13 +51,12 @@ def _price_button(faces):
 def upgrade_row(money="bone"):
     """`money` is "bone" or "foot": what the list's everyday upgrades cost."""
     purchase = ui.node("name_bone_parent", [
-        _line("name_text_2", 2, 18, colour=c.BROWN),
-        _line("name_text_1", -30, 22, ui.rich_text),
-        ui.pill((80, 27), at=(ICON_AT[0], -40), colour=PLATE),
-        ui.text(name="name_level_text", at=(ICON_AT[0], -39), size=20, colour=c.WHITE, width=72),
+        text_line("name_text_2", 2, 18, colour=c.BROWN),
+        text_line("name_text_1", -30, 22, ui.rich_text),
+        level_plate("name_level_text"),
     ])
     video = ui.node("name_ad_parent", hidden=True, children=[
-        _line("name_text", 2, 18, colour=c.BROWN),
+        text_line("name_text", 2, 18, colour=c.BROWN),
         ui.icon("clock", 30, name="name_icon", at=(TEXT_X + 14, -30)),
         ui.text(name="name_cooltime_text", at=(TEXT_X + 34, -30), size=21, colour=c.shade(c.RED), align="left", width=236),
     ])
@@ -63,8 +68,8 @@ def upgrade_row(money="bone"):
     backs = [("name_bg_disable", "grey"), ("name_bg_ad", c.SKY), ("name_bg_bone", "white"), ("name_bg_shit", c.YELLOW)]
     return ui.row("name_upgrade_group", ROW, [
         [_back(name, colour) for name, colour in backs],
-        _icon(),
-        _line("name_name", 34, 26),
+        row_icon(),
+        text_line("name_name", 34, 26),
         purchase,
         video,
         _price_button(faces),
@@ -75,9 +80,9 @@ def store_row():
     return ui.row("name_store_group", ROW, [
         _back("name_bg_bone", "white", children=_button_face("green", BONES, at=BUTTON_AT)),
         _back("name_bg_disable", "grey", children=_button_face("grey", BONES, at=BUTTON_AT)),
-        _icon(),
-        _line("name_text_1", 22, 27),
-        _line("name_text_2", -20, 22, ui.rich_text, width=210),
+        row_icon(),
+        text_line("name_text_1", 22, 27),
+        text_line("name_text_2", -20, 22, ui.rich_text, width=210),
         _price_button([]),
         coupon_foot(at=(84, -24)),
     ])
@@ -97,8 +102,8 @@ def mission_row():
     return ui.row("name_mission_group", ROW, [
         _back("name_bg_able", "white", children=prize_well),
         _back("name_bg_disable", "grey", children=ui.icon("medal", 84, at=BUTTON_AT)),
-        _icon(),
-        _line("name_text", 26, 25),
+        row_icon(),
+        text_line("name_text", 26, 25),
         ui.gauge("name_gauge_active", GAUGE, label="name_gauge_value", at=(TEXT_X + GAUGE[0] / 2, -20), children=marks),
         claim,
         ui.node("name_reward_parent", at=(BUTTON_AT[0], 20), children=[
@@ -126,7 +131,7 @@ def collection_cell():
 def shop_row():
     blocks = [
         ui.node(block, hidden=True, children=[
-            _icon(), _line("name_name", 34, 26), _line("name_text_2", 2, 18, colour=c.BROWN), _line("name_text_1", -30, 22),
+            row_icon(), text_line("name_name", 34, 26), text_line("name_text_2", 2, 18, colour=c.BROWN), text_line("name_text_1", -30, 22),
         ])
         for block in ("name_bone_parent", "name_foot_parent", "name_shit_parent")
     ]

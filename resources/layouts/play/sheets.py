@@ -23,7 +23,7 @@ SKY = (572, 750)
 STAR_PLACES = [(-185, 250), (0, 280), (185, 240), (105, 20), (-105, 10), (-185, -220), (0, -250), (185, -215)]
 
 
-def _veil(bottom=0, top=ui.SCREEN[1]):
+def veil(bottom=0, top=ui.SCREEN[1]):
     size = (ui.SCREEN[0], top - bottom)
     return ui.box(size, "#000000", at=(320, (bottom + top) / 2), opacity=140, touch=size)
 
@@ -48,7 +48,7 @@ def _list(name, sample):
 
 def _bar_menu(group, number, button, title, colour, children):
     return _group(group, [
-        _veil(BAR_HEIGHT, HEADER_BOTTOM),
+        veil(BAR_HEIGHT, HEADER_BOTTOM),
         _frame(SHEET, title, colour, f"name_menu_{number}_close", children),
         exit_button(f"name_menu_{number}_exit", button, sound=""),
     ])
@@ -78,15 +78,18 @@ def _missions():
     return _bar_menu("name_menu_mission_group", 3, "name_menu_3", "Play_Missions", "blue", content)
 
 
-def _album():
+def album_pages(button, key, colour):
+    """The grid of either half of the album, over the button that turns to the other."""
     size = (3 * rows.CELL[0], 770)
-    return _group("name_collection_group", [
-        _veil(),
-        _frame(ALBUM, "Play_AlbumTitle", "teal", "name_collection_close", [
-            ui.scroll_list("name_collection_scrollview", size, rows.collection_cell(), columns=3, at=(0, 12)),
-            ui.button("name_button_right", "Play_UniqueAlbum", size=(320, 72), at=(0, -422), colour="purple"),
-        ]),
-    ])
+    return [
+        ui.scroll_list("name_collection_scrollview", size, rows.collection_cell(), columns=3, at=(0, 12)),
+        ui.button(button, key, size=(320, 72), at=(0, -422), colour=colour),
+    ]
+
+
+def _album():
+    pages = album_pages("name_button_right", "Play_UniqueAlbum", "purple")
+    return _group("name_collection_group", [veil(), _frame(ALBUM, "Play_AlbumTitle", "teal", "name_collection_close", pages)])
 
 
 def _night_sky():
@@ -112,7 +115,7 @@ def _stars():
         for number, (x, y) in enumerate(STAR_PLACES, start=1)
     ]
     sky = ui.sprite(_night_sky(), at=LIST_AT, children=planets)
-    return _group("name_star_group", [_veil(), _frame(SHEET, "Play_StarsTitle", "purple", "name_star_close", sky)])
+    return _group("name_star_group", [veil(), _frame(SHEET, "Play_StarsTitle", "purple", "name_star_close", sky)])
 
 
 def _shop():

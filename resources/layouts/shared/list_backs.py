@@ -19,3 +19,4 @@ def build(assets):
     assets.picture("popup/ui_popup_list_orange", _back("orange").svg())
     assets.picture("popup/ui_popup_list_gray", _back("grey").svg())
     assets.picture("popup/ui_popup_list_orange_nobutton", _back("orange", has_button=False).svg())
+    assets.picture("popup/ui_popup_list_plain", _back("white", has_button=False).svg())

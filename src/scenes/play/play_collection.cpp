@@ -2,13 +2,12 @@
 #include "scenes/shared/dog_names.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/service/star_popup.h"
+#include "scenes/shared/collection_cell.h"
 #include "scenes/shared/coupon_foot.h"
-#include "scenes/shared/feedback.h"
 #include "ui/ui_manager.h"
 
 namespace {
 
-constexpr int kCollectionColumns = 3;
 constexpr int kCellWithCoupon = 35;
 
 }  // namespace
@@ -18,8 +17,7 @@ void VLUiSceneBase::redrawCollectionList() {
     const auto* kinds = DogLoader::getInstance();
     const int count = static_cast<int>(kinds->getDogBundles().size());
     int level = 0;
-    for (const UiRef& cell :
-         makeRows("name_collection_scrollview", "name_collection_form", count, kCollectionColumns)) {
+    for (const UiRef& cell : makeCollectionCells(*this, count)) {
         ++level;
         drawCollectionGroup(kinds->getDogBundle(level).get(), cell, level);
     }
@@ -27,16 +25,9 @@ void VLUiSceneBase::redrawCollectionList() {
 
 void VLUiSceneBase::drawCollectionGroup(const DogBundle* dog, UiRef cell, int number) {
     if (number == kCellWithCoupon) bindCouponFoot(cell["name_foot"], "coupon07");
-    const bool isCollected = dog && DogCollection::getInstance()->isCollectDog(dog->getKeycode());
-    for (const char* name : {"name_bg_able", "name_bg", "name_name", "name_dog"}) cell[name].show(isCollected);
-    for (const char* name : {"name_bg_disable", "name_question"}) cell[name].show(!isCollected);
-    if (!isCollected) return;
-    cell["name_name"].text(shownNameOf(*dog));
-    cell["name_dog"].picture("dog/" + dog->getImageA());
-    cell["name_bg_able"].onTap([this, dog] {
-        createInfoPopup(*dog, false);
-        sound::play(sound::kButton);
-    });
+    if (!dog || !DogCollection::getInstance()->isCollectDog(dog->getKeycode())) return drawEmptyCell(cell);
+    drawCollectedCell(cell, shownNameOf(*dog), "dog/" + dog->getImageA(),
+                      [this, dog] { createInfoPopup(*dog, false); });
 }
 
 void VLUiSceneBase::redrawStarList() {

@@ -1,5 +1,6 @@
 #include "scenes/play/play_scene.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/unique/unique_book_scene.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -7,8 +8,10 @@ namespace {
 using Menu = VLUiSceneBase::Menu;
 
 constexpr std::pair<Menu, const char*> kGroups[] = {
-    {Menu::Upgrade, "name_menu_upgrade_group"},  {Menu::Store, "name_menu_store_group"},
-    {Menu::Mission, "name_menu_mission_group"},  {Menu::Collection, "name_collection_group"},
+    {Menu::Upgrade, "name_menu_upgrade_group"},
+    {Menu::Store, "name_menu_store_group"},
+    {Menu::Mission, "name_menu_mission_group"},
+    {Menu::Collection, "name_collection_group"},
     {Menu::Star, "name_star_group"},
 };
 
@@ -26,10 +29,7 @@ void VLUiSceneBase::createUpgradeOpenButton() {
 }
 
 void VLUiSceneBase::createStoreOpenButton() {
-    ui("name_right_menu_icon_2").onTap([this] {
-        openMenu(Menu::Store);
-        redrawStoreList();
-    });
+    ui("name_right_menu_icon_2").onTap([this] { openStore(); });
     bindCloseButton("name_menu_2_exit", Menu::Store);
     bindCloseButton("name_menu_2_close", Menu::Store);
 }
@@ -45,7 +45,7 @@ void VLUiSceneBase::createCollectionOpenButton() {
     bindCloseButton("name_collection_close", Menu::Collection);
     ui("name_collection_group/name_button_right").onTap([this] {
         hideMenu(Menu::Collection);
-        uiManager().pushScene("scene_udog_collection");
+        if (auto* book = pushScene<VLUiSceneUDogCollection>()) book->createBaseCollectionButton(*this);
     });
 }
 
@@ -71,15 +71,16 @@ void VLUiSceneBase::bindCloseButton(const char* button, Menu menu) {
 void VLUiSceneBase::openUpgrade() {
     openMenu(Menu::Upgrade);
     redrawUpgradeList();
-    setMenu2ButtonTextOn(true);
-    closeMenu2Text();
+}
+
+void VLUiSceneBase::openStore() {
+    openMenu(Menu::Store);
+    redrawStoreList();
 }
 
 void VLUiSceneBase::openMission() {
     openMenu(Menu::Mission);
     redrawMissionList();
-    setMenu2ButtonTextOn(true);
-    closeMenu2Text();
 }
 
 void VLUiSceneBase::openCollection() {
@@ -91,6 +92,8 @@ void VLUiSceneBase::openMenu(Menu menu) {
     if (isOfBottomBar(menu)) {
         closeMenu();
         showMenuCaptions(menu);
+        setMenu2ButtonTextOn(true);
+        closeMenu2Text();
     }
     showGroup(menu, true);
     menuState = menu;

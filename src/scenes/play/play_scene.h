@@ -56,6 +56,7 @@ public:
 
     Menu getMenuState() const { return menuState; }
     void openUpgrade();
+    void openStore();
     void openMission();
     void closeMenu();
     /// Applies `Menu2ButtonTextOn` to the caption of the unique dogs' button.

@@ -1,0 +1,29 @@
+"""The stand-in for a unique dog that is still hiding, and the stage on which the popups show one dog."""
+
+from art import vignettes
+from art.dogs import head
+from art.kit import palette as c
+from art.kit import props, widgets
+from art.kit.paint import at, centred, flat, gradient, lettering, matte, silhouette, stroke
+from art.kit.shapes import box, circle, fluff
+
+ICON_POINTS = 104
+SHADOW = c.mix(c.SLATE, c.PURPLE, 0.35)
+
+
+def mystery_head():
+    return silhouette(SHADOW, head(1)) + lettering(0, 2, "?", 50, c.WHITE, line=0)
+
+
+def stage(size, colour, portrait_x):
+    """A lit backdrop, with a medal for a portrait whose middle is `portrait_x` from the left."""
+    width, height = size
+    rays = at(portrait_x - 320, height / 2 - 320, widgets.rays(640, c.WHITE).drawing)
+    medal = matte(fluff(0, 0, 88, 88, 18), c.GOLD) + flat(circle(0, 0, 76), c.CREAM) + stroke(circle(0, 0, 76), c.INK, 3)
+    twinkles = [props.twinkle(portrait_x + x, y, radius) for x, y, radius in ((-88, 30, 11), (98, 44, 13), (-92, 186, 8))]
+    backdrop = gradient(box(0, 0, width, height), colour, c.tint(colour, 0.3))
+    return vignettes.framed(size, backdrop, rays, at(portrait_x, height / 2, medal), *twinkles)
+
+
+def build(assets):
+    assets.picture("icon/ui_icon_unique_locked", centred(ICON_POINTS, ICON_POINTS, mystery_head(), scale=0.95).svg())
