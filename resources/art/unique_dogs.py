@@ -4,10 +4,11 @@ from art import vignettes
 from art.dogs import head
 from art.kit import palette as c
 from art.kit import props, widgets
-from art.kit.paint import at, centred, flat, gradient, lettering, matte, silhouette, stroke
+from art.kit.paint import at, centred, faded, flat, gradient, lettering, matte, silhouette, stroke
 from art.kit.shapes import box, circle, fluff
 
 ICON_POINTS = 104
+RAY_POINTS = 520  # so long that no ray ends on the stage
 SHADOW = c.mix(c.SLATE, c.PURPLE, 0.35)
 
 
@@ -18,7 +19,7 @@ def mystery_head():
 def stage(size, colour, portrait_x):
     """A lit backdrop, with a medal for a portrait whose middle is `portrait_x` from the left."""
     width, height = size
-    rays = at(portrait_x - 320, height / 2 - 320, widgets.rays(640, c.WHITE).drawing)
+    rays = faded(0.6, at(portrait_x - RAY_POINTS, height / 2 - RAY_POINTS, widgets.rays(2 * RAY_POINTS, c.WHITE).drawing))
     medal = matte(fluff(0, 0, 88, 88, 18), c.GOLD) + flat(circle(0, 0, 76), c.CREAM) + stroke(circle(0, 0, 76), c.INK, 3)
     twinkles = [props.twinkle(portrait_x + x, y, radius) for x, y, radius in ((-88, 30, 11), (98, 44, 13), (-92, 186, 8))]
     backdrop = gradient(box(0, 0, width, height), colour, c.tint(colour, 0.3))

@@ -14,7 +14,7 @@ STATE_RIGHT = 266
 
 
 def _locked():
-    return ui.text(name="name_previous_state_text", at=(TEXT_X, LINE_Y), size=23, align="left", width=390)
+    return ui.text(name="name_previous_state_text", at=(TEXT_X, LINE_Y), size=22, align="left", width=390, lines=2)
 
 
 def _unlocked():
