@@ -10,6 +10,7 @@ A line is a command of the driver, or one of these:
   @tap-dog KEYCODE          taps a field dog of that kind
   @drag-dog KEYCODE X Y     drags a field dog of that kind to the point
   @merge KEYCODE            drags one field dog of that kind onto another
+  @repeat COUNT COMMAND     runs the command that many times
   @note COMMAND             remembers the command's answer
   @expect COMMAND OP VALUE  OP: = != < <= > >= or, for a regular expression, ~ !~. VALUE may be noted or noted+N.
                             The command "kinds" answers the field dogs' keycodes, sorted.
@@ -131,6 +132,11 @@ class Play:
 
     def do_merge(self, keycode):
         self.ask("drag " + self.places_of(keycode, 2))
+
+    def do_repeat(self, argument):
+        count, _, command = argument.partition(" ")
+        for _ in range(number(count)):
+            self.run(command)
 
     def do_note(self, command):
         self.notes[command] = self.ask(command)

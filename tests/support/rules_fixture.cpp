@@ -50,7 +50,7 @@ DogId RulesTest::addDogs(const std::vector<int>& levels) {
     return id;
 }
 
-void RulesTest::equipSkill(DogPassiveSkill skill, int value) {
+void equipSkill(DogPassiveSkill skill, int value) {
     const auto dog = UniqueDogLoader::getInstance()->getBundles().begin()->second;
     const auto row = UniqueDogSkillLoader::getInstance()->getBundle(dog->getPassiveSkill());
     const std::string keycode = "unique_dog_passive_type" + std::to_string(static_cast<int>(skill));

@@ -12,6 +12,9 @@
 #include "progress/save_data_type.h"
 #include "support/temp_game_dirs.h"
 
+/// Gives the first unique dog this passive skill, and equips it.
+void equipSkill(DogPassiveSkill skill, int value);
+
 /// The rules over the shipped tables, in an empty data directory, with no window and no server. The game stands where
 /// the title starts: nothing is loaded and the save lock is on. The clock is held at 2030-01-02 03:04:05, and the
 /// random numbers are seeded. For a far-advanced player see "support/advanced_player.h".
@@ -31,9 +34,6 @@ protected:
 
     /// Adds a field dog for each level, and answers the id of the last.
     static DogId addDogs(const std::vector<int>& levels);
-
-    /// Gives the first unique dog this passive skill, and equips it.
-    static void equipSkill(DogPassiveSkill skill, int value);
 
     /// From now on the rules' saves are noted in `saves`, and not written.
     void recordSaves();
