@@ -3,7 +3,7 @@
 from art import money, row_icons
 from art.dogs import dog, head, wardrobe
 from art.dogs.trades import in_paw
-from art.dogs.uniques import hound, spitz
+from art.dogs.uniques import hound, mutt
 from art.kit import palette as c
 from art.kit import props, widgets
 from art.kit.paint import Picture, at, centred, flat, glow, ground_shadow, lettering, matte, small, solid, stroke
@@ -12,8 +12,8 @@ from art.kit.shapes import box, circle, path, polygon
 GO_BUTTON_SIZE = (170, 72)
 
 CHEST = props.chest(c.CORAL)
-ELECTRO_DOG = spitz(c.YELLOW, mood="starry", tail=small(12, -16, props.bolt(c.ORANGE), 0.5, 20),
-                    collar=wardrobe.collar(c.BLUE), hat=small(0, -10, props.bolt(c.SKY), 0.3))
+ELECTRO_DOG = mutt(c.YELLOW, c.ORANGE, mood="starry", collar=wardrobe.scarf(c.BLUE),
+                   hat=wardrobe.cap(c.BLUE, c.NIGHT, small(-4, -8, props.bolt(), 0.2)))
 PIPER_DOG = hound(c.BLUSH, c.BERRY, mood="happy", collar=wardrobe.scarf(c.GOLD), held=in_paw(row_icons.piper(), 0.5),
                   hat=wardrobe.pointed_hat(c.GREEN, c.RED))
 

@@ -77,7 +77,7 @@ def _walk():
         ui.text(name="name_remain_time", at=(26, 1), size=40, width=108),
     ])
     hints = [ui.sprite(centred(112, 112, pickups.box_hint(colour), scale=scale), name=name, hidden=True)
-             for name, colour, scale in (("name_navi_1", c.YELLOW, 1), ("name_navi_2", c.WHITE, 0.92))]
+             for name, colour, scale in (("name_navi_1", c.YELLOW, 0.8), ("name_navi_2", c.WHITE, 0.72))]
     return _screen("name_stroll_parent", hidden=True, children=[
         ui.node("name_dog_chat_parent"),
         hints,
