@@ -1,4 +1,4 @@
-"""The costume shop's draw: the capsules tumble, and one rolls out, flies up and bursts. It lies over the shop picture."""
+"""The draw that plays over the costume shop's picture: the capsules tumble, and one rolls out and bursts."""
 
 from art.kit import palette as c
 from art.kit import widgets
@@ -28,7 +28,8 @@ def _prize(skeleton, action):
     action.fade("prize", {DROP_TIME - 0.1: 0, DROP_TIME: 1, BURST_TIME + 0.1: 1, BURST_TIME + 0.3: 0})
     action.move("prize", {DROP_TIME + 0.15: (0, 0), BURST_TIME - 0.2: (-x, -y)}, EASE_OUT)
     action.rotate("prize", {DROP_TIME: 0, BURST_TIME: -360}, OVERSHOOT)
-    action.scale("prize", {DROP_TIME + 0.15: 0.33, BURST_TIME - 0.2: 1, BURST_TIME: 0.9, BURST_TIME + 0.3: 1.6}, EASE_IN)
+    sizes = {DROP_TIME + 0.15: 0.33, BURST_TIME - 0.2: 1, BURST_TIME: 0.9, BURST_TIME + 0.3: 1.6}
+    action.scale("prize", sizes, EASE_IN)
 
 
 def build(assets):

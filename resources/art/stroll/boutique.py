@@ -32,7 +32,8 @@ def capsule(colour):
 def globe():
     colours = [stage.colour for stage in STAGES] + [c.CORAL, c.MINT]
     heap = [(-58, 36), (-22, 66), (24, 66), (60, 36), (-18, 22), (22, 20), (-56, -8), (58, -10), (0, -18)]
-    capsules = "".join(at(x, y, capsule(colours[index % len(colours)]), turn=index * 67) for index, (x, y) in enumerate(heap))
+    capsules = "".join(at(x, y, capsule(colours[index % len(colours)]), turn=index * 67)
+                       for index, (x, y) in enumerate(heap))
     gleam = stroke("M-76 -28 Q-64 -64 -28 -76", c.WHITE, 8)
     return matte(circle(0, 0, GLOBE_RADIUS), c.ICE, capsules + gleam, depth=0)
 
@@ -87,4 +88,5 @@ def fitting_room():
     podium = soft(box(156, 250, 240, 22) + ellipse(276, 272, 120, 20), c.PINK, depth=0) + soft(
         ellipse(276, 250, 120, 20), c.WHITE, depth=0)
     room = _room(BANNER_SIZE, 240, c.BLUSH)
-    return framed(BANNER_SIZE, room, beam, glow(276, 170, 150, c.WHITE, 0.8), podium, curtain, at(width, 0, curtain, flip=True))
+    return framed(BANNER_SIZE, room, beam, glow(276, 170, 150, c.WHITE, 0.8),
+                  podium, curtain, at(width, 0, curtain, flip=True))

@@ -27,7 +27,8 @@ def toadstool_house():
 
 def rainbow():
     colours = (c.CORAL, c.YELLOW, c.MINT, c.SKY, c.LILAC)
-    bows = "".join(stroke(f"M{-reach} -20 C{-reach} {-20 - reach * 1.5} {reach} {-20 - reach * 1.5} {reach} -20", colour, 15)
+    arch = path("M-1 0 C-1 -1.5 1 -1.5 1 0")
+    bows = "".join(stroke(arch.scaled(reach).moved(0, -20), colour, 15)
                    for reach, colour in zip(range(136, 0, -13), colours))
     puffs = soft(fluff(-110, -14, 60, 30, 9).paired(), c.WHITE)
     return bows + puffs + props.twinkle(0, -60, 16) + props.twinkle(130, -170, 12)
@@ -35,14 +36,14 @@ def rainbow():
 
 def wishing_well():
     stones = stroke("M-60 -30 L60 -30 M-24 -56 L-24 -30 M26 -56 L26 -30 M0 -30 L0 0", c.shade(c.GREY), 2)
-    bucket = stroke("M0 -130 L0 -102", c.BROWN, 2) + soft(polygon([(-14, -104), (14, -104), (11, -82), (-11, -82)], 3), c.TAN)
+    bucket = soft(polygon([(-14, -104), (14, -104), (11, -82), (-11, -82)], 3), c.TAN)
     return (
         glow(0, -70, 130, c.WHITE, 0.6) + ground_shadow(0, 0, 72, 10)
         + soft(box(-56, -62, 112, 62, 12), c.SILVER, stones)
         + soft(ellipse(0, -62, 58, 14), c.SILVER, flat(ellipse(0, -62, 45, 8), c.BLUE), depth=0)
-        + soft(box(-52, -144, 9, 84).paired(), c.WOOD, depth=0) + bucket
+        + soft(box(-52, -144, 9, 84).paired(), c.WOOD, depth=0) + stroke("M0 -130 L0 -102", c.BROWN, 2) + bucket
         + soft(polygon([(0, -190), (84, -128), (-84, -128)], 9), c.PURPLE)
-        + "".join(at(x, 20, scenery.tulip(colour), scale=0.8) for x, colour in ((-100, c.PINK), (96, c.YELLOW), (128, c.RED)))
+        + at(-100, 20, scenery.tulip(c.PINK), scale=0.8) + at(104, 20, scenery.tulip(c.YELLOW), scale=0.8)
     )
 
 
@@ -68,7 +69,8 @@ def sweet_grove():
             circle(0, -118, 42), colour, swirl)
 
     return (
-        at(0, -70, scenery.tree(c.PINK, c.WHITE)) + at(-116, 0, lollipop(c.PURPLE)) + at(120, -6, lollipop(c.TEAL), scale=1.1)
+        at(0, -70, scenery.tree(c.PINK, c.WHITE)) + at(-116, 0, lollipop(c.PURPLE))
+        + at(120, -6, lollipop(c.TEAL), scale=1.1)
         + at(20, 56, lollipop(c.CORAL), scale=0.7)
     )
 
@@ -76,9 +78,9 @@ def sweet_grove():
 def lily_pond():
     pond = blob([(-160, -60), (-100, -140), (30, -150), (150, -100), (150, 0), (40, 44), (-110, 24)])
     lily = soft(ellipse(0, 0, 28, 15), c.GREEN, depth=0) + soft(fluff(0, -8, 13, 10, 6), c.PINK, depth=0)
-    crowned = duck() + flat(polygon([(-17, -27), (-18, -37), (-14, -32), (-11, -39), (-8, -32), (-4, -37), (-5, -27)]), c.GOLD)
+    crown = flat(polygon([(-17, -27), (-18, -37), (-14, -32), (-11, -39), (-8, -32), (-4, -37), (-5, -27)]), c.GOLD)
     lilies = "".join(at(x, y, lily) for x, y in ((-96, -70), (84, -96), (90, -8)))
-    return stroke(pond, c.CREAM, 20) + soft(pond, c.SKY, depth=0) + lilies + at(-10, -24, crowned, scale=1.7)
+    return stroke(pond, c.CREAM, 20) + soft(pond, c.SKY, depth=0) + lilies + at(-10, -24, duck(), crown, scale=1.7)
 
 
 def beanstalk():
@@ -86,7 +88,8 @@ def beanstalk():
     leaves = "".join(at(x, y, soft(props.LEAF.scaled(0.62), c.LIME), turn=turn)
                      for x, y, turn in ((-50, -72, -70), (48, -126, 60), (-42, -176, -60)))
     beans = soft(dots([(-70, 16), (64, 8), (86, 24)], 8), c.BERRY)
-    return ground_shadow(0, 6, 48, 9) + leaves + soft(stalk, c.GREEN) + soft(fluff(0, -240, 90, 32, 11), c.WHITE) + beans
+    cloud = soft(fluff(0, -240, 90, 32, 11), c.WHITE)
+    return ground_shadow(0, 6, 48, 9) + leaves + soft(stalk, c.GREEN) + cloud + beans
 
 
 SIGHTS = (palace, sweet_grove, toadstool_house, lily_pond, rainbow, carriage, beanstalk, wishing_well)

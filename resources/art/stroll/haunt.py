@@ -67,13 +67,14 @@ def pumpkin_patch():
     furrows = stroke("M-130 -96 L130 -96 M-140 -30 L140 -30 M-130 36 L130 36", MOUND, 40)
     vines = stroke("M-130 -96 Q-60 -120 0 -96 Q60 -72 130 -96 M-130 36 Q-60 12 0 36 Q60 60 130 36", "#6fa88c", 4)
     crop = ((-90, -88, 0.9), (80, -84, 1.1), (-110, 44, 1), (100, 46, 0.8))
-    return furrows + vines + "".join(at(x, y, scenery.pumpkin(), scale=scale) for x, y, scale in crop) + at(
-        0, -6, lantern(), scale=1.6)
+    pumpkins = "".join(at(x, y, scenery.pumpkin(), scale=scale) for x, y, scale in crop)
+    return furrows + vines + pumpkins + at(0, -6, lantern(), scale=1.6)
 
 
 def thicket():
     trees = at(-76, -50, bare_tree()) + at(90, 10, bare_tree(), scale=0.85, flip=True)
-    return trees + at(60, -220, bat()) + at(-90, 44, scenery.mushroom(c.TEAL)) + at(-50, 54, scenery.mushroom(c.BERRY), scale=0.7)
+    toadstools = at(-90, 44, scenery.mushroom(c.TEAL)) + at(-50, 54, scenery.mushroom(c.BERRY), scale=0.7)
+    return trees + at(60, -220, bat()) + toadstools
 
 
 def cauldron():
@@ -81,12 +82,14 @@ def cauldron():
     brew = soft(ellipse(0, -92, 62, 17), c.SLATE, depth=0) + flat(ellipse(0, -93, 52, 11), c.LIME)
     bubbles = soft(circle(-18, -104, 13) + circle(22, -126, 9) + circle(-6, -156, 7) + circle(26, -182, 5), c.LIME)
     flames = soft(union(props.DROP.scaled(0.32).moved(x, -4) for x in (-20, 0, 20)), c.ORANGE, depth=0)
-    broom = soft(tube([(112, -30), (140, -150)], 7), c.WOOD) + soft(polygon([(104, -40), (124, -36), (128, 8), (80, -2)], 4), c.SAND)
+    broom = soft(tube([(112, -30), (140, -150)], 7), c.WOOD)
+    broom += soft(polygon([(104, -40), (124, -36), (128, 8), (80, -2)], 4), c.SAND)
     return glow(0, -90, 150, c.LIME, 0.45) + ground_shadow(0, 4, 74, 11) + pot + brew + bubbles + flames + broom
 
 
 def ghost_party():
-    guests = at(-80, -90, ghost(), turn=-10, scale=1.2) + at(100, -130, ghost(), turn=10) + at(70, -10, ghost(), scale=0.8)
+    guests = at(-80, -90, ghost(), turn=-10, scale=1.2) + at(100, -130, ghost(), turn=10)
+    guests += at(70, -10, ghost(), scale=0.8)
     return at(10, -50, scenery.lamp_post(), scale=1.15) + guests + at(-70, 40, lantern())
 
 

@@ -69,7 +69,8 @@ def sunset():
     yield at(490, 318, scenery.castle(c.BLUSH, c.PURPLE), scale=0.72)
     yield ground(348, "#e3e6a4", "#b3d488") + grass(13, "#a9c878", scenery.daisy(c.LILAC))
     yield _lane(346, "#fbdfbc")
-    yield at(30, 430, scenery.tree(c.PINK, c.WHITE), scale=1.1) + at(626, 440, scenery.tree(c.LILAC, c.WHITE), scale=1.05)
+    yield at(30, 430, scenery.tree(c.PINK, c.WHITE), scale=1.1)
+    yield at(626, 440, scenery.tree(c.LILAC, c.WHITE), scale=1.05)
     yield at(170, 424, scenery.lamp_post(), scale=0.85) + at(430, 434, _signpost(), scale=0.8)
     yield hedge("#6f9f7c", "#8fbd84", c.PINK)
 

@@ -25,7 +25,8 @@ def treasure_box():
 
 def open_box():
     straps = matte(box(-29, -60, 10, 110).paired(), c.GOLD, line=2, depth=0)
-    lid = matte(polygon([(-44, -42), (44, -42), (39, 4), (-39, 4)], 10), c.CORAL, flat(box(-34, -34, 68, 40, 6), c.COCOA))
+    lining = flat(box(-34, -34, 68, 40, 6), c.COCOA)
+    lid = matte(polygon([(-44, -42), (44, -42), (39, 4), (-39, 4)], 10), c.CORAL, lining)
     treasure = small(-17, -6, money.footprint(), 0.38, -16) + small(16, -8, props.poop(), 0.4, 10)
     front = matte(box(-40, 4, 80, 38, 6), c.CORAL, straps) + matte(box(-9, 4, 18, 17, 5), c.YELLOW)
     return lid + glow(0, -4, 38, c.YELLOW) + treasure + front + props.twinkle(-44, -44, 9) + props.twinkle(46, -20, 7)

@@ -59,7 +59,8 @@ def slide():
 def pitch():
     turf = box(-170, -250, 340, 320, 26)
     mown = flat(union(box(-170, y, 340, 40) for y in range(-250, 70, 80)), c.WHITE, 0.14)
-    chalk = stroke(box(-152, -190, 304, 242, 8) + box(-80, -190, 160, 70) + path("M-50 52 C-50 -14 50 -14 50 52"), c.WHITE, 4)
+    lines = box(-152, -190, 304, 242, 8) + box(-80, -190, 160, 70) + path("M-50 52 C-50 -14 50 -14 50 52")
+    chalk = stroke(lines, c.WHITE, 4)
     net = stroke(union(path(f"M{x} -250 L{x} -190") for x in range(-42, 43, 14))
                  + union(path(f"M-56 {y} L56 {y}") for y in (-236, -222, -208)), c.WHITE, 1.5)
     goal = net + soft(box(-60, -256, 8, 68, 3).paired() + box(-60, -258, 120, 8, 3), c.WHITE, depth=0)
@@ -86,7 +87,8 @@ def lesson():
     sums = lettering(-22, -168, "1+1=", 30, c.WHITE, line=0) + flat(props.PAW.scaled(0.34).moved(42, -169), c.WHITE)
     easel = soft(tube([(-50, -130), (-64, -70)], 8).paired(), c.WOOD, depth=0)
     board = soft(box(-86, -218, 172, 100, 8), c.TAN, depth=0) + flat(box(-77, -209, 154, 82, 4), c.PINE) + sums
-    return ground_shadow(0, -70, 80, 8) + easel + board + at(-100, 20, _desk()) + at(0, 30, _desk()) + at(100, 20, _desk())
+    desks = at(-100, 20, _desk()) + at(0, 30, _desk()) + at(100, 20, _desk())
+    return ground_shadow(0, -70, 80, 8) + easel + board + desks
 
 
 def orchard():

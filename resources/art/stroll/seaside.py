@@ -47,7 +47,8 @@ def sunbeds():
 
 
 def sandcastle():
-    pail = soft(polygon([(-20, -36), (20, -36), (15, 0), (-15, 0)], 4), c.BLUE) + stroke("M-19 -34 Q0 -66 19 -34", c.SLATE)
+    pail = soft(polygon([(-20, -36), (20, -36), (15, 0), (-15, 0)], 4), c.BLUE)
+    pail += stroke("M-19 -34 Q0 -66 19 -34", c.SLATE)
     flag = stroke("M0 -200 L0 -232", c.BROWN) + soft(polygon([(1, -232), (32, -222), (1, -212)], 3), c.RED, depth=0)
     return (
         soft(ellipse(0, -2, 130, 30), c.SAND, depth=0) + flag + at(0, 0, scenery.castle(c.SAND, c.TAN), scale=1.4)
@@ -56,7 +57,8 @@ def sandcastle():
 
 
 def palms():
-    hammock = soft(path("M-84 -96 Q0 -56 88 -106 Q4 6 -84 -96Z"), c.CORAL, stroke("M-84 -96 Q2 -26 88 -106", c.WHITE, 6))
+    stripe = stroke("M-84 -96 Q2 -26 88 -106", c.WHITE, 6)
+    hammock = soft(path("M-84 -96 Q0 -56 88 -106 Q4 6 -84 -96Z"), c.CORAL, stripe)
     trees = at(-98, -10, scenery.palm(), scale=1.05, flip=True) + at(100, -20, scenery.palm(), scale=1.05)
     return at(0, 0, trees, hammock, scale=0.88) + at(-20, 44, _starfish(c.PINK), scale=1.3)
 

@@ -21,9 +21,12 @@ class Stage:
 
 
 STAGES = (
-    Stage("school", c.YELLOW, (c.SKY, c.ICE), "#a9d99b", "#bfe48b", "#f6e7c1", school.SIGHTS, school.LITTER, (2, 1, 5)),
-    Stage("summer", c.SKY, ("#86d3f7", c.ICE), "#6fcbe9", "#fcebbd", "#ebc48e", seaside.SIGHTS, seaside.LITTER, (7, 3, 10)),
-    Stage("ghost", c.LILAC, (c.NIGHT, "#b48fd0"), "#7d72b5", "#a99ed6", "#cdc3e6", haunt.SIGHTS, haunt.LITTER, (6, 1, 4)),
-    Stage("fairytale", c.PINK, ("#d9ccf7", "#ffeaf0"), "#fbd3df", "#b9ebcd", "#ffe9a8", fairyland.SIGHTS, fairyland.LITTER,
-          (8, 5, 11)),
+    Stage("school", c.YELLOW, (c.SKY, c.ICE), "#a9d99b", "#bfe48b", "#f6e7c1",
+          school.SIGHTS, school.LITTER, (2, 1, 5)),
+    Stage("summer", c.SKY, ("#86d3f7", c.ICE), "#6fcbe9", "#fcebbd", "#ebc48e",
+          seaside.SIGHTS, seaside.LITTER, (7, 3, 10)),
+    Stage("ghost", c.LILAC, (c.NIGHT, "#b48fd0"), "#7d72b5", "#a99ed6", "#cdc3e6",
+          haunt.SIGHTS, haunt.LITTER, (6, 1, 4)),
+    Stage("fairytale", c.PINK, ("#d9ccf7", "#ffeaf0"), "#fbd3df", "#b9ebcd", "#ffe9a8",
+          fairyland.SIGHTS, fairyland.LITTER, (8, 5, 11)),
 )

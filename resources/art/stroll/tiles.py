@@ -23,8 +23,10 @@ PATCH = blob([(-90, 0), (-50, -20), (20, -24), (86, -8), (70, 16), (0, 20), (-50
 
 def _road(length, sway):
     """Points (along, aside) of a road that winds, but runs straight where it meets the next piece."""
-    shares = [step / 16 for step in range(17)]
-    bends = [(length * share, sway * math.sin(2 * math.pi * share) * math.sin(math.pi * share) ** 2) for share in shares]
+    def aside(share):
+        return sway * math.sin(2 * math.pi * share) * math.sin(math.pi * share) ** 2
+
+    bends = [(length * step / 16, aside(step / 16)) for step in range(17)]
     return [(-60, 0), *bends, (length + 60, 0)]
 
 

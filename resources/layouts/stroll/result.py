@@ -28,7 +28,8 @@ def _on_the_lawn(*drawings):
 
 def _add_time():
     return _page("name_ad_parent", "Stroll_AddTimeTitle", "blue", [
-        _on_the_lawn(at(130, 200, dog(1, "sit", "starry"), scale=1.6, flip=True), at(290, 116, things.clock(), scale=1.25),
+        _on_the_lawn(at(130, 200, dog(1, "sit", "starry"), scale=1.6, flip=True),
+                     at(290, 116, things.clock(), scale=1.25),
                      lettering(410, 120, "+10", 60, c.YELLOW, line=4)),
         ui.text("Stroll_AddTimeText", at=(0, -100), size=28, width=480, lines=3),
         ui.button("name_button_left", "Stroll_AddTimeDecline", at=(-124, BUTTONS_Y), colour="blue"),

@@ -24,8 +24,8 @@ def bar_button(name, icon, key, x, *, colour="cream", children=()):
 
 def side_screen(keycode, own_tab, title, colour, children):
     """`children` are placed from the middle of a frame of the size SHEET."""
-    tabs = [bar_button(name, "close", "Close", x, colour="yellow") if name == own_tab else bar_button(name, icon, key, x)
-            for name, (icon, key, x) in TABS.items()]
+    tabs = [bar_button(name, "close", "Close", x, colour="yellow") if name == own_tab
+            else bar_button(name, icon, key, x) for name, (icon, key, x) in TABS.items()]
     return ui.scene(keycode, dim=0, children=ui.node(screen="left_bottom", children=[
         ui.box((ui.SCREEN[0], COUNTERS_BOTTOM), "#000000", at=(320, COUNTERS_BOTTOM / 2), opacity=140),
         ui.frame(SHEET, title, children, colour=colour, at=(320, 600)),

@@ -55,7 +55,8 @@ def _menu():
     post_mark = ui.red_dot("name_option_reddot", at=(20, -16), scale=0.8)
     return _screen("name_menu_parent", [
         _counters(),
-        ui.round_button("name_topmenu_config_icon", "gear", size=54, at=(604, COUNTER_Y), colour="blue", children=post_mark),
+        ui.round_button("name_topmenu_config_icon", "gear", size=54, at=(604, COUNTER_Y), colour="blue",
+                        children=post_mark),
         ui.sprite(plank(BAR_HEIGHT), at=(320, BAR_HEIGHT / 2)),
         bar_button("name_base_button", "kennel", "Stroll_Yard", x=62),
         [bar_button(name, *tab, children=shop_mark.get(name, ())) for name, tab in TABS.items()],
@@ -68,7 +69,7 @@ def _menu():
 
 def _finger():
     ring = centred(96, 96, flat(circle(0, 0, 40), c.WHITE, 0.4), stroke(circle(0, 0, 40), c.WHITE, 6))
-    return ui.node("name_finger", hidden=True, children=[ui.sprite(ring, name="name_finger_effect"), ui.icon("paw", 40)])
+    return ui.node("name_finger", [ui.sprite(ring, name="name_finger_effect"), ui.icon("paw", 40)], hidden=True)
 
 
 def _walk():

@@ -28,14 +28,14 @@ void VLUiSceneCostume::drawDogCostume() {
     panel_.show();
     panel_["name_set_name"].text(costumeSetName(shownSet()));
     for (const char* state : kStates) panel_[state].hide();
-    costumes().checkPieceDone(shownSet(), selectLevel_);
+    costumes().checkPieceDone(shownSet(), selectLevel);
     drawDog();
 
-    const std::string moneyId = costumes().getCostType(shownSet(), selectLevel_);
-    const std::int64_t cost = costumes().getCostValue(shownSet(), selectLevel_);
-    if (costumes().getIsEquip(shownSet(), selectLevel_)) {
+    const std::string moneyId = costumes().getCostType(shownSet(), selectLevel);
+    const std::int64_t cost = costumes().getCostValue(shownSet(), selectLevel);
+    if (costumes().getIsEquip(shownSet(), selectLevel)) {
         panel_["name_state_equip"].show();
-    } else if (costumes().getIsOpen(shownSet(), selectLevel_)) {
+    } else if (costumes().getIsOpen(shownSet(), selectLevel)) {
         panel_["name_state_have"].show()["name_equip_button"].onTap([this] { equip(); });
     } else if (moneyId == money::kPoop || moneyId == money::kFootPrints) {
         drawOffer(moneyId, cost);
@@ -45,11 +45,11 @@ void VLUiSceneCostume::drawDogCostume() {
 }
 
 void VLUiSceneCostume::drawDog() {
-    const auto record = DogLoader::getInstance()->getDogBundle(selectLevel_);
+    const auto record = DogLoader::getInstance()->getDogBundle(selectLevel);
     if (!record) return;
     const std::string picture = UiHelper::getCostumeFolder(shownSet()) + record->getKeycode() + "a";
     const bool isOwned =
-        costumes().getIsEquip(shownSet(), selectLevel_) || costumes().getIsOpen(shownSet(), selectLevel_);
+        costumes().getIsEquip(shownSet(), selectLevel) || costumes().getIsOpen(shownSet(), selectLevel);
     panel_["name_dog_image"].picture(picture).show(isOwned);
     panel_["name_dog_image_off"].picture(picture).color(kSilhouetteColor).show(!isOwned);
 }
@@ -65,7 +65,7 @@ void VLUiSceneCostume::drawPieces(const std::string& pieceId, std::int64_t neede
     const std::int64_t held = GameMoneyController::getInstance()->getCurrentValue(pieceId);
     const UiRef state = panel_["name_state_collect"].show();
     state["name_item_icon"].picture(costumePieceIcon(shownSet()));
-    state["name_text_1"].text(costumeSetName(shownSet()) + " " + costumePieceName(selectLevel_));
+    state["name_text_1"].text(costumeSetName(shownSet()) + " " + costumePieceName(selectLevel));
     state["name_text_2"].text(textOf("CostumeHaveCount_Colon") + " " + std::to_string(held) + "/" +
                               std::to_string(needed));
 }
@@ -73,11 +73,11 @@ void VLUiSceneCostume::drawPieces(const std::string& pieceId, std::int64_t neede
 void VLUiSceneCostume::showFootPrint() {
     const UiRef foot = ui("name_foot");
     bindCouponFoot(foot, "kwplmi03");
-    if (selectLevel_ != 1 || shownSet() != CostumeType::plain) foot.hide();
+    if (selectLevel != 1 || shownSet() != CostumeType::plain) foot.hide();
 }
 
 void VLUiSceneCostume::equip() {
-    costumes().equipCostume(shownSet(), selectLevel_);
+    costumes().equipCostume(shownSet(), selectLevel);
     tell("CostumeEquipMsg");
     saveAll();
     drawDogCostume();
@@ -90,7 +90,7 @@ void VLUiSceneCostume::buy(const std::string& moneyId, std::int64_t price) {
     }
     LogProgress::getInstance()->addMoneyUseLogIfPoop("Costume", moneyId, price);
     redrawStrollMoney();
-    costumes().openCostume(shownSet(), selectLevel_);
+    costumes().openCostume(shownSet(), selectLevel);
     saveAll();
     tell("CostumeBuyMsg");
     drawDogCostume();

@@ -26,7 +26,7 @@ bool VLUiSceneCostume::initialize() {
     banners_["name_buy_button"].hide();
     ui("name_recovery").hide();
 
-    turnSetPage(setPage_);
+    turnSetPage(setPage);
     createSetPageButton();
     drawDogList();
     createCostumePageButton();
@@ -34,26 +34,26 @@ bool VLUiSceneCostume::initialize() {
 }
 
 void VLUiSceneCostume::createSetPageButton() {
-    banners_["name_left_page_button"].onTap([this] { turnSetPage(setPage_ - 1); });
-    banners_["name_right_page_button"].onTap([this] { turnSetPage(setPage_ + 1); });
+    banners_["name_left_page_button"].onTap([this] { turnSetPage(setPage - 1); });
+    banners_["name_right_page_button"].onTap([this] { turnSetPage(setPage + 1); });
 }
 
 void VLUiSceneCostume::turnSetPage(int page) {
     if (page < 1 || page > kSetCount) return;
-    setPage_ = page;
+    setPage = page;
     showPageButtons(banners_, page, kSetCount);
     banners_["name_set_bg"].picture("walk/ui_walk_banner_event_0" + std::to_string(page));
     banners_["name_set_name"].text(costumeSetName(static_cast<CostumeType>(page)));
 }
 
 void VLUiSceneCostume::createCostumePageButton() {
-    panel_["name_left_page_button"].onTap([this] { turnCostumePage(costumePage_ - 1); });
-    panel_["name_right_page_button"].onTap([this] { turnCostumePage(costumePage_ + 1); });
+    panel_["name_left_page_button"].onTap([this] { turnCostumePage(costumePage - 1); });
+    panel_["name_right_page_button"].onTap([this] { turnCostumePage(costumePage + 1); });
 }
 
 void VLUiSceneCostume::turnCostumePage(int page) {
-    if (selectLevel_ == kNoDog || page < 1 || page > kLookCount) return;
-    costumePage_ = page;
+    if (selectLevel == kNoDog || page < 1 || page > kLookCount) return;
+    costumePage = page;
     showPageButtons(panel_, page, kLookCount);
     drawDogCostume();
 }
@@ -72,6 +72,6 @@ void VLUiSceneCostume::drawDogList() {
 
 void VLUiSceneCostume::chooseDog(int level, UiRef icon) {
     ui("name_dog_select").show().position(icon.get()->getPosition());
-    selectLevel_ = level;
-    turnCostumePage(costumePage_);
+    selectLevel = level;
+    turnCostumePage(costumePage);
 }

@@ -23,7 +23,7 @@ private:
     void chooseDog(int level, UiRef icon);
 
     // costume_panel.cpp: the chosen dog in the look of the current page.
-    CostumeType shownSet() const { return static_cast<CostumeType>(costumePage_ - 1); }
+    CostumeType shownSet() const { return static_cast<CostumeType>(costumePage - 1); }
     void drawDogCostume();
     void drawDog();
     void drawOffer(const std::string& moneyId, std::int64_t price);
@@ -35,7 +35,7 @@ private:
 
     UiRef banners_;
     UiRef panel_;
-    int setPage_ = 1;
-    int costumePage_ = 1;
-    int selectLevel_ = kNoDog;
+    int setPage = 1;
+    int costumePage = 1;
+    int selectLevel = kNoDog;
 };

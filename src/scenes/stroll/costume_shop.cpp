@@ -63,16 +63,16 @@ bool VLUiSceneCostumeShop::initialize() {
 void VLUiSceneCostumeShop::update(float dt) {
     VLUiScene::update(dt);
     updateShopDog(dt);
-    if (tick(adButtonTime_, kAdButtonRefreshSeconds, dt)) createBuyAdButton();
+    if (tick(adButtonTime, kAdButtonRefreshSeconds, dt)) createBuyAdButton();
 }
 
 void VLUiSceneCostumeShop::updateShopDog(float dt) {
-    if (!tick(dogFrameTime_, kDogFrameSeconds, dt)) return;
-    dogFrameToggle_ = !dogFrameToggle_;
-    ui("name_bla_dog_left").show(!isBuyEffect_ && dogFrameToggle_);
-    ui("name_bla_dog_right").show(!isBuyEffect_ && !dogFrameToggle_);
-    ui("name_bla_dog_walk_a").show(isBuyEffect_ && dogFrameToggle_);
-    ui("name_bla_dog_walk_b").show(isBuyEffect_ && !dogFrameToggle_);
+    if (!tick(dogFrameTime, kDogFrameSeconds, dt)) return;
+    dogFrameToggle = !dogFrameToggle;
+    ui("name_bla_dog_left").show(!isBuyEffect && dogFrameToggle);
+    ui("name_bla_dog_right").show(!isBuyEffect && !dogFrameToggle);
+    ui("name_bla_dog_walk_a").show(isBuyEffect && dogFrameToggle);
+    ui("name_bla_dog_walk_b").show(isBuyEffect && !dogFrameToggle);
 }
 
 void VLUiSceneCostumeShop::createBuyAdButton() {
@@ -95,11 +95,11 @@ void VLUiSceneCostumeShop::createBuyAdButton() {
 }
 
 void VLUiSceneCostumeShop::startVideoDraw() {
-    if (isShowAd_ || !requireAccount()) return;
+    if (isShowAd || !requireAccount()) return;
     if (!costumes().checkGetCostumePiece()) return refuse(kNothingToWinKey);
     if (!UpltvBridge::isRewardReady()) return refuse("NoAdsMsg");
-    isShowAd_ = true;
-    playRewardVideo({.pay = payVideoDraw, .onUnpaid = guarded([this] { isShowAd_ = false; })});
+    isShowAd = true;
+    playRewardVideo({.pay = payVideoDraw, .onUnpaid = guarded([this] { isShowAd = false; })});
 }
 
 void VLUiSceneCostumeShop::payVideoDraw() {
@@ -109,7 +109,7 @@ void VLUiSceneCostumeShop::payVideoDraw() {
 }
 
 void VLUiSceneCostumeShop::askPoopDraw() {
-    if (isShowAd_) return;
+    if (isShowAd) return;
     if (const char* obstacle = poopDrawObstacle()) return refuse(obstacle);
     auto* question = pushScene<VLUiSceneRewardPopup>();
     if (!question) return;
@@ -126,7 +126,7 @@ void VLUiSceneCostumeShop::confirmPoopDraw() {
         UiHelper::runTextReactionTopEffect(textOf(obstacle), kNoticeColor);
         return;
     }
-    isShowAd_ = true;
+    isShowAd = true;
     GameMoneyController::getInstance()->useGameMoneyWithTotal(money::kPoop, kDrawPoop);
     LogProgress::getInstance()->addMoneyUseLog("CostumeGacha", money::kPoop, kDrawPoop);
     VLUiSceneRewardPopup::dismiss();
@@ -140,7 +140,7 @@ void VLUiSceneCostumeShop::refuse(const char* textKey) {
 
 void VLUiSceneCostumeShop::playBuyEffect() {
     sound::play(kDrawSound);
-    isBuyEffect_ = true;
+    isBuyEffect = true;
     const VLUiObject* holder = ui("name_spine").show().animate("action", false);
     SpineAdvance* skeleton = holder ? holder->getSpineAdvance() : nullptr;
     // The draw is paid for, so it must not depend on its show.
@@ -149,8 +149,8 @@ void VLUiSceneCostumeShop::playBuyEffect() {
 }
 
 void VLUiSceneCostumeShop::finishDraw() {
-    isShowAd_ = false;
-    isBuyEffect_ = false;
+    isShowAd = false;
+    isBuyEffect = false;
     ui("name_spine").hide();
     if (auto* result = pushScene<VLUiSceneStrollReward>()) result->setCostumeShopBuyPopup();
 }

@@ -15,12 +15,12 @@ public:
     void update(float dt) override;
 
     /// A draw is under way, from its video or its payment to the end of its animation.
-    bool getIsShowAd() const { return isShowAd_; }
+    bool getIsShowAd() const { return isShowAd; }
 
 private:
     static constexpr float kAdButtonRefreshSeconds = 1;
 
-    bool canLeave() const override { return !isShowAd_; }
+    bool canLeave() const override { return !isShowAd; }
 
     void createBuyAdButton();
     void startVideoDraw();
@@ -32,9 +32,9 @@ private:
     void finishDraw();
     void updateShopDog(float dt);
 
-    float dogFrameTime_ = 0;
-    bool dogFrameToggle_ = false;
-    bool isBuyEffect_ = false;
-    float adButtonTime_ = kAdButtonRefreshSeconds;
-    bool isShowAd_ = false;
+    float dogFrameTime = 0;
+    bool dogFrameToggle = false;
+    bool isBuyEffect = false;
+    float adButtonTime = kAdButtonRefreshSeconds;
+    bool isShowAd = false;
 };

@@ -12,13 +12,13 @@ constexpr float kMaxRadiusPoints = 300;
 
 }  // namespace
 
-Navigator::Navigator(UiRef naviArrow1, UiRef naviArrow2) : naviArrow1_(naviArrow1), naviArrow2_(naviArrow2) {
+Navigator::Navigator(UiRef first, UiRef second) : naviArrow1(first), naviArrow2(second) {
     hide();
 }
 
 void Navigator::update(float dt, std::optional<engine::Vec2> box) {
-    if (box && !use_) updateNavi(dt);
-    if (box && use_) {
+    if (box && !use) updateNavi(dt);
+    if (box && use) {
         updateNaviActive(dt, *box);
     } else {
         hide();
@@ -26,31 +26,31 @@ void Navigator::update(float dt, std::optional<engine::Vec2> box) {
 }
 
 void Navigator::hide() const {
-    naviArrow1_.hide();
-    naviArrow2_.hide();
+    naviArrow1.hide();
+    naviArrow2.hide();
 }
 
 void Navigator::updateNavi(float dt) {
-    use_ = tick(waitDt_, static_cast<float>(strollValue(StrollUpgradeType::navigation)), dt);
+    use = tick(waitDt, static_cast<float>(strollValue(StrollUpgradeType::navigation)), dt);
 }
 
 void Navigator::updateNaviActive(float dt, engine::Vec2 box) {
-    if (tick(useDt_, kShowSeconds, dt)) {
-        use_ = false;
+    if (tick(useDt, kShowSeconds, dt)) {
+        use = false;
         hide();
     } else {
         setNaviPosition(box);
     }
-    if (tick(toggleDt_, kBlinkSeconds, dt)) {
-        toggle_ = !toggle_;
-        naviArrow1_.show(toggle_);
-        naviArrow2_.show(!toggle_);
+    if (tick(toggleDt, kBlinkSeconds, dt)) {
+        toggle = !toggle;
+        naviArrow1.show(toggle);
+        naviArrow2.show(!toggle);
     }
 }
 
 void Navigator::setNaviPosition(engine::Vec2 box) const {
     const engine::Vec2 way = box - kPackCenter;
     const engine::Vec2 place = kPackCenter + way * kMaxRadiusPoints / std::max(way.length(), kMaxRadiusPoints);
-    naviArrow1_.position(place);
-    naviArrow2_.position(place);
+    naviArrow1.position(place);
+    naviArrow2.position(place);
 }

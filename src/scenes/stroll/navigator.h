@@ -8,7 +8,7 @@
 class Navigator {
 public:
     /// Hidden, and at the start of its wait. The two pictures count in screen points, and show in turn.
-    Navigator(UiRef naviArrow1 = {}, UiRef naviArrow2 = {});
+    Navigator(UiRef first = {}, UiRef second = {});
 
     /// One frame of a walk, with the place of the box if one lies on the field.
     void update(float dt, std::optional<engine::Vec2> box);
@@ -19,11 +19,11 @@ private:
     void updateNaviActive(float dt, engine::Vec2 box);
     void setNaviPosition(engine::Vec2 box) const;
 
-    UiRef naviArrow1_;
-    UiRef naviArrow2_;
-    bool use_ = false;
-    bool toggle_ = false;
-    float toggleDt_ = 0;
-    float useDt_ = 0;
-    float waitDt_ = 0;
+    UiRef naviArrow1;
+    UiRef naviArrow2;
+    bool use = false;
+    bool toggle = false;
+    float toggleDt = 0;
+    float useDt = 0;
+    float waitDt = 0;
 };

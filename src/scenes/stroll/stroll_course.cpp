@@ -66,13 +66,13 @@ void VLUiSceneStroll::startStroll(BgType stage) {
     setIsDogMove(false);
     ui("name_menu_parent").hide();
     ui("name_stroll_parent").show();
-    walkBg_.hide();
+    walkBg.hide();
 
-    remainTime_ = kWalkSeconds + static_cast<float>(equippedSkill(DogPassiveSkill::StrollTime));
-    isTimeUp_ = false;
-    addTimeOffer_ = true;
-    isFever_ = false;
-    feverTime_ = 0;
+    remainTime = kWalkSeconds + static_cast<float>(equippedSkill(DogPassiveSkill::StrollTime));
+    isTimeUp = false;
+    addTimeOffer = true;
+    isFever = false;
+    feverTime = 0;
     electroDog_.reset();
     pipeDog_.reset();
     setNavigator();
@@ -88,9 +88,9 @@ void VLUiSceneStroll::startAutoStroll(BgType stage) {
     setAutoStrollRun(true);
 
     const std::int64_t boxes = std::int64_t{strollLevel(StrollUpgradeType::treasureage)} + 1;
-    const std::int64_t footPrints = DogStrollManager::getInstance()->getRewardAutoStrollFootPrint();
-    if (auto* result = pushScene<VLUiSceneStrollReward>()) result->setResultPopup(this, footPrints, boxes);
-    GameMoneyController::getInstance()->addGameMoney(money::kFootPrints, footPrints);
+    const std::int64_t earned = DogStrollManager::getInstance()->getRewardAutoStrollFootPrint();
+    if (auto* result = pushScene<VLUiSceneStrollReward>()) result->setResultPopup(this, earned, boxes);
+    GameMoneyController::getInstance()->addGameMoney(money::kFootPrints, earned);
     sound::play(sound::kReady);
     countStroll();
 }
@@ -100,9 +100,9 @@ void VLUiSceneStroll::askToStop() {
 }
 
 void VLUiSceneStroll::updateRemainTime(float dt) {
-    if (remainTime_ > 0) {
-        remainTime_ -= dt;
-    } else if (isTimeUp_) {
+    if (remainTime > 0) {
+        remainTime -= dt;
+    } else if (isTimeUp) {
         setIsDogMove(false);
     } else {
         reachTimeUp();
@@ -111,24 +111,24 @@ void VLUiSceneStroll::updateRemainTime(float dt) {
 }
 
 void VLUiSceneStroll::reachTimeUp() {
-    remainTime_ = 0;
-    isTimeUp_ = true;
+    remainTime = 0;
+    isTimeUp = true;
     stopDogs();
     // The question whether to stop has been overtaken.
     if (uiManager().isTopScene(VLUiSceneRewardPopup::kKeycode) || uiManager().isTopScene("scene_exit_popup")) {
         uiManager().popScene();
     }
-    if (!UpltvBridge::isRewardReady()) addTimeOffer_ = false;
+    if (!UpltvBridge::isRewardReady()) addTimeOffer = false;
     createStrollEndPopup();
 }
 
 void VLUiSceneStroll::createStrollEndPopup() {
     auto* popup = pushScene<VLUiSceneStrollReward>();
     if (!popup) return;
-    if (std::exchange(addTimeOffer_, false)) {
+    if (std::exchange(addTimeOffer, false)) {
         popup->setAdPopup(this);
     } else {
-        popup->setResultPopup(this, walkFootPrints(), boxCount_);
+        popup->setResultPopup(this, walkFootPrints(), boxCount);
         giveResultMoney();
     }
     sound::play(sound::kReady);
@@ -139,9 +139,9 @@ void VLUiSceneStroll::giveResultMoney() {
 }
 
 void VLUiSceneStroll::addStrollTime(int seconds) {
-    isTimeUp_ = false;
-    addTimeOffer_ = false;
-    remainTime_ += static_cast<float>(seconds);
+    isTimeUp = false;
+    addTimeOffer = false;
+    remainTime += static_cast<float>(seconds);
 }
 
 void VLUiSceneStroll::endStroll() {
@@ -161,13 +161,13 @@ void VLUiSceneStroll::clearWalk() {
     setFootDoubleOnce(false);
     ui("name_menu_parent").show();
     ui("name_stroll_parent").hide();
-    walkBg_.show();
+    walkBg.show();
 
     GameMoneyController::getInstance()->setCurrentValue(kWalkFootPrints, 0);
-    isBox_ = false;
-    boxCount_ = 0;
+    isBox = false;
+    boxCount = 0;
     if (box_) box_->setVisible(false);
-    navigator_.hide();
+    navigator.hide();
     electroDog_.reset();
     pipeDog_.reset();
     removeParticle();
@@ -175,6 +175,6 @@ void VLUiSceneStroll::clearWalk() {
 
 void VLUiSceneStroll::redrawStrollTop() {
     ui("name_footprint_value").number(walkFootPrints());
-    ui("name_box_value").number(boxCount_);
-    ui("name_remain_time").text(UiHelper::timeToString(saturatedCast<std::int64_t>(remainTime_)));
+    ui("name_box_value").number(boxCount);
+    ui("name_remain_time").text(UiHelper::timeToString(saturatedCast<std::int64_t>(remainTime)));
 }

@@ -78,14 +78,14 @@ void VLUiSceneStroll::updateDogIdle(float dt) {
         if (dog->getIsMove()) {
             dog->setIsViewLeft(dog->getPosX() <= dog->getMovePosX());
             updateDogIdleMove(*dog, dt);
-            UiHelper::drawWalkDogImage(dogParent_, dog);
+            UiHelper::drawWalkDogImage(dogParent, dog);
             continue;
         }
         if (feelsLikeWandering()) {
-            idleMoveSpeed_ = kAmblePointsPerSecond;
+            idleMoveSpeed = kAmblePointsPerSecond;
             setDogMovePos(*dog);
         }
-        UiHelper::drawDogImage(dogParent_, dog);
+        UiHelper::drawDogImage(dogParent, dog);
     }
 }
 
@@ -93,11 +93,11 @@ void VLUiSceneStroll::updateDogAll(float dt) {
     for (const auto& [key, dog] : pack()) {
         if (!getIsDogMove()) dog->setToggleImg(false);
         if (getIsDogMove() && !dog->getIsAction()) {
-            UiHelper::drawWalkDogImage(dogParent_, dog);
+            UiHelper::drawWalkDogImage(dogParent, dog);
         } else {
-            UiHelper::drawDogImage(dogParent_, dog);
+            UiHelper::drawDogImage(dogParent, dog);
         }
-        dog->setIsViewLeft(touchPos_.x >= kPackCenter.x);
+        dog->setIsViewLeft(touchPos.x >= kPackCenter.x);
         updateDogMoveAnimation(*dog, dt);
         updateDogFootPrintAnimation(*dog, dt);
         updateDogMove(*dog, dt);
@@ -122,14 +122,14 @@ void VLUiSceneStroll::updateDogIdleMove(Dog& dog, float dt) const {
         dog.setToggleImg(false);
         return;
     }
-    dog.setPosX(dog.getPosX() + wayX * idleMoveSpeed_ / distance * dt);
-    dog.setPosY(dog.getPosY() + wayY * idleMoveSpeed_ / distance * dt);
+    dog.setPosX(dog.getPosX() + wayX * idleMoveSpeed / distance * dt);
+    dog.setPosY(dog.getPosY() + wayY * idleMoveSpeed / distance * dt);
     updateDogMoveAnimation(dog, dt);
 }
 
 void VLUiSceneStroll::updateDogFootPrintAnimation(Dog& dog, float dt) {
     if (!getIsDogMove()) return;
-    const double haste = isFever_ ? strollValue(StrollUpgradeType::pipefiredog) : 1;
+    const double haste = isFever ? strollValue(StrollUpgradeType::pipefiredog) : 1;
     const double period = strollValue(StrollUpgradeType::maxsole) / haste;
     if (dog.getIsAction()) {
         holdPose(dog, kPoseSeconds / haste, dt);
@@ -147,7 +147,7 @@ void VLUiSceneStroll::leaveFootPrint(Dog& dog) {
     const std::int64_t worth = footPrintWorth(dog);
     const std::int64_t amount = getFootDoubleOnce() ? saturatedSum(worth, worth) : worth;
     GameMoneyController::getInstance()->addGameMoney(kWalkFootPrints, amount);
-    footPrints_.addFootPrintDraw(positionOf(dog), std::to_string(amount));
+    footPrints.addFootPrintDraw(positionOf(dog), std::to_string(amount));
 }
 
 void VLUiSceneStroll::stopDogs() {

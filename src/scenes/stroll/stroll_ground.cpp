@@ -18,7 +18,7 @@ float wrapped(float place, float pieceLength) {
 }  // namespace
 
 void StrollGround::bind(const VLUiScene& scene) {
-    for (int number = 1; UiRef & piece : backgrounds_) piece = scene.ui("name_background_" + std::to_string(number++));
+    for (int number = 1; UiRef & piece : backgrounds) piece = scene.ui("name_background_" + std::to_string(number++));
     for (int number = 1; UiRef & layer : layers_) layer = scene.ui("name_background_layer_" + std::to_string(number++));
 }
 
@@ -28,20 +28,20 @@ void StrollGround::setBgTile(BgType stage) {
 
     const bool isKnown = stageNumber >= 1 && stageNumber <= kStageCount;
     const std::string prefix = isKnown ? engine::format("bg/bg_%02d_0", stageNumber) : "bg/bg_";
-    for (const UiRef& piece : backgrounds_) {
+    for (const UiRef& piece : backgrounds) {
         piece.picture(prefix + std::to_string(vell_util::getRandomInt(1, kTilesPerStage)));
     }
 }
 
 void StrollGround::scroll(engine::Vec2 step) {
-    for (VLUiObject* piece : backgrounds_) {
+    for (VLUiObject* piece : backgrounds) {
         if (piece) piece->setPosition(piece->getPosition() + step);
     }
     bgMove();
 }
 
 void StrollGround::bgMove() {
-    for (VLUiObject* piece : backgrounds_) {
+    for (VLUiObject* piece : backgrounds) {
         if (!piece) continue;
         piece->setPosition(wrapped(piece->getPositionX(), kPieceSize.width),
                            wrapped(piece->getPositionY(), kPieceSize.height));

@@ -21,7 +21,7 @@ public:
 private:
     void bgMove();
 
-    std::array<UiRef, 9> backgrounds_;
+    std::array<UiRef, 9> backgrounds;
     /// The plain colour of each stage, which keeps the seams between pieces from showing.
     std::array<UiRef, kStageCount> layers_;
 };

@@ -59,29 +59,29 @@ void addChat(engine::Node& parent) {
 }  // namespace
 
 void VLUiSceneStroll::setNavigator() {
-    navigator_ = Navigator(ui("name_navi_1"), ui("name_navi_2"));
+    navigator = Navigator(ui("name_navi_1"), ui("name_navi_2"));
 }
 
 void VLUiSceneStroll::drawDogChatInterval() {
-    dogChatInterval_ = getRandomFloat(kShortestChatGapSeconds, kLongestChatGapSeconds);
+    dogChatInterval = getRandomFloat(kShortestChatGapSeconds, kLongestChatGapSeconds);
 }
 
 void VLUiSceneStroll::updateDogChat(float dt) {
-    if (remainTime_ < kQuietEndSeconds || !tick(dogChatTime_, dogChatInterval_, dt)) return;
+    if (remainTime < kQuietEndSeconds || !tick(dogChatTime, dogChatInterval, dt)) return;
     drawDogChatInterval();
     if (VLUiObject* parent = ui("name_dog_chat_parent")) addChat(*parent);
 }
 
 void VLUiSceneStroll::updateFinger(float dt) {
-    finger_.show(getIsDogMove());
+    finger.show(getIsDogMove());
     if (!getIsDogMove()) return;
-    finger_.position(touchPos_ / vell_util::isRealScaleY(finger_));
+    finger.position(touchPos / vell_util::isRealScaleY(finger));
 
     // The time runs from minus half a pulse to plus half, so its square falls and rises again.
-    if (fingerEffectTime_ < kPulseSeconds / 2) {
-        fingerEffectTime_ += dt;
-        finger_["name_finger_effect"].scale(1 + fingerEffectTime_ * fingerEffectTime_);
+    if (fingerEffectTime < kPulseSeconds / 2) {
+        fingerEffectTime += dt;
+        finger["name_finger_effect"].scale(1 + fingerEffectTime * fingerEffectTime);
     } else {
-        fingerEffectTime_ -= kPulseSeconds;
+        fingerEffectTime -= kPulseSeconds;
     }
 }

@@ -54,8 +54,8 @@ void VLUiSceneStroll::bindMenuButtons() {
 }
 
 void VLUiSceneStroll::createStrollSelectPopup() {
-    if (!strollReady_) {
-        UiHelper::runTextReaction(effectParent2_, textOf("StrollCoolTimeMsg"), kStrollMessageColor);
+    if (!strollReady) {
+        UiHelper::runTextReaction(effectParent2, textOf("StrollCoolTimeMsg"), kStrollMessageColor);
         return;
     }
     const VLUiScene* popup = pushStagePopup([this](BgType stage) {
@@ -66,7 +66,7 @@ void VLUiSceneStroll::createStrollSelectPopup() {
 }
 
 void VLUiSceneStroll::createAutoStrollPopup() {
-    if (!autoStrollReady_) return;
+    if (!autoStrollReady) return;
     const VLUiScene* popup = pushStagePopup([this](BgType stage) { startAutoStroll(stage); });
     if (!popup) return;
 
@@ -95,16 +95,16 @@ VLUiScene* VLUiSceneStroll::pushStagePopup(const std::function<void(BgType)>& st
 
 void VLUiSceneStroll::updateStrollCoolTime() {
     const float seconds = CommonProgress::getInstance()->getStrollCoolTime();
-    strollReady_ = seconds <= 0;
-    ui("name_menu_parent/name_cooltime").text(strollReady_ ? textOf("StrollCoolTimeDone") : waitText(seconds));
+    strollReady = seconds <= 0;
+    ui("name_menu_parent/name_cooltime").text(strollReady ? textOf("StrollCoolTimeDone") : waitText(seconds));
 }
 
 void VLUiSceneStroll::updateAutoStrollCoolTime() {
     const float seconds = CommonProgress::getInstance()->getAutoStrollCoolTime();
     const bool isBought = strollLevel(StrollUpgradeType::walk_relax) > 0;
-    autoStrollReady_ = isBought && seconds <= 0;
-    ui("name_menu_parent/name_auto_stroll_button").show(autoStrollReady_);
-    const UiRef wait = ui("name_menu_parent/name_auto_cooltime").show(isBought && !autoStrollReady_);
+    autoStrollReady = isBought && seconds <= 0;
+    ui("name_menu_parent/name_auto_stroll_button").show(autoStrollReady);
+    const UiRef wait = ui("name_menu_parent/name_auto_cooltime").show(isBought && !autoStrollReady);
     if (wait.isVisible()) wait.text(textOf("Stroll_AutoStroll") + " : " + waitText(seconds));
 }
 

@@ -22,15 +22,15 @@ double boxLimit() {
 }  // namespace
 
 void VLUiSceneStroll::addBox() {
-    if (!objectParent_) return;
+    if (!objectParent) return;
     if (!box_) {
         box_ = VellNode::create();
         box_->addChild(SpriteAdvance::create(vell_graphics::getTextureFromPath("walk/ui_walk_icon_box.png")));
-        objectParent_.get()->addChild(box_.get(), 0, "Box");
+        objectParent.get()->addChild(box_.get(), 0, "Box");
     }
     box_->setVisible(true);
     box_->setPosition(DogStrollManager::getRandPosition(kNearestBoxPoints, kFarthestBoxPoints));
-    isBox_ = true;
+    isBox = true;
 }
 
 void VLUiSceneStroll::boxMove(engine::Vec2 step) {
@@ -38,26 +38,26 @@ void VLUiSceneStroll::boxMove(engine::Vec2 step) {
 }
 
 std::optional<engine::Vec2> VLUiSceneStroll::boxPlace() const {
-    if (!isBox_) return std::nullopt;
+    if (!isBox) return std::nullopt;
     return box_->getPosition();
 }
 
 void VLUiSceneStroll::updateBoxGetCheck() {
-    if (!isBox_ || !isWithinReach(box_->getPosition())) return;
-    ++boxCount_;
+    if (!isBox || !isWithinReach(box_->getPosition())) return;
+    ++boxCount;
     box_->setVisible(false);
-    isBox_ = false;
+    isBox = false;
     sound::play(kBoxSound);
-    if (boxCount_ < boxLimit()) addBox();
+    if (boxCount < boxLimit()) addBox();
 }
 
 void VLUiSceneStroll::updateSpecialDogs(float dt) {
-    if (electroDog_.update(dt, remainTime_, getIsDogMove())) {
-        remainTime_ = static_cast<float>(remainTime_ + strollValue(StrollUpgradeType::electrodog));
+    if (electroDog_.update(dt, remainTime, getIsDogMove())) {
+        remainTime = static_cast<float>(remainTime + strollValue(StrollUpgradeType::electrodog));
     }
-    if (pipeDog_.update(dt, remainTime_, getIsDogMove())) isFever_ = true;
+    if (pipeDog_.update(dt, remainTime, getIsDogMove())) isFever = true;
 }
 
 void VLUiSceneStroll::updateFeverActive(float dt) {
-    if (isFever_ && tick(feverTime_, kFeverSeconds, dt)) isFever_ = false;
+    if (isFever && tick(feverTime, kFeverSeconds, dt)) isFever = false;
 }

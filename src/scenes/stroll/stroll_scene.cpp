@@ -43,27 +43,27 @@ bool VLUiSceneStroll::initialize() {
 }
 
 void VLUiSceneStroll::bindObjects() {
-    dogParent_ = ui("name_dog_parent");
-    effectParent2_ = ui("name_effect_parent2");
-    objectParent_ = ui("name_object_parent");
-    walkBg_ = ui("name_bg");
-    finger_ = ui("name_finger");
+    dogParent = ui("name_dog_parent");
+    effectParent2 = ui("name_effect_parent2");
+    objectParent = ui("name_object_parent");
+    walkBg = ui("name_bg");
+    finger = ui("name_finger");
     ground_.bind(*this);
-    footPrints_.bind(ui("name_effect_parent"));
-    electroDog_.bind(objectParent_, effectParent2_);
-    pipeDog_.bind(objectParent_, effectParent2_);
+    footPrints.bind(ui("name_effect_parent"));
+    electroDog_.bind(objectParent, effectParent2);
+    pipeDog_.bind(objectParent, effectParent2);
 }
 
 void VLUiSceneStroll::setStrollDogs() {
     DogStrollManager* pack = DogStrollManager::getInstance();
     pack->setDogList();
-    for (const auto& [key, dog] : pack->getDogList()) UiHelper::drawDogImage(dogParent_, dog);
+    for (const auto& [key, dog] : pack->getDogList()) UiHelper::drawDogImage(dogParent, dog);
 }
 
 void VLUiSceneStroll::setRandomBackground() {
     engine::director().textures().removeUnused();
     const int number = vell_util::getRandomInt(1, kMenuBackgroundCount);
-    walkBg_.picture("common/ui_common_bg_walk_0" + std::to_string(number)).show();
+    walkBg.picture("common/ui_common_bg_walk_0" + std::to_string(number)).show();
 }
 
 void VLUiSceneStroll::refresh() {
@@ -89,13 +89,13 @@ void VLUiSceneStroll::redrawOptionRedDot() {
 }
 
 void VLUiSceneStroll::addSnowParticle() {
-    if (VLUiObject* parent = effectParent2_) {
+    if (VLUiObject* parent = effectParent2) {
         parent->addChild(engine::ParticleSystem::create("particle/particle_snow.plist"), 0, kSnowName);
     }
 }
 
 void VLUiSceneStroll::removeParticle() {
-    if (VLUiObject* parent = effectParent2_) parent->removeChildByName(kSnowName);
+    if (VLUiObject* parent = effectParent2) parent->removeChildByName(kSnowName);
 }
 
 void VLUiSceneStroll::update(float dt) {
@@ -106,7 +106,7 @@ void VLUiSceneStroll::update(float dt) {
     } else {
         updateWalk(dt);
     }
-    footPrints_.updateFootPrintDrawMove(dt);
+    footPrints.updateFootPrintDrawMove(dt);
     updateStrollCoolTime();
     updateAutoStrollCoolTime();
     updateJump(dt);
@@ -119,14 +119,14 @@ void VLUiSceneStroll::updateWalk(float dt) {
     updateRemainTime(dt);
     updateSpecialDogs(dt);
     updateFeverActive(dt);
-    navigator_.update(dt, boxPlace());
+    navigator.update(dt, boxPlace());
     updateDogChat(dt);
     updateFinger(dt);
 }
 
 // The finger gives only the direction: the world moves away from it at one speed, however near it is.
 void VLUiSceneStroll::updateDogBgMove(float dt) {
-    const engine::Vec2 heading = touchPos_ - kPackCenter;
+    const engine::Vec2 heading = touchPos - kPackCenter;
     const float distance = heading.length();
     if (distance == 0) return;
 
@@ -141,14 +141,14 @@ bool VLUiSceneStroll::touchesBegan(const engine::Touch& touch) {
     VLUiScene::touchesBegan(touch);
     if (!getIsMenuState() && !getIsDogMove()) {
         setIsDogMove(true);
-        touchPos_ = touch.location;
+        touchPos = touch.location;
     }
     return true;
 }
 
 void VLUiSceneStroll::touchesMoved(const engine::Touch& touch) {
     VLUiScene::touchesMoved(touch);
-    if (!getIsMenuState()) touchPos_ = touch.location;
+    if (!getIsMenuState()) touchPos = touch.location;
 }
 
 bool VLUiSceneStroll::touchesEnded(const engine::Touch& touch) {

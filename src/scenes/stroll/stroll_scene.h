@@ -106,32 +106,32 @@ private:
     void updateDogChat(float dt);
     void updateFinger(float dt);
 
-    UiRef dogParent_;
-    UiRef effectParent2_;
-    UiRef objectParent_;
-    UiRef walkBg_;
-    UiRef finger_;
+    UiRef dogParent;
+    UiRef effectParent2;
+    UiRef objectParent;
+    UiRef walkBg;
+    UiRef finger;
     StrollGround ground_;
-    FootPrintPool footPrints_;
-    Navigator navigator_;
+    FootPrintPool footPrints;
+    Navigator navigator;
     SpecialDog electroDog_{kElectroDog};
     SpecialDog pipeDog_{kPipeDog};
 
-    bool strollReady_ = false;
-    bool autoStrollReady_ = false;
+    bool strollReady = false;
+    bool autoStrollReady = false;
     /// Points a second. The pack first comes running in, and ambles from its first idle walk on.
-    float idleMoveSpeed_ = 800;
+    float idleMoveSpeed = 800;
 
-    engine::Vec2 touchPos_;
-    float remainTime_ = 0;
-    bool addTimeOffer_ = false;
-    bool isTimeUp_ = false;
+    engine::Vec2 touchPos;
+    float remainTime = 0;
+    bool addTimeOffer = false;
+    bool isTimeUp = false;
     engine::Weak<engine::Node> box_;
-    bool isBox_ = false;
-    int boxCount_ = 0;
-    bool isFever_ = false;
-    float feverTime_ = 0;
-    float dogChatInterval_ = 0;
-    float dogChatTime_ = 0;
-    float fingerEffectTime_ = 0;
+    bool isBox = false;
+    int boxCount = 0;
+    bool isFever = false;
+    float feverTime = 0;
+    float dogChatInterval = 0;
+    float dogChatTime = 0;
+    float fingerEffectTime = 0;
 };
