@@ -1,7 +1,6 @@
 """Framed views of the stages: for choosing one, for the costume room and for the guide."""
 
 from art.dogs import dog
-from art.kit import palette as c
 from art.kit import scenery
 from art.kit.paint import Picture, at, clipped, flat, gradient, stroke
 from art.kit.shapes import box
