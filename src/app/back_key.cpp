@@ -8,6 +8,8 @@
 #include "scenes/play/play_scene.h"
 #include "scenes/stroll/costume_shop.h"
 #include "scenes/stroll/stroll_reward.h"
+#include "scenes/play/play_scene.h"
+#include "scenes/popups/episode_popup.h"
 #include "ui/ui_manager.h"
 
 namespace ui_backbutton {
@@ -21,8 +23,10 @@ Answer getBackButtonProcessingByCurrentUIWithSceneBase(VLUiScene* top) {
     return Answer::MenuClosed;
 }
 
-Answer getBackButtonProcessingByCurrentUIWithSceneEpisode(VLUiScene*) {
-    return Answer::Pop;
+Answer getBackButtonProcessingByCurrentUIWithSceneEpisode(VLUiScene* top) {
+    const auto* episodes = dynamic_cast<VLUiSceneEpisode*>(top);
+    const bool isBuying = episodes && episodes->getIsShowAd();
+    return uiManager().getTouchLock() || isBuying ? Answer::Nothing : Answer::Pop;
 }
 
 Answer getBackButtonProcessingByCurrentUIWithSceneStroll(VLUiScene* top) {

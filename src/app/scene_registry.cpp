@@ -5,9 +5,13 @@
 #include "scenes/hotel/hotel_guide.h"
 #include "scenes/hotel/hotel_scene.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/cartoon_input_popup.h"
+#include "scenes/popups/cartoon_popup.h"
 #include "scenes/popups/content_info_popup.h"
 #include "scenes/popups/dig_popup.h"
+#include "scenes/popups/episode_popup.h"
 #include "scenes/popups/guide_popup.h"
+#include "scenes/popups/post_box.h"
 #include "scenes/popups/quest_popup.h"
 #include "scenes/popups/reward_popup.h"
 #include "scenes/service/coupon_popup.h"
@@ -72,6 +76,10 @@ void test_ui_creatores::initializeCreatores() {
     manager.addSceneClass<VLUiSceneUDogCollection>();
 
     // Posts and stories.
+    manager.addSceneClass<VLUiScenePost>();
+    manager.addSceneClass<VLUiSceneEpisode>();
+    manager.addSceneClass<VLUiSceneCartoon>();
+    manager.addSceneClass<VLUiSceneCartoonInputPopup>();
 
     // Options, coupons, sharing and the shop.
     manager.addSceneClass<VLUiSceneOption>();

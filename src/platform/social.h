@@ -11,7 +11,14 @@
 // Besides the values named here, the Java side may send any other for a failure.
 
 enum class FacebookLoginResult { SUCCESS = 0, USER_CANCELLED = 1, ALREADY_AUTHORIZED = 2, ERROR = 3 };
-enum class FacebookSharePhotoResult { Success = 0, AppNotInstalled = 1, NotLoggedIn = 2, Busy = 3, Failed = 4 };
+enum class FacebookSharePhotoResult {
+    Success = 0,
+    AppNotInstalled = 1,
+    NotLoggedIn = 2,
+    Busy = 3,
+    Failed = 4,
+    Cancelled = 5
+};
 
 /// The result on every other network.
 enum class ShareResult { Success = 0, Failed = 1, Busy = 2 };

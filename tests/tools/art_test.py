@@ -16,7 +16,8 @@ from art.kit.shapes import box, circle, path
 from motion.skeleton import PAGE_WIDTH, pack
 from resource_build.builders import collect
 
-TABLE_PICTURE = re.compile(r'"((?:food/|star/|gamemoney/|icon/ui_icon_)\w+|dog/\w+[abc])(?:\.png)?"')
+TABLE_PICTURE = re.compile(r'"((?:food/|star/|gamemoney/|icon/ui_icon_)\w+|dog/\w+[abc]|episode/\w+)(?:\.png)?"')
+TALE_PANELS = ("_1", "_2", "_3", "_4")
 
 PLAYED_ANIMATIONS = {
     "ui_tap_effect": {"action"},
@@ -25,6 +26,7 @@ PLAYED_ANIMATIONS = {
     "ui_loading_indicator": {"loading"},
     "ui_skill_button": {"basic", "touch"},
     "ui_howling_intro": {"concert_start"},
+    "ui_episode_buy": {"action"},
     "ui_common_message": {"wait"},
 }
 
@@ -40,7 +42,9 @@ class DeclaredFilesTest(unittest.TestCase):
 
     def test_pictures_that_tables_name_exist(self):
         names = set(TABLE_PICTURE.findall("".join(self.texts("json/", ".json").values())))
-        self.assertTrue(names)
+        tales = {name for name in names if name.startswith("episode/")}
+        self.assertTrue(tales and names - tales)
+        names = names - tales | {tale + panel for tale in tales for panel in TALE_PANELS}
         self.assertEqual([name for name in sorted(names) if f"image/{name}.png" not in self.recipes], [])
 
     def test_every_dog_has_its_poses_costumes_and_icon(self):

@@ -1,14 +1,15 @@
 #include "account/flows.h"
 #include "data/text_loader.h"
-#include "engine/director.h"
 #include "progress/common_progress.h"
 #include "progress/game_config_progress.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/post_box.h"
 #include "scenes/service/option_scene.h"
 #include "scenes/service/package_popups.h"
 #include "scenes/service/photo_popup.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/post_check.h"
+#include "scenes/shared/screen_capture.h"
 #include "scenes/shared/video_offer.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
@@ -64,7 +65,7 @@ void VLUiSceneBase::createPostButton() {
 }
 
 void VLUiSceneBase::openPostBox() {
-    uiManager().pushScene("scene_post_popup");
+    if (auto* box = pushScene<VLUiScenePost>()) box->setBaseParent(this);
 }
 
 void VLUiSceneBase::redrawOptionRedDot() {
@@ -102,7 +103,7 @@ void VLUiSceneBase::createOptionButton() {
 }
 
 void VLUiSceneBase::createPhotoPopupButton() {
-    const auto develop = [this](bool succeeded, const std::string&) {
+    const auto develop = [this](bool succeeded) {
         poseForPhoto(false);
         if (succeeded) {
             pushScene<VLUiScenePhotoPopup>();
@@ -112,7 +113,7 @@ void VLUiSceneBase::createPhotoPopupButton() {
     };
     ui("name_topmenu_maskdogking_icon").onTap([this, develop] {
         poseForPhoto(true);
-        engine::director().captureToFile(kScreenshotFile, guarded(develop));
+        captureScreen(kScreenshotFile, guarded(develop));
     });
 }
 

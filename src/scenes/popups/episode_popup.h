@@ -23,7 +23,6 @@ public:
 private:
     // episode_popup.cpp: the tabs and the dog.
     void createMenuChangeButton();
-    void showPanel(bool isList);
     void updateDog(float dt);
     void createFootCountButton();
     void moveBowl();
@@ -37,7 +36,7 @@ private:
     void spendPoop();
     void playBuyEffect(const EpisodeDataBundle& story);
     void endBuyEffect(const EpisodeDataBundle& story);
-    void refuse(const char* textKey);
+    void refuse(const char* textKey) const;
 
     // episode_popup_list.cpp
     void redrawEpisodeList();

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "account/flow_result.h"
 #include "core/date_time.h"
 #include "scenes/shared/banner_scene.h"
 
@@ -53,12 +52,12 @@ private:
     void receive(const PostData& post);
     void receiveAll();
     void receiveNextPost();
-    void continueReceiveAll(std::int64_t id, bool isReceived);
-    void endReceiveAll(bool isComplete);
+    void markFirstQueuedReceived();
+    void showReceiveAllResult();
 
     UiRef effectParent_;
     std::function<void()> redrawOpener_;
     std::map<std::int64_t, PostData> posts_;
     std::vector<std::int64_t> receivedIds_;  ///< Received one at a time, and still listed.
-    std::deque<std::int64_t> receiveQueue_;
+    std::deque<std::int64_t> receiveQueue_;  ///< What the last receive-all run has not received.
 };

@@ -1,36 +1,17 @@
 #pragma once
 
-#include <string>
+#include "scenes/shared/burn_in.h"
+#include "scenes/shared/text_prompt.h"
 
-#include "ui/ui_scene.h"
-
-class TextFieldAdvance;
-
-/// Base of the popups that ask for a short code. An unseen text field takes the keyboard; in input mode its text is
-/// copied every frame, in capitals, to the label "name_input_text".
-class CodePrompt : public VLUiScene {
+/// Base of the popups that ask for a short code, in capitals.
+class CodePrompt : public TextPrompt {
 public:
-    bool initialize() override;
-    void update(float dt) override;
-    void keyBegan(engine::Key key) override;
-
-protected:
-    /// What the Return key does.
-    virtual void submitInput() = 0;
-
-    bool isInputMode() const { return inputMode_; }
-    /// In input mode a tap on "name_input_bg" opens the keyboard.
-    void setInputMode(bool input);
-    const std::string& getInputText() const { return inputText_; }
-    void setInputText(const std::string& text);
+    bool initialize() override {
+        applyBurnInOption(*this);
+        createTextField({.maxLength = kMaxCodeLength, .maxWidth = kMaxCodeLength, .allCapitals = true});
+        return true;
+    }
 
 private:
-    void createTextField();
-    void pressReturn();
-    void takeInputText();
-    void redrawInputText();
-
-    TextFieldAdvance* textField_ = nullptr;
-    std::string inputText_;
-    bool inputMode_ = false;
+    static constexpr int kMaxCodeLength = 40;
 };

@@ -1,0 +1,94 @@
+// Taking posts off the server, one or all. The server forgets a post as it answers, so its reward never waits on the
+// box.
+
+#include "account/flows.h"
+#include "account/network_flow_progress.h"
+#include "data/text_loader.h"
+#include "model/game_money.h"
+#include "progress/costume_progress.h"
+#include "progress/gaevolution_progress.h"
+#include "progress/log_progress.h"
+#include "save/save_sync.h"
+#include "scenes/popups/post_box.h"
+#include "scenes/shared/feedback.h"
+#include "ui/ui_helper.h"
+
+namespace {
+
+using PostData = VLUiScenePost::PostData;
+
+constexpr bool kShowLoading = true;
+
+const char* frontTextKey(const std::string& rewardId) {
+    if (rewardId == money::kBones) return "PostGetTextBoneFront";
+    if (rewardId == money::kPoop) return "PostGetTextShitFront";
+    if (rewardId == money::kFootPrints) return "PostGetTextFootFront";
+    if (rewardId == money::kTins) return "PostGetTextTinFront";
+    return "PostGetTextCostumeFront";
+}
+
+std::string receivedText(const PostData& post) {
+    const std::string amount = UiHelper::changeNumber(post.rewardAmount);
+    return textOf(frontTextKey(post.rewardId)) + " " + amount + " " + textOf("PostGetTextBack");
+}
+
+void pay(const PostData& post) {
+    GameMoneyController::getInstance()->addGameMoney(post.rewardId, post.rewardAmount);
+    LogProgress::getInstance()->addMoneyGetLogIfPoop("Post", post.rewardId, post.rewardAmount);
+    GaevolutionProgress::getInstance()->addUDogOpenCondition(UnlockCounter::PostReceived, 1);
+}
+
+void collectCostumesAndSave() {
+    CostumeProgress::getInstance()->checkCostumeCollect();
+    saveAll();
+}
+
+}  // namespace
+
+void VLUiScenePost::receive(const PostData& post) {
+    const auto onReply = [box = engine::Weak(this), post](const FlowResult& result) {
+        if (result.code != ResultCode::kSuccess) return;
+        pay(post);
+        if (box) {
+            box->receivedIds_.push_back(post.id);
+            UiHelper::runTextReaction(box->effectParent_, receivedText(post), kNoticeColor);
+        }
+        collectCostumesAndSave();
+    };
+    PostFlowManager::receiveUserPost(post.id, onReply, kShowLoading);
+}
+
+void VLUiScenePost::receiveAll() {
+    receiveQueue_.clear();
+    for (const auto& [id, post] : posts_) {
+        if (post.hasReward() && !post.received) receiveQueue_.push_back(id);
+    }
+    if (receiveQueue_.empty()) return;
+    NetworkFlowProgress::getInstance()->start();
+    receiveNextPost();
+}
+
+void VLUiScenePost::receiveNextPost() {
+    const PostData& post = posts_.at(receiveQueue_.front());
+    const auto onReply = [box = engine::Weak(this), post](const FlowResult& result) {
+        const bool isReceived = result.code == ResultCode::kSuccess;
+        if (isReceived) pay(post);
+        if (box && isReceived) box->markFirstQueuedReceived();
+        if (box && isReceived && !box->receiveQueue_.empty()) return box->receiveNextPost();
+
+        NetworkFlowProgress::getInstance()->end();
+        if (box) box->showReceiveAllResult();
+        collectCostumesAndSave();
+    };
+    PostFlowManager::receiveUserPost(post.id, onReply, !kShowLoading);
+}
+
+void VLUiScenePost::markFirstQueuedReceived() {
+    posts_.at(receiveQueue_.front()).received = true;
+    receiveQueue_.pop_front();
+}
+
+void VLUiScenePost::showReceiveAllResult() {
+    redrawList();
+    if (receiveQueue_.empty()) UiHelper::runTextReaction(effectParent_, textOf("PostGetTextAll"), kNoticeColor);
+}
