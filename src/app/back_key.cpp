@@ -4,12 +4,10 @@
 #include <string_view>
 
 #include "scenes/hotel/hotel_scene.h"
-#include "ui/ui_manager.h"
-#include "scenes/play/play_scene.h"
-#include "scenes/stroll/costume_shop.h"
-#include "scenes/stroll/stroll_reward.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/popups/episode_popup.h"
+#include "scenes/stroll/costume_shop.h"
+#include "scenes/stroll/stroll_reward.h"
 #include "ui/ui_manager.h"
 
 namespace ui_backbutton {

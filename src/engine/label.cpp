@@ -92,6 +92,11 @@ void Label::setShrinksToFit(bool shrinks) {
     layOut();
 }
 
+void Label::setMaySplitWords(bool may) {
+    box_.maySplitWords = may;
+    layOut();
+}
+
 void Label::setOutline(Color4B color, float width) {
     outline_ = Coat{.color = color, .spread = width};
 }

@@ -31,6 +31,8 @@ public:
     void setAlignment(HAlign horizontal, VAlign vertical);
     /// When set, a text that does not fit the dimensions is drawn smaller, down to half the font size.
     void setShrinksToFit(bool shrinks);
+    /// When set, a word longer than a line is split rather than shrunk.
+    void setMaySplitWords(bool may);
     int getLineCount() const { return layout_.lineCount; }
 
     /// The colour of the letters' faces; the node's colour multiplies it and the effects.

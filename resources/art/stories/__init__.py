@@ -5,8 +5,8 @@ from art.stories import banners, books, cartoons, places, tales
 
 def _declare_series(assets, stem, series, size):
     for number, draw in enumerate(series, 1):
-        for panel, drawing in enumerate(draw(), 1):
-            assets.picture(f"{stem}{number}_{panel}", places.framed(size, drawing).svg())
+        for panel, layers in enumerate(draw(), 1):
+            assets.picture(f"{stem}{number}_{panel}", places.framed(size, *layers).svg())
 
 
 def build(assets):

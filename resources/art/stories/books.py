@@ -9,6 +9,7 @@ from art.kit.shapes import box, circle, path
 
 COVER_SIZE = (220, 310)
 ICON_SIZE = 140
+BOOKMARK = path("M0 0 L14 0 L14 26 L7 20 L0 26Z")
 COLOURS = {"dog": c.ORANGE, "food": c.GREEN, "fairytale": c.PURPLE}
 
 
@@ -22,14 +23,16 @@ def emblem(kind):
 def _book(colour, width, height):
     left, top = -width / 2, -height / 2
     back = width * 0.11
-    spine = flat(box(left, top, back, height), c.shade(colour)) + stroke(f"M{left + back} {top} L{left + back} {-top}", c.shade(c.shade(colour)), 2)
+    spine = flat(box(left, top, back, height), c.shade(colour))
+    crease = stroke(f"M{left + back} {top} L{left + back} {-top}", c.shade(c.shade(colour)), 2)
     pages = matte(box(left, top + 20, width, height - 20, width * 0.07), c.CREAM, depth=0)
-    ribbon = matte(path("M0 0 L14 0 L14 26 L7 20 L0 26Z").scaled(width / 190).moved(width * 0.25, -top - width * 0.1), c.RED, depth=0, line=2)
-    return pages + ribbon + matte(box(left, top, width, height - width * 0.08, width * 0.07), colour, spine, depth=5)
+    ribbon = matte(BOOKMARK.scaled(width / 190).moved(width * 0.25, -top - width * 0.1), c.RED, depth=0, line=2)
+    front = matte(box(left, top, width, height - width * 0.08, width * 0.07), colour, spine + crease, depth=5)
+    return pages + ribbon + front
 
 
 def cover(kind, with_emblem):
-    """A book with a round window 45 points above its middle and a label 72 below it, both 10 to the right."""
+    """A book with a round window 48 points above its middle and a label 75 below it, both 10 to the right."""
     window = matte(circle(10, -48, 70), c.tint(COLOURS[kind], 0.75), depth=0)
     label = matte(box(-72, 36, 164, 78, 12), c.CREAM, depth=0, line=2)
     picture = at(10, -48, emblem(kind), scale=1.05) if with_emblem else ""
@@ -38,7 +41,8 @@ def cover(kind, with_emblem):
 
 def icon(kind):
     window = flat(circle(5, -5, 38), c.tint(COLOURS[kind], 0.75))
-    return centred(ICON_SIZE, ICON_SIZE, at(0, 0, _book(COLOURS[kind], 102, 122), window, small(5, -5, emblem(kind), 0.66), turn=-6))
+    book = _book(COLOURS[kind], 102, 122) + window + small(5, -5, emblem(kind), 0.66)
+    return centred(ICON_SIZE, ICON_SIZE, at(0, 0, book, turn=-6))
 
 
 def closed_book(colour):

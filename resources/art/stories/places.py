@@ -40,7 +40,8 @@ def meadow():
 
 
 def night():
-    moon = glow(0, 0, 70, c.CREAM, 0.5) + flat(path("M6 -28 C-40 -28 -40 30 6 28 Q16 27 22 20 C-12 22 -18 -16 6 -28Z"), c.YELLOW)
+    crescent = path("M6 -28 C-40 -28 -40 30 6 28 Q16 27 22 20 C-12 22 -18 -16 6 -28Z")
+    moon = glow(0, 0, 70, c.CREAM, 0.5) + flat(crescent, c.YELLOW)
     return (
         _sky("#3d4486", "#6a66b0", "#a58cc8")
         + scenery.scatter(2, (-255, -330, 255, -165), 48, props.twinkle(0, 0, 6, c.CREAM), flat(circle(0, 0, 2), c.ICE))
@@ -69,17 +70,18 @@ def snowfield():
         _sky("#a9d3f0", c.ICE, c.WHITE)
         + at(-110, -115, scenery.mountain("#c3d8ef"), scale=0.9) + at(90, -115, scenery.mountain("#cfe0f3"), scale=0.65)
         + gradient(_rolling(-112, -124, -110, -120), c.WHITE, "#dcebf8")
-        + at(-232, -98, scenery.pine(c.PINE, c.WHITE), scale=0.8) + at(228, -102, scenery.pine(c.PINE, c.WHITE), scale=0.7)
+        + at(-232, -98, scenery.pine(c.PINE, c.WHITE), scale=0.8)
+        + at(228, -102, scenery.pine(c.PINE, c.WHITE), scale=0.7)
         + scenery.scatter(5, (-255, -330, 255, -130), 44, flat(circle(0, 0, 3.5), c.WHITE))
     )
 
 
 def room():
     stripes = flat(union(box(x, TOP, 22, 240) for x in range(LEFT, 270, 48)), c.WHITE, 0.35)
-    boards = stroke("M-270 -72 L270 -72 M-270 -38 L270 -38 M-90 -105 L-90 -72 M60 -72 L60 -38 M-30 -38 L-30 0", "#d9ad78", 2)
+    boards = "M-270 -72 L270 -72 M-270 -38 L270 -38 M-90 -105 L-90 -72 M60 -72 L60 -38 M-30 -38 L-30 0"
     return (
         _sky("#ffe3c9", "#ffe9d6") + stripes
-        + flat(box(LEFT, -108, WIDTH, 108), "#ecc591") + boards
+        + flat(box(LEFT, -108, WIDTH, 108), "#ecc591") + stroke(boards, "#d9ad78", 2)
         + soft(box(LEFT, -122, WIDTH, 16), c.CREAM, depth=0)
         + at(-195, -215, scenery.window(), scale=2)
         + at(200, -220, soft(box(-26, -30, 52, 60, 5), c.TAN), soft(box(-18, -22, 36, 44), c.CREAM, depth=0),
@@ -95,7 +97,8 @@ def castle():
         + flat(_rolling(-140, -160, -135, -165, -145), "#d3e3bd")
         + gradient(_rolling(-112, -118, -118, -112), "#cdeb98", "#a9d977") + road
         + at(0, -114, scenery.castle(), scale=1.15)
-        + at(-225, -98, scenery.bush(c.GREEN, c.PINK), scale=0.8) + at(225, -98, scenery.bush(c.GREEN, c.PINK), scale=0.8)
+        + at(-225, -98, scenery.bush(c.GREEN, c.PINK), scale=0.8)
+        + at(225, -98, scenery.bush(c.GREEN, c.PINK), scale=0.8)
     )
 
 
@@ -111,7 +114,8 @@ def heavens():
 
 def seabed():
     def weed(x, height, colour):
-        return soft(tube([(x, -50), (x - 10, -50 - height / 3), (x + 10, -50 - height * 2 / 3), (x, -50 - height)], 17, 7), colour)
+        stem = [(0, 0), (-10, -height / 3), (10, -height * 2 / 3), (0, -height)]
+        return at(x, -50, soft(tube(stem, 17, 7), colour))
 
     beams = flat(path("M-130 -340 L-70 -340 L-150 -60 L-250 -60Z M30 -340 L80 -340 L60 -60 L-40 -60Z"), c.WHITE, 0.13)
     return (
@@ -137,4 +141,5 @@ def beach():
 
 
 def rug(colour=c.TEAL):
-    return soft(ellipse(0, -42, 130, 28), c.tint(colour, 0.5), stroke(ellipse(0, -42, 110, 20), c.WHITE, 3, (8, 8)), depth=0)
+    stitches = stroke(ellipse(0, -42, 110, 20), c.WHITE, 3, (8, 8))
+    return soft(ellipse(0, -42, 130, 28), c.tint(colour, 0.5), stitches, depth=0)

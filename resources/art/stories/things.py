@@ -46,7 +46,8 @@ def gingerbread_house():
         (-26, -12, c.RED), (26, -12, c.MINT), (-26, -28, c.YELLOW), (26, -28, c.PINK), (0, -52, c.RED)))
     sprinkles = flat(dots([(-38, -47), (-24, -60), (-10, -73), (10, -73), (24, -60), (38, -47)], 2.6), c.WHITE)
     cane = "M-56 -2 L-56 -30 C-56 -44 -72 -44 -72 -31"
-    return _kennel(GINGER, icing, c.PINK, sprinkles) + sweets + cord(cane, c.WHITE, 6, line=2) + stroke(cane, c.RED, 6, (1, 11))
+    candy = cord(cane, c.WHITE, 6, line=2) + stroke(cane, c.RED, 6, (1, 11))
+    return _kennel(GINGER, icing, c.PINK, sprinkles) + sweets + candy
 
 
 def crumbs(*places):
@@ -103,7 +104,8 @@ def puddle():
 
 
 def mound():
-    return matte(path("M-44 0 Q-30 -26 0 -26 Q30 -26 44 0Z"), c.WOOD, flat(dots([(-16, -10), (6, -16), (20, -7)], 2.4), c.BROWN))
+    clods = flat(dots([(-16, -10), (6, -16), (20, -7)], 2.4), c.BROWN)
+    return matte(path("M-44 0 Q-30 -26 0 -26 Q30 -26 44 0Z"), c.WOOD, clods)
 
 
 def sprout():
@@ -115,7 +117,8 @@ def bonestalk():
     stalk = tube([(0, 20), (-16, -60), (16, -140), (-14, -220), (8, -330)], 34, 18)
     leaves = "".join(at(side * 42, y, props.leaf(), scale=0.7, flip=side < 0)
                      for side, y in ((1, -70), (-1, -140), (1, -215), (-1, -285)))
-    buds = "".join(small(x, y, props.bone(), 0.42, turn) for x, y, turn in ((-48, -66, 90), (52, -142, 10), (-46, -218, 80)))
+    buds = "".join(small(x, y, props.bone(), 0.42, turn)
+                   for x, y, turn in ((-48, -66, 90), (52, -142, 10), (-46, -218, 80)))
     return leaves + buds + matte(stalk, c.GREEN)
 
 

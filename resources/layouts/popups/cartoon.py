@@ -1,8 +1,8 @@
 """The cartoon maker and its text entry. The whole screen becomes the picture, so each button belongs to one page."""
 
 from art.dogs.logo import logo
-from art.kit import palette, props, widgets
-from art.kit.paint import Picture, at, centred, flat, stroke
+from art.kit import palette, props, scenery, widgets
+from art.kit.paint import Picture, centred, flat, stroke
 from art.kit.shapes import box
 from art.stories import cartoons
 
@@ -18,21 +18,23 @@ FIELDS = {"title": ("CartoonTitle", 424), "writer": ("CartoonWriter", 352)}
 
 
 def _paper():
-    prints = "".join(at(x + y // 96 % 2 * 64, y, flat(props.PAW.scaled(0.32), palette.BISCUIT, 0.55), turn=(x + y) % 70 - 35)
-                     for y in range(0, 1200, 96) for x in range(0, 660, 128))
+    paw = flat(props.PAW.scaled(0.32), palette.BISCUIT, 0.55)
+    prints = scenery.scatter(1, (0, 0, 640, 1136), 96, paw)
     border = stroke(box(0, 0, 640, 1136), palette.PINK, 14)
     return ui.sprite(Picture(640, 1136, flat(box(0, 0, 640, 1136), palette.CREAM) + prints + border))
 
 
 def _heading(key):
     return [
-        ui.sprite(widgets.ribbon(440, 76, "pink"), at=(0, 510), children=[ui.caption(key, at=(0, 6), size=32, width=340)]),
+        ui.sprite(widgets.ribbon(440, 76, "pink"), at=(0, 510)),
+        ui.caption(key, at=(0, 516), size=32, width=340),
         ui.close_button(at=(270, 514)),
     ]
 
 
 def _choice(number):
-    strip = [ui.sprite(f"cartoon/toon{number}_{panel}", at=(-335 + panel * 134, -36), scale=0.44) for panel in range(1, 5)]
+    strip = [ui.sprite(f"cartoon/toon{number}_{panel}", at=(-335 + panel * 134, -36), scale=0.44)
+             for panel in range(1, 5)]
     return ui.pressable(f"name_button_{number}", CHOICE, at=(0, CHOICE[1] * (0.5 - number)), children=[
         ui.sprite(widgets.row(CHOICE[0] - 8, CHOICE[1] - 20)),
         ui.text(f"CartoonName{number}", at=(-256, 84), size=32, align="left", width=420),
@@ -77,7 +79,8 @@ def _entry_page():
     return ui.node("name_input_parent", hidden=True, children=[
         _heading("CartoonInputTitle"),
         _name_fields(),
-        [ui.pressable(f"name_cut_{panel}", cartoons.SIZE, [pencil], at=place) for panel, place in enumerate(PANEL_PLACES, 1)],
+        [ui.pressable(f"name_cut_{panel}", cartoons.SIZE, [pencil], at=place)
+         for panel, place in enumerate(PANEL_PLACES, 1)],
         ui.text("CartoonInputHint", at=(0, -404), size=24, width=560),
         ui.button("name_confirm_button", "CartoonFinish", size=(300, 88), text_size=32, colour="green", at=(0, -486)),
     ])

@@ -15,7 +15,6 @@ BUY_BUTTON = (252, 112)
 GROUP = (530, 500)
 DOG_AT = (60, -92)
 COVERS = {"dog": "dog", "food": "food", "story": "fairytale"}
-KIND_TEXTS = {"dog": "EpisodeKindDog", "food": "EpisodeKindFood", "fairytale": "EpisodeKindTale"}
 
 
 def _tab(which, selected):
@@ -28,18 +27,19 @@ def _tab_buttons():
             for which, (_, x) in TABS.items()]
 
 
-def _talking_dog(side, pose, mood, key, hidden):
-    bubble = ui.sprite(widgets.bubble(420, 136, tail_at=0.55), at=(-60, 240), children=[
-        ui.text(key, name="name_text", at=(0, 10), width=380, lines=2),
+def _talking_dog(side, pose, mood, hidden):
+    bubble = ui.sprite(widgets.bubble(420, 136, tail_at=0.55), at=(-60, 205), children=[
+        ui.text("EpisodeDogTalk", name="name_text", at=(0, 10), width=380, lines=2),
         ui.text("EpisodeDogSecret", name="name_hide_text", at=(0, 10), width=380, lines=2, hidden=True),
     ])
-    return ui.sprite(library.librarian(pose, mood), name=f"name_bla_dog_{side}", at=DOG_AT, hidden=hidden, children=[bubble])
+    picture = library.librarian(pose, mood)
+    return ui.sprite(picture, name=f"name_bla_dog_{side}", at=DOG_AT, hidden=hidden, children=[bubble])
 
 
 def _reading_corner():
     return ui.sprite(library.corner(), at=(0, 58), children=[
-        _talking_dog("right", "sit", None, "EpisodeDogTalk", hidden=False),
-        _talking_dog("left", "wave", "happy", "EpisodeDogTalk", hidden=True),
+        _talking_dog("right", "sit", None, hidden=False),
+        _talking_dog("left", "wave", "happy", hidden=True),
         ui.sprite(library.librarian("run", "eager"), name="name_bla_dog_walk_a", at=DOG_AT, hidden=True),
         ui.sprite(library.librarian("jump", "happy"), name="name_bla_dog_walk_b", at=DOG_AT, hidden=True),
         ui.node("name_touch_dog", at=DOG_AT, touch=(220, 220)),
@@ -58,15 +58,16 @@ def _video_button():
         ]
 
     faces = [face("on", "green", "EpisodeWatch"), face("off", "white", "EpisodeWatchLater")]
-    cool_time = ui.pill((180, 40), name="name_cooltime_parent", at=(-138, -424), hidden=True, children=[
+    cool_time = ui.pill((180, 40), name="name_cooltime_parent", at=(-138, -416), hidden=True, children=[
         ui.icon("clock", 32, at=(-64, 0)),
         ui.text(name="name_cooltime", at=(16, 0), size=24, colour=palette.WHITE, width=120),
     ])
-    return [ui.pressable("name_button_left", BUY_BUTTON, faces, at=(-138, -352)), cool_time]
+    return [ui.pressable("name_button_left", BUY_BUTTON, faces, at=(-138, -346)), cool_time]
 
 
 def _poop_button():
-    return ui.picture_button("name_button_right", widgets.button(*BUY_BUTTON), touch=BUY_BUTTON, at=(138, -352), children=[
+    face = widgets.button(*BUY_BUTTON)
+    return ui.picture_button("name_button_right", face, touch=BUY_BUTTON, at=(138, -346), children=[
         ui.sprite("gamemoney/gamemoney04", at=(-42, 4)),
         ui.caption(name="name_price", at=(32, 4), size=42, width=90),
     ])
@@ -85,14 +86,11 @@ def _buy_panel():
 def _covers(name, kind):
     # A tale's pictures are too large for the window, so its book keeps the emblem.
     is_tale = kind == "fairytale"
-    label = {"at": (10, -75), "size": 21, "width": 150, "lines": 2}
     return [
-        ui.sprite(books.cover(kind, True), name=f"name_bg_{name}_off", hidden=True, children=[
-            ui.text(KIND_TEXTS[kind], **label),
-        ]),
+        ui.sprite(books.cover(kind, True), name=f"name_bg_{name}_off", hidden=True),
         ui.picture_button(f"name_bg_{name}", books.cover(kind, is_tale), touch=books.COVER_SIZE, hidden=True, children=[
             None if is_tale else ui.sprite(name="name_picture", at=(10, 52)),
-            ui.text(name="name_story_title", **label),
+            ui.text(name="name_story_title", at=(10, -75), size=22, width=150, lines=2),
         ]),
     ]
 
@@ -100,7 +98,7 @@ def _covers(name, kind):
 def _book(number, x):
     return ui.node(f"name_episode_icon_group_{number}", at=(x, -10), children=[
         [_covers(name, kind) for name, kind in COVERS.items()],
-        ui.icon("lock", 84, name="name_lock", at=(10, 48)),
+        ui.icon("lock", 66, name="name_lock", at=(10, -74)),
         ui.sprite(widgets.rosette(60, "red"), name="name_number_bg", at=(-84, 128), hidden=True),
         ui.caption(name="name_number", at=(-84, 129), size=24, width=40, hidden=True),
     ])

@@ -46,5 +46,5 @@ POST_BOX = ui.popup("scene_post_popup", [
         ui.scroll_list("name_post_scrollview", (ROW[0], 570), _row(), at=(0, 12)),
         ui.button("name_button_right", "PostGetAll", size=(280, 80), at=(0, -332)),
     ]),
-    ui.node("name_effect_parent"),
+    ui.node("name_effect_parent", at=(0, -260)),
 ])

@@ -6,34 +6,38 @@ from art.kit.shapes import box, ellipse
 from art.stories import places, tales
 
 from layouts import ui
+from layouts.popups.episodes import SIZE
 
-SIZE = (596, 860)
-VIEW = (530, 736)
+VIEW = (530, 816)
 VIEW_AT = (0, -36)
 PANEL_STEP = tales.SIZE[1] + 12
 PICTURE_Y = -tales.SIZE[1] / 2
-DIVIDER = centred(200, 30, *(flat(props.PAW.scaled(size).moved(x, 0), palette.TAN) for x, size in ((-44, 0.2), (0, 0.28), (44, 0.2))))
+DIVIDER = centred(200, 30, flat(props.PAW.scaled(0.2).moved(44, 0).paired() + props.PAW.scaled(0.28), palette.TAN))
 
 
 def _table():
     cloth = "".join(flat(box(x, -110, 30, 120), palette.CORAL, 0.35) for x in range(-255, 270, 60))
     cloth += "".join(flat(box(-270, y, 540, 22), palette.CORAL, 0.35) for y in (-88, -44))
     plate = matte(ellipse(0, -66, 118, 36), palette.WHITE, flat(ellipse(0, -68, 84, 22), palette.ICE))
-    return places.framed(tales.SIZE, at(0, 10, places.room()), matte(box(-270, -110, 540, 120), palette.WHITE, cloth, depth=0), plate)
+    top = matte(box(-270, -110, 540, 120), palette.WHITE, cloth, depth=0)
+    return places.framed(tales.SIZE, at(0, 10, places.room()), top, plate)
 
 
 def _page(kind, height, children):
-    sheet = ui.node(size=(VIEW[0], height), at=(0, -height / 2), children=[ui.node(at=(0, height / 2), children=children)])
+    """`children` are placed from the middle of the page's top edge."""
+    top_edge = ui.node(at=(0, height / 2), children=children)
+    sheet = ui.node(size=(VIEW[0], height), at=(0, -height / 2), children=[top_edge])
     bar = ui.scroll_bar((6, VIEW[1]), palette.WOOD, at=(VIEW[0], 0), opacity=170)
-    return ui.node(f"name_{kind}_parent", [ui.scroll(f"name_{kind}_scrollview", VIEW, [sheet, bar], at=VIEW_AT)], hidden=True)
+    view = ui.scroll(f"name_{kind}_scrollview", VIEW, [sheet, bar], at=VIEW_AT)
+    return ui.node(f"name_{kind}_parent", [view], hidden=True)
 
 
 def _prose_page(kind, backdrop, pictures):
     return _page(kind, VIEW[1], [
         ui.sprite(backdrop, at=(0, PICTURE_Y), children=pictures),
-        ui.sprite(widgets.well(tales.SIZE[0], 410, "white"), at=(0, -524)),
-        ui.sprite(DIVIDER, at=(0, -356)),
-        ui.text(name=f"name_{kind}_text", at=(0, -544), size=29, width=456, lines=8),
+        ui.sprite(widgets.well(tales.SIZE[0], 490, "white"), at=(0, -564)),
+        ui.sprite(DIVIDER, at=(0, -366)),
+        ui.text(name=f"name_{kind}_text", at=(0, -584), size=32, width=456, lines=8),
     ])
 
 

@@ -2,13 +2,11 @@
 
 from art import service
 from art.kit import palette, widgets
-from art.kit.paint import Picture, stroke
-from art.kit.shapes import box
 from layouts import ui
 from layouts.shared.coupon_foot import coupon_foot
+from layouts.shared.text_field import text_field
 
 SIZE = (570, 640)
-FIELD = (470, 84)
 FIELD_Y = -88
 BUTTON_Y = -238
 
@@ -19,18 +17,6 @@ def _title(name, key):
 
 def _explanation(key, **options):
     return ui.text(key, at=(0, 2), size=25, width=490, lines=2, **options)
-
-
-def _field():
-    """Code shows the ring, the caret and the hint as the keyboard comes and goes."""
-    width, height = FIELD
-    ring = Picture(width, height, stroke(box(3, 3, width - 6, height - 6, 16), palette.ORANGE, 5))
-    return ui.sprite(widgets.row(*FIELD, "white"), name="name_input_bg", touch=FIELD, at=(0, FIELD_Y), children=[
-        ui.sprite(ring, name="name_input_focus", hidden=True),
-        ui.box((3, 44), palette.INK, name="name_input_caret", hidden=True, idle="blink"),
-        ui.text("Code_Hint", name="name_input_hint", size=26, colour=palette.TAN, width=width - 40, hidden=True),
-        ui.text(name="name_input_text", size=38, width=width - 40),
-    ])
 
 
 def _failure(name, key):
@@ -44,7 +30,7 @@ COUPON = ui.popup("scene_coupon_popup", [
         ui.sprite(service.coupon_dog(), at=(0, 142)),
         _explanation("Coupon_FoundText", name="name_text1"),
         _explanation("Coupon_EnterText", name="name_text2"),
-        _field(),
+        text_field("Code_Hint", at=(0, FIELD_Y)),
         _failure("name_fail_text", "Coupon_Unknown"),
         _failure("name_fail_text2", "Coupon_Used"),
         ui.button("name_button_left", "CouponPaste", colour="blue", at=(-124, BUTTON_Y)),
@@ -62,7 +48,7 @@ MACRO = ui.popup("scene_macro_popup", [
             ui.text(name="name_text1", at=(8, 0), size=56, width=170),
         ]),
         _explanation("Macro_Text"),
-        _field(),
+        text_field("Code_Hint", at=(0, FIELD_Y)),
         _failure("name_fail_text", "Macro_Wrong"),
         ui.button("name_button_right", "Close", at=(0, BUTTON_Y)),
     ]),

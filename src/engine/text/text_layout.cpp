@@ -72,7 +72,8 @@ TextLayout layOutText(std::u32string_view text, const TextMetrics& metrics, cons
     TextLayout layout{.size = {box.size.width > 0 ? box.size.width : needed.width,
                                box.size.height > 0 ? box.size.height : needed.height},
                       .lineCount = static_cast<int>(lines.size())};
-    layout.fits = needed.height <= layout.size.height && std::ranges::none_of(lines, &Line::splitsWord);
+    const bool breaksWell = box.maySplitWords || std::ranges::none_of(lines, &Line::splitsWord);
+    layout.fits = needed.height <= layout.size.height && breaksWell;
     Vec2 pen{0, layout.size.height - lead(box.vertical, layout.size.height - needed.height) - metrics.ascent};
     for (const Line& line : lines) {
         pen.x = lead(box.horizontal, layout.size.width - line.width);

@@ -15,6 +15,7 @@ struct TextBox {
     Size size;  ///< A side of 0 fits the text.
     HAlign horizontal = HAlign::Left;
     VAlign vertical = VAlign::Top;
+    bool maySplitWords = false;  ///< Whether a text still fits when a word of it has to be split.
 };
 
 /// What the layout needs to know of a font, in points.

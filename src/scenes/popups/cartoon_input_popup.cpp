@@ -1,5 +1,6 @@
 #include "scenes/popups/cartoon_input_popup.h"
 
+#include "nodes/text_advance.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -24,6 +25,7 @@ void VLUiSceneCartoonInputPopup::setTextObjectParent(VLUiObject* target, bool is
 }
 
 void VLUiSceneCartoonInputPopup::confirm() {
+    if (TextAdvance* label = target_ ? target_.get()->getTextAdvance() : nullptr) label->setMaySplitWords(true);
     target_.text(getInputText());
     uiManager().popScene();
 }

@@ -1,0 +1,79 @@
+#include "scenes/popups/episode_popup.h"
+
+#include "core/date_time.h"
+#include "progress/episode_progress.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class EpisodePopupTest : public GameTest {
+protected:
+    void open() {
+        startOnField("reader");
+        play("tap name_right_menu_icon_3\n until scene_episode_popup");
+    }
+
+    void spendPoop() {
+        play("tap name_button_right\n until scene_common_popup\n tap name_button_right\n until scene_episode_popup");
+    }
+
+    static EpisodeProgress& episodes() { return *EpisodeProgress::getInstance(); }
+
+    static bool isVideoCoolingDown() {
+        const std::int64_t waited = vell_util::DateTime().getTotalSeconds() - episodes().getAdCoolTimeSecond();
+        return waited <= EpisodeProgress::kAdCoolTimeSeconds;
+    }
+};
+
+TEST_F(EpisodePopupTest, AStoryPaidWithPoopSurvivesEveryWayOutOfTheEffect) {
+    open();
+    spendPoop();
+    play("key back\n tap name_button_close\n wait 0.5");
+    EXPECT_EQ(play("scenes"), "scene_base scene_episode_popup");
+
+    uiManager().popSceneOnce();
+    play("wait 3");
+    startOnField("");
+
+    EXPECT_EQ(episodes().getTotalHaveEpisode(), 1);
+    EXPECT_EQ(play("money gamemoney04"), "510");
+}
+
+TEST_F(EpisodePopupTest, AVideoPaysAfterThePopupHasGone) {
+    open();
+    play("tap name_button_left\n wait 1");
+    uiManager().popSceneOnce();
+    play("wait 3");
+
+    EXPECT_EQ(episodes().getTotalHaveEpisode(), 1);
+    EXPECT_TRUE(isVideoCoolingDown());
+}
+
+TEST_F(EpisodePopupTest, AVideoThatFindsNothingLeftStartsNoWait) {
+    open();
+    play("tap name_button_left\n wait 1");
+    while (episodes().buyEpisode() != 0) continue;
+    play("wait 5");
+
+    EXPECT_EQ(play("scenes"), "scene_base scene_episode_popup");
+    EXPECT_FALSE(isVideoCoolingDown());
+    EXPECT_FALSE(findScene<VLUiSceneEpisode>()->getIsShowAd());
+}
+
+TEST_F(EpisodePopupTest, AClockThatWentBackRestartsTheWait) {
+    open();
+    episodes().setAdCoolTimeSecond(vell_util::DateTime().getTotalSeconds() + 86400);
+    play("wait 2.5");
+
+    EXPECT_THAT(play("text name_cooltime"), testing::StartsWith("2:59:5"));
+}
+
+TEST_F(EpisodePopupTest, TheTenthTapOnTheDogUncoversTheCoupon) {
+    open();
+    for (int tap = 1; tap < 10; ++tap) play("tap name_touch_dog");
+    EXPECT_THAT(play("buttons"), testing::Not(testing::HasSubstr("name_foot")));
+
+    play("tap name_touch_dog\n tap name_foot\n until scene_coupon_popup");
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "scenes/popups/post_box.h"
+
+#include <thread>
+
+#include "account/account_service_manager.h"
+#include "core/settings.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "model/money_ids.h"
+#include "nodes/sprite_advance.h"
+#include "progress/costume_progress.h"
+#include "progress/gaevolution_progress.h"
+#include "server/database.h"
+#include "server/local_server.h"
+#include "support/game_fixture.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+struct Gift {
+    std::string title;
+    std::string rewardId;
+    std::int64_t amount;
+};
+
+class PostBoxTest : public GameTest {
+protected:
+    server::Database database() const {
+        return {std::filesystem::path(dirs.writable()) / server::kDatabaseFileName, ""};
+    }
+
+    /// Opens the box of a player with 100 poop, for whom the server holds exactly these.
+    VLUiScenePost& openWith(const std::vector<Gift>& gifts) {
+        startOnField();
+        play("wait 1");
+        const std::int64_t user = AccountServiceManager::getInstance()->getUserID();
+        database().run("DELETE FROM posts");
+        for (const Gift& gift : gifts) {
+            database().run("INSERT INTO posts (user, title, money, amount) VALUES (?, ?, ?, ?)",
+                           {user, gift.title, gift.rewardId, gift.amount});
+        }
+        play("tap name_topmenu_post_icon\n until scene_post_popup");
+        return *findScene<VLUiScenePost>();
+    }
+
+    static std::int64_t countedPosts() {
+        return GaevolutionProgress::getInstance()->getUDogOpenCondition("unique_dog_type31");
+    }
+
+    static bool showsNotice(const VLUiScene& box) { return !box.ui("name_effect_parent").get()->getChildren().empty(); }
+};
+
+TEST_F(PostBoxTest, ReservedTitlesAreSpelledOut) {
+    openWith({{"package", money::kPoop, 1}, {"package_day30", money::kPoop, 1}, {"package_day31", money::kPoop, 1}});
+
+    EXPECT_EQ(play("text name_post_group_1/name_text_2"), "Treat Package ");
+    EXPECT_EQ(play("text name_post_group_2/name_text_2"), "Treat Package 30d");
+    EXPECT_EQ(play("text name_post_group_3/name_text_2"), "package_day31");
+}
+
+TEST_F(PostBoxTest, ARowKeepsNothingOfThePostThatItShowedBefore) {
+    const VLUiScenePost& box = openWith({
+        {"A piece", "costume2_01_piece", 1},
+        {"Bones", money::kBones, 1234567},
+        {"Tins", money::kTins, 5},
+        {"Paw prints from all of your friends at the park", money::kFootPrints, 7},
+        {"Only a letter", "NONE", 5},
+    });
+    const UiRef button = box.ui("name_post_group_1/name_button");
+    const auto textureOf = [&](const char* icon) { return button[icon].get()->getSpriteAdvance()->getTexture(); };
+    const auto takeFirst = [&] { play("tap name_post_group_1/name_button\n wait 0.5"); };
+    const engine::TexturePtr costume = textureOf("name_icon_b");
+
+    takeFirst();
+    EXPECT_NE(textureOf("name_icon_b"), costume);
+    EXPECT_EQ(button["name_icon_b"].get()->getScaleX(), 1);
+    takeFirst();
+    const engine::TexturePtr tin = textureOf("name_icon_f");
+    takeFirst();
+    EXPECT_NE(textureOf("name_icon_f"), tin);
+    takeFirst();
+    EXPECT_FALSE(button["name_price_f"].isVisible());
+    EXPECT_FALSE(button.get()->getCommandFunction());
+    EXPECT_EQ(countedPosts(), 4);
+}
+
+TEST_F(PostBoxTest, TakingAllCountsEachPostOnceAndCompletesCostumes) {
+    const VLUiScenePost& box = openWith({{"", money::kPoop, 5}, {"", money::kPoop, 0}, {"", "costume2_01_piece", 2}});
+
+    play("tap name_button_right\n wait 0.3");
+    EXPECT_TRUE(showsNotice(box));
+    play("tap name_button_right\n wait 0.3");
+
+    EXPECT_EQ(play("money gamemoney04"), "105");
+    EXPECT_EQ(countedPosts(), 2);
+    EXPECT_TRUE(CostumeProgress::getInstance()->getIsOpen(CostumeType::summer, 1));
+}
+
+TEST_F(PostBoxTest, ARunThatFailsMidwayKeepsWhatCameAndClaimsNoSuccess) {
+    const VLUiScenePost& box = openWith({{"a", money::kPoop, 1}, {"b", money::kPoop, 2}, {"c", money::kPoop, 4}});
+    database().run("DELETE FROM posts WHERE title = 'b'");
+
+    play("tap name_button_right\n wait 0.3\n until scene_post_popup");
+
+    EXPECT_FALSE(showsNotice(box));
+    EXPECT_EQ(play("text name_post_group_1/name_text_2"), "b");
+    EXPECT_EQ(play("money gamemoney04"), "101");
+    EXPECT_EQ(countedPosts(), 1);
+}
+
+TEST_F(PostBoxTest, APostOnItsWayIsPaidAfterTheBoxHasGone) {
+    options.replyDelayFrames = 10;
+    std::int64_t poop = 100;
+    VLUiScenePost* box = &openWith({{"a", money::kPoop, 1}, {"b", money::kPoop, 1}, {"c", money::kPoop, 1}});
+    for (const std::string button : {"name_post_group_1/name_button", "name_button_right"}) {
+        play("tap " + button);
+        uiManager().popSceneOnceByObject(box);
+        play("wait 2\n until scene_base");
+        EXPECT_EQ(play("money gamemoney04"), std::to_string(++poop));
+
+        play("tap name_topmenu_post_icon\n until scene_post_popup");
+        box = findScene<VLUiScenePost>();
+    }
+}
+
+TEST_F(PostBoxTest, ABannerComesFromTheAssetsOrTheWebAndOpensItsLink) {
+    VLUiScenePost& box = openWith({});
+    VLUiObject* holder = box.ui("name_effect_parent");
+    ScriptedServer host;
+    host.serve("/dog.png", {.body = std::string(asText(*engine::readFile("image/dog/dog01a.png")))});
+
+    box.setBanner(holder, host.url() + "gone.png", "https://example.org/");
+    box.setBanner(holder, host.url() + "dog.png", "https://example.org/");
+    for (int tries = 0; tries < 2000 && !holder->hasTouchRect(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        game().step();
+    }
+    EXPECT_EQ(holder->getTouchRect().size, (engine::Size{125, 125}));
+
+    box.setBanner(holder, 1);
+    play("tap name_effect_parent");
+    EXPECT_EQ(holder->getChildren().size(), 2);
+    EXPECT_THAT(engine::director().host().openedUrls(),
+                testing::ElementsAre("file://" + engine::fullPathForFilename(settings().banners[0].linkUrl)));
+}
+
+}  // namespace
