@@ -15,6 +15,7 @@ from layouts.stroll.side_screen import side_screen
 PICTURE_AT = (0, 164)
 CELL = (118, 110)
 LIST = (590, 340)
+LIST_AT = (0, -246)
 STATE_AT = (0, -140)
 
 
@@ -74,12 +75,13 @@ def _dog_list():
     portrait = ui.sprite(name="name_portrait", at=(0, 2), scale=0.8)
     cell = ui.row("name_dog_icon", CELL, ui.picture_button("name_button", widgets.row(*card), children=portrait))
     halo = ui.sprite(Picture(*CELL, flat(box(0, 0, *CELL, 24), c.BERRY)), name="name_dog_select", hidden=True)
-    cells = ui.scroll_list("name_dog_scrollview", LIST, cell, columns=5, at=(0, -246))
+    cells = ui.scroll_list("name_dog_scrollview", LIST, cell, columns=5, at=LIST_AT)
     return replace(cells, children=[halo, *cells.children])
 
 
 ROOM = side_screen("scene_stroll_costume", "name_menu_2", "Stroll_Costumes", "pink", [
     ui.text("Costume_Hint", at=(0, -50), size=23, colour=c.BROWN, width=540),
+    ui.well((LIST[0] + 2, LIST[1] + 6), at=LIST_AT),
     _dog_list(),
     _banners(),
     _fitting_room(),

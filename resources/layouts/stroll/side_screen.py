@@ -1,12 +1,15 @@
 """What the three screens over the stroll's menu share. They leave its counters in view, and repeat its three tabs."""
 
 from art.kit import widgets
+from art.kit.paint import centred, flat
+from art.kit.shapes import circle
 
 from layouts import ui
 from layouts.play.bottom_bar import CAPTION_Y, MENU_BUTTON
 from layouts.play.sheets import SHEET
 
 COUNTERS_BOTTOM = 1076
+OPTIONS_AT = (604, 1107)
 BAR_Y = 66
 # The icon, the caption and the x of each.
 TABS = {
@@ -28,6 +31,7 @@ def side_screen(keycode, own_tab, title, colour, children):
             else bar_button(name, icon, key, x) for name, (icon, key, x) in TABS.items()]
     return ui.scene(keycode, dim=0, children=ui.node(screen="left_bottom", children=[
         ui.box((ui.SCREEN[0], COUNTERS_BOTTOM), "#000000", at=(320, COUNTERS_BOTTOM / 2), opacity=140),
+        ui.sprite(centred(60, 60, flat(circle(0, 0, 27), "#000000")), at=OPTIONS_AT, opacity=140),
         ui.frame(SHEET, title, children, colour=colour, at=(320, 600)),
         tabs,
     ]))

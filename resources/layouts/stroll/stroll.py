@@ -11,7 +11,7 @@ from layouts import ui
 from layouts.play.bottom_bar import BAR_HEIGHT, FOOD_BUTTON, plank
 from layouts.play.rows import FOOT_PRINTS, POOP
 from layouts.play.top_bar import COUNTER_Y, counter
-from layouts.stroll.side_screen import TABS, bar_button
+from layouts.stroll.side_screen import OPTIONS_AT, TABS, bar_button
 
 HUD_Y = 1074
 
@@ -52,18 +52,17 @@ def _start_button():
 
 def _menu():
     shop_mark = {"name_menu_3": ui.red_dot("name_menu3_reddot", at=(40, 44))}
-    post_mark = ui.red_dot("name_option_reddot", at=(20, -16), scale=0.8)
+    post_mark = ui.red_dot("name_option_reddot", at=(-20, 12), scale=0.7)
     return _screen("name_menu_parent", [
         _counters(),
-        ui.round_button("name_topmenu_config_icon", "gear", size=54, at=(604, COUNTER_Y), colour="blue",
-                        children=post_mark),
+        ui.round_button("name_topmenu_config_icon", "gear", size=54, at=OPTIONS_AT, colour="blue", children=post_mark),
         ui.sprite(plank(BAR_HEIGHT), at=(320, BAR_HEIGHT / 2)),
         bar_button("name_base_button", "kennel", "Stroll_Yard", x=62),
         [bar_button(name, *tab, children=shop_mark.get(name, ())) for name, tab in TABS.items()],
         _start_button(),
-        ui.button("name_auto_stroll_button", "Stroll_AutoStroll", size=(240, 70), at=(320, 190), colour="blue",
+        ui.button("name_auto_stroll_button", "Stroll_AutoStroll", size=(240, 70), at=(320, 204), colour="blue",
                   hidden=True),
-        ui.caption(name="name_auto_cooltime", at=(320, 176), size=27, width=400, hidden=True),
+        ui.caption(name="name_auto_cooltime", at=(320, 190), size=27, width=400, hidden=True),
     ])
 
 
