@@ -50,14 +50,14 @@ def _moon_rug():
 
 def lobby():
     yield _shell(WIDTH, HEIGHT, FLOOR_Y, PEACH_WALL, MARBLE) + _valance(c.CORAL) + _red_carpet()
-    yield at(380, 128, furniture.sign()) + at(176, 226, furniture.key_board())
+    yield at(338, 126, furniture.sign()) + at(176, 226, furniture.key_board())
     yield at(48, 218, furniture.sconce()) + at(304, 218, furniture.sconce())
     yield at(186, 396, furniture.reception()) + at(44, 412, furniture.luggage())
 
 
 def night_suite():
     yield _shell(WIDTH, HEIGHT, FLOOR_Y, LILAC_WALL, CARPET) + _valance(c.NIGHT) + _moon_rug()
-    yield at(380, 128, furniture.sign()) + at(176, 222, furniture.night_window(), scale=0.72)
+    yield at(338, 126, furniture.sign()) + at(176, 222, furniture.night_window(), scale=0.72)
     yield at(66, FLOOR_Y, furniture.door(1, c.TEAL)) + at(286, FLOOR_Y, furniture.door(2, c.PINK))
     yield at(176, 392, indoors.plant(), scale=0.85)
 

@@ -16,7 +16,7 @@ POD_FLOOR = (132, 212)  # from the top left of the stage
 DOG_AT = (POD_FLOOR[0] - STAGE[0] / 2, STAGE[1] / 2 - POD_FLOOR[1] + 60)
 BUBBLE = (306, 156)
 BUBBLE_AT = (118, 44)
-STATUS_AT = (126, -84)
+STATUS_AT = (126, -102)
 GAUGE = (500, 46)
 GAUGE_AT = (28, -176)
 BUTTONS_Y = -404
@@ -35,7 +35,7 @@ def _bubble(**options):
 
 
 def _status(name, key, colour, children=()):
-    tag = ui.sprite(widgets.badge(230, 52, colour), at=STATUS_AT, children=ui.caption(key, at=(0, 2), size=25, width=200))
+    tag = ui.pill((220, 44), ui.text(key, at=(0, 1), size=24, colour=colour, width=190), at=STATUS_AT)
     return ui.node(name, [tag, children])
 
 
@@ -54,8 +54,8 @@ def _ready():
         ui.sprite(_stage()),
         ui.sprite(name="name_dog_image", at=DOG_AT, scale=1.15, flip_x=True),
         _bubble(name="name_dog_text"),
-        _status("name_dog_waiting", "CopyMachine_Waiting", "orange"),
-        _status("name_dog_copying", "CopyMachine_Copying", "green",
+        _status("name_dog_waiting", "CopyMachine_Waiting", c.YELLOW),
+        _status("name_dog_copying", "CopyMachine_Copying", c.LIME,
                 ui.skeleton("hotel_machine_scanner", "animation", at=DOG_AT)),
         ui.icon("clock", 54, at=(-254, GAUGE_AT[1] + 1)),
         ui.gauge("name_gauge", GAUGE, label="name_gauge_text", at=GAUGE_AT, children=full),

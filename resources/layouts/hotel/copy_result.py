@@ -36,7 +36,7 @@ def _outcome(name, key, picture, colour, children=()):
 
 
 def _fanfare():
-    return ui.skeleton("ui_effect_reveal", "action", loop=False, at=(machine.POD_X, DOG_Y))
+    return ui.skeleton("ui_effect_reveal", "action", loop=False, at=(0, DOG_Y + 20), scale=0.9)
 
 
 COPY_RESULT = ui.popup("scene_copy_result_popup", [

@@ -20,7 +20,7 @@ BELLHOP = UNIQUES[29]
 def _welcome():
     return guide.illustration(
         ROOM, at(265, 66, furniture.sign()), at(60, 80, furniture.sconce()), at(470, 80, furniture.sconce()),
-        at(250, 208, dog(BELLHOP, "wave", "happy", shadow=False)), at(265, 284, furniture.reception()),
+        at(280, 196, dog(BELLHOP, "wave", "happy", shadow=False)), at(265, 284, furniture.reception()),
         at(470, 262, indoors.plant()), at(70, 268, furniture.luggage()),
         at(120, 392, dog(5, "rest", "starry"), scale=1.25, flip=True), at(420, 394, dog(3, "lie", "asleep"), scale=1.25),
     )
@@ -43,7 +43,7 @@ def _extending():
     button = at(-55, -55, widgets.icon_button(110, 110, "key").drawing)
     return guide.illustration(
         ROOM, sparkles(430, 130), *doors, at(92, 330, dog(7, "sit", "happy"), scale=1.15, flip=True),
-        at(440, 350, dog(1, "jump", "starry"), scale=1.2, flip=True), at(262, 320, button), hand(304, 322),
+        at(440, 350, dog(1, "jump", "starry"), scale=1.2, flip=True), at(256, 300, button), hand(308, 330),
     )
 
 

@@ -45,14 +45,13 @@ void VLUiSceneHotel::walkDogs(float dt) {
 }
 
 bool VLUiSceneHotel::touchesBegan(const engine::Touch& touch) {
-    VLUiScene::touchesBegan(touch);
-    if (isSelectMode()) return true;
-    if (const auto dog = findDogAt(touch.location)) {
-        touchDog = dog;
-        dog->setIsViewLeft(!dog->getIsViewLeft());
-        drawDog(dog);
-        // A machine that was pressed along with a dog in front of it would take the release, and open empty.
-        if (findTouchTarget(touch.location) == ui("name_copy_machine_off").get()) resetTouchObject();
+    touchDog = isSelectMode() ? nullptr : findDogAt(touch.location);
+    // A machine that is pressed along with a dog in front of it would take the release, and open empty.
+    const bool sparesMachine = touchDog && findTouchTarget(touch.location) == ui("name_copy_machine_off").get();
+    if (!sparesMachine) VLUiScene::touchesBegan(touch);
+    if (touchDog) {
+        touchDog->setIsViewLeft(!touchDog->getIsViewLeft());
+        drawDog(touchDog);
     }
     return true;
 }
