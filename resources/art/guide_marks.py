@@ -14,7 +14,8 @@ def trail(line, tip, turn):
 
 def hand(x, y):
     """Its fingertip presses at the point."""
-    return flat(circle(x, y, 26), c.WHITE, 0.55) + stroke(circle(x, y, 34), c.WHITE, 4) + at(x + 16, y + 42, things.finger())
+    press = flat(circle(x, y, 26), c.WHITE, 0.55) + stroke(circle(x, y, 34), c.WHITE, 4)
+    return press + at(x + 16, y + 42, things.finger())
 
 
 def sparkles(x, y):

@@ -35,7 +35,8 @@ def _valance(colour):
 
 
 def _red_carpet():
-    border = stroke(box(92, 486, 456, 318, 26), c.YELLOW, 5) + stroke(box(108, 502, 424, 286, 16), "#f9c3b8", 3, (10, 12))
+    border = stroke(box(92, 486, 456, 318, 26), c.YELLOW, 5)
+    border += stroke(box(108, 502, 424, 286, 16), "#f9c3b8", 3, (10, 12))
     crest = stroke(circle(320, 645, 88), "#f9c3b8", 5) + flat(props.PAW.scaled(1.15).moved(320, 643), "#f9c3b8")
     return soft(box(72, 466, 496, 358, 40), "#f4a79c", border + crest, depth=0)
 

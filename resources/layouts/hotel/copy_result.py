@@ -17,7 +17,8 @@ DISPLAY_Y = STAGE_Y + STAGE[1] / 2 - MACHINE_AT[1] - machine.DISPLAY_Y
 
 def _triumph():
     stars = "".join(props.twinkle(*spot) for spot in ((40, 110, 18), (486, 84, 20), (500, 190, 12), (84, 44, 11)))
-    return rooms.vignette(STAGE, 350, at(-85, -150, widgets.rays(700).drawing), at(*MACHINE_AT, machine.machine()), stars)
+    sunburst = at(-85, -150, widgets.rays(700).drawing)
+    return rooms.vignette(STAGE, 350, sunburst, at(*MACHINE_AT, machine.machine()), stars)
 
 
 def _mishap():

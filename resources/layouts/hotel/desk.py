@@ -15,6 +15,7 @@ CARD_Y = 156
 PORTRAIT = (150, 138)
 PORTRAIT_AT = (320, 140)
 TAB = (290, 62)
+TAB_AT = (320, DESK[1] + TAB[1] / 2 - 3)
 
 SHEET = (632, 650)
 SHEET_AT = (320, 531)
@@ -58,7 +59,7 @@ def _chosen_dog():
 
 
 def _openers():
-    tab = ui.picture_button("name_select_open_button", widgets.tab(*TAB, True, "teal"), at=(320, DESK[1] + TAB[1] / 2 - 3), children=[
+    tab = ui.picture_button("name_select_open_button", widgets.tab(*TAB, True, "teal"), at=TAB_AT, children=[
         ui.sprite(name="name_select_small_icon", at=(-108, -2), scale=0.44),
         ui.caption("Hotel_ChooseDog", at=(4, -2), size=24, width=170),
         ui.icon("forward", 30, at=(114, -2), rotate=-90),

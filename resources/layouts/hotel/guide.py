@@ -22,7 +22,8 @@ def _welcome():
         ROOM, at(265, 66, furniture.sign()), at(60, 80, furniture.sconce()), at(470, 80, furniture.sconce()),
         at(280, 196, dog(BELLHOP, "wave", "happy", shadow=False)), at(265, 284, furniture.reception()),
         at(470, 262, indoors.plant()), at(70, 268, furniture.luggage()),
-        at(120, 392, dog(5, "rest", "starry"), scale=1.25, flip=True), at(420, 394, dog(3, "lie", "asleep"), scale=1.25),
+        at(120, 392, dog(5, "rest", "starry"), scale=1.25, flip=True),
+        at(420, 394, dog(3, "lie", "asleep"), scale=1.25),
     )
 
 
@@ -57,10 +58,10 @@ def _copying():
 
 def _collecting():
     twin = at(4, -2, dog(5, "sit", "happy", shadow=False), scale=1.25)
+    display = lettering(0, machine.DISPLAY_Y, "× 2", 44, c.YELLOW)
     return guide.illustration(
         rooms.corner(guide.PICTURE, 320), sparkles(400, 130), sparkles(130, 130),
-        at(265, 212, machine.machine(at(0, 0, twin, flip=True), twin), lettering(0, machine.DISPLAY_Y, "× 2", 44, c.YELLOW),
-           scale=0.92),
+        at(265, 212, machine.machine(at(0, 0, twin, flip=True), twin), display, scale=0.92),
         small(478, 60, props.heart(), 0.5), small(52, 60, things.clock(), 0.62),
     )
 
