@@ -19,11 +19,12 @@ def mystery_head():
 def stage(size, colour, portrait_x):
     """A lit backdrop, with a medal for a portrait whose middle is `portrait_x` from the left."""
     width, height = size
-    rays = faded(0.6, at(portrait_x - RAY_POINTS, height / 2 - RAY_POINTS, widgets.rays(2 * RAY_POINTS, c.WHITE).drawing))
-    medal = matte(fluff(0, 0, 88, 88, 18), c.GOLD) + flat(circle(0, 0, 76), c.CREAM) + stroke(circle(0, 0, 76), c.INK, 3)
-    twinkles = [props.twinkle(portrait_x + x, y, radius) for x, y, radius in ((-88, 30, 11), (98, 44, 13), (-92, 186, 8))]
+    rays = at(-RAY_POINTS, -RAY_POINTS, faded(0.6, widgets.rays(2 * RAY_POINTS, c.WHITE).drawing))
+    disc = circle(0, 0, 76)
+    medal = matte(fluff(0, 0, 88, 88, 18), c.GOLD) + flat(disc, c.CREAM) + stroke(disc, c.INK, 3)
+    twinkles = [props.twinkle(-88, -78, 11), props.twinkle(98, -64, 13), props.twinkle(-92, 78, 8)]
     backdrop = gradient(box(0, 0, width, height), colour, c.tint(colour, 0.3))
-    return vignettes.framed(size, backdrop, rays, at(portrait_x, height / 2, medal), *twinkles)
+    return vignettes.framed(size, backdrop, at(portrait_x, height / 2, rays, medal, *twinkles))
 
 
 def build(assets):

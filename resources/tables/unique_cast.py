@@ -34,7 +34,7 @@ UNIQUE_DOGS = [
     UniqueDog(
         5, 7, "Flash", "Behind the Lens", 34, 8,
         "Has taken ten thousand pictures, all of knees.",
-        Unlock(1, "Save a photo to your album"),
+        Unlock(1, "Share a photo to a gallery"),
         Passive(5, 1, "Say Cheese", "Dogs run to food twice as fast", "speed"),
     ),
     UniqueDog(

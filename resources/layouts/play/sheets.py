@@ -89,7 +89,8 @@ def album_pages(button, key, colour):
 
 def _album():
     pages = album_pages("name_button_right", "Play_UniqueAlbum", "purple")
-    return _group("name_collection_group", [veil(), _frame(ALBUM, "Play_AlbumTitle", "teal", "name_collection_close", pages)])
+    album = _frame(ALBUM, "Play_AlbumTitle", "teal", "name_collection_close", pages)
+    return _group("name_collection_group", [veil(), album])
 
 
 def _night_sky():

@@ -58,12 +58,13 @@ def _bar_mirrors():
     ]
 
 
+DOGS = ui.scroll_list("name_scrollview", sheets.LIST, _row(), at=sheets.LIST_AT, ScrollSetBounceable=0)
+
 LIST = ui.scene("scene_gaevolution", dim=0, children=[
     ui.node(screen="left_bottom", children=[
         sheets.veil(bottom_bar.BAR_HEIGHT, sheets.HEADER_BOTTOM),
-        ui.frame(sheets.SHEET, "Unique_ListTitle", colour="purple", close="name_menu_3_close", at=sheets.SHEET_AT, children=[
-            ui.scroll_list("name_scrollview", sheets.LIST, _row(), at=sheets.LIST_AT, ScrollSetBounceable=0),
-        ]),
+        ui.frame(sheets.SHEET, "Unique_ListTitle", DOGS, colour="purple", close="name_menu_3_close",
+                 at=sheets.SHEET_AT),
         _bar_mirrors(),
     ]),
 ])

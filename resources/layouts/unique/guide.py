@@ -16,7 +16,8 @@ DUSK = vignettes.yard(guide.PICTURE, 130, sky=(c.LILAC, c.PEACH))
 def _meeting():
     return guide.illustration(
         YARD, at(20, 14, scenery.bunting(490, 30)),
-        at(100, 250, dog(UNIQUES[13], "sit"), scale=1.15, flip=True), at(435, 250, dog(UNIQUES[22], "rest"), scale=1.15),
+        at(100, 250, dog(UNIQUES[13], "sit"), scale=1.15, flip=True),
+        at(435, 250, dog(UNIQUES[22], "rest"), scale=1.15),
         glow(265, 200, 120, c.YELLOW), at(268, 262, dog(UNIQUES[28], "sit"), scale=1.35),
         at(160, 398, dog(UNIQUES[23], "wave", "happy"), scale=1.25, flip=True),
         at(375, 398, dog(UNIQUES[27], "jump", "howl"), scale=1.25),

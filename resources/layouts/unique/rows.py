@@ -54,7 +54,8 @@ def condition_row():
         _offer("Unique_Give", _button(face)),
         ui.node("name_ad_parent", hidden=True, children=[
             ui.icon("clock", 30, at=(TEXT_X + 14, -30)),
-            ui.text(name="name_cooltime_text", at=(TEXT_X + 34, -30), size=21, colour=c.shade(c.RED), align="left", width=236),
+            ui.text(name="name_cooltime_text", at=(TEXT_X + 34, -30), size=21, colour=c.shade(c.RED),
+                    align="left", width=236),
         ]),
     ])
 
