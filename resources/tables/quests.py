@@ -78,7 +78,7 @@ QUESTS = [
     ),
     Quest(
         "A Portrait", Task.PHOTO, 1,
-        "My hair will never look better. Save a photo, quickly!",
+        "My hair will never look better. Share a photo to a gallery!",
         "Exquisite. Now, where is that puddle?",
     ),
     Quest(
