@@ -54,24 +54,24 @@ void CheatController::initCheatLayer(Node* parent) {
 }
 
 void CheatController::buildCheatLayer(Node* parent) {
-    consoleRoot_ = engine::create<VellNode>();
-    parent->addChild(consoleRoot_.get(), kConsoleZOrder);
+    consoleRoot = engine::create<VellNode>();
+    parent->addChild(consoleRoot.get(), kConsoleZOrder);
 
     const engine::Vec2 centre =
         vell_graphics::getScreenAnchorPosition(kButtonFromLeftTop, Anchor::LeftTop, /*margin=*/true);
-    buttonRect_ = {centre, kButtonSize};
+    buttonRect = {centre, kButtonSize};
     SpriteAdvance* button = vell_util::createSpriteFromSubPath("walk/ui_walk_frame_select.png");
     button->setPosition(centre);
     button->setOpacity(kButtonOpacity);
-    consoleRoot_->addChild(button, kButtonZOrder);
+    consoleRoot->addChild(button, kButtonZOrder);
 }
 
 bool CheatController::isButtonTouched(engine::Vec2 point) const {
-    return consoleRoot_ && vell_graphics::isTouchRect(buttonRect_, point, Anchor::Center);
+    return consoleRoot && vell_graphics::isTouchRect(buttonRect, point, Anchor::Center);
 }
 
 void CheatController::setCheatLayer() {
-    if (!consoleRoot_) return;
+    if (!consoleRoot) return;
     if (!panel_) createPanel();
     panel_->setVisible(true);
     isOpen_ = true;
@@ -80,17 +80,17 @@ void CheatController::setCheatLayer() {
 void CheatController::createPanel() {
     const engine::Size runButtonSize{kRunArea.size.width * kRunButtonScale, kRunArea.size.height * kRunButtonScale};
     panel_ = engine::make<Node>();
-    inputField_ = createInputField();
+    inputField = createInputField();
     panel_->addChild(createBox({{}, vell_graphics::getVisibleSize()}, engine::kBlack, kBackdropOpacity));
     panel_->addChild(createBox(kInputArea, engine::kWhite));
-    panel_->addChild(inputField_.get());
+    panel_->addChild(inputField.get());
     panel_->addChild(createBox({kRunArea.origin, runButtonSize}, kRunButtonColor));
-    consoleRoot_->addChild(panel_.get(), kPanelZOrder);
+    consoleRoot->addChild(panel_.get(), kPanelZOrder);
 }
 
 void CheatController::resetCheatLayer() {
     if (!panel_) return;
-    if (inputField_->hasFocus()) engine::director().input().setFocus(nullptr);
+    if (inputField->hasFocus()) engine::director().input().setFocus(nullptr);
     panel_->setVisible(false);
     isOpen_ = false;
 }
@@ -100,7 +100,7 @@ void CheatController::touchesBeganCheatLayer(const engine::Touch& touch) {
     if (!isOpen_) return;
     const engine::Vec2 point = toLocal(touch.location);
     if (kInputArea.contains(point)) {
-        inputField_->attachWithIME();
+        inputField->attachWithIME();
     } else if (kRunArea.contains(point)) {
         runCheatCommand();
     } else {
@@ -111,35 +111,35 @@ void CheatController::touchesBeganCheatLayer(const engine::Touch& touch) {
 void CheatController::keyBeganCheatLayer(engine::Key key) {
     using engine::Key;
     if (!isOpen_) return;
-    if ((key == Key::Up || key == Key::F11) && historyCursor_ > 0) recall(historyCursor_ - 1);
-    if ((key == Key::Down || key == Key::F12) && historyCursor_ + 1 < history_.size()) recall(historyCursor_ + 1);
+    if ((key == Key::Up || key == Key::F11) && historyCursor > 0) recall(historyCursor - 1);
+    if ((key == Key::Down || key == Key::F12) && historyCursor + 1 < history.size()) recall(historyCursor + 1);
 }
 
 void CheatController::recall(std::size_t entry) {
-    historyCursor_ = entry;
-    inputField_->setString(history_[entry]);
+    historyCursor = entry;
+    inputField->setString(history[entry]);
 }
 
 void CheatController::runCheatCommand() {
-    if (!inputField_) return;
-    const std::string line = inputField_->getString();
+    if (!inputField) return;
+    const std::string line = inputField->getString();
     addCheatResultMessage(runCheatLine(line));
     remember(line);
 }
 
 void CheatController::remember(const std::string& command) {
-    if (!history_.empty() && history_.back() == command) return;
-    historyCursor_ = history_.size();
-    history_.push_back(command);
+    if (!history.empty() && history.back() == command) return;
+    historyCursor = history.size();
+    history.push_back(command);
 }
 
 void CheatController::addCheatResultMessage(const std::string& text) {
     if (!panel_) return;
-    resultLines_.push_back(text);
-    if (resultLines_.size() > kShownResults) resultLines_.pop_front();
+    resultLines.push_back(text);
+    if (resultLines.size() > kShownResults) resultLines.pop_front();
 
     std::string lines;
-    for (const std::string& line : resultLines_) lines += line + "\n";
+    for (const std::string& line : resultLines) lines += line + "\n";
     TextAdvance* label = TextAdvance::create(lines, kResultListStyle);
     if (!label) return;
     if (Node* previous = panel_->getChildByName(kResultListName)) previous->removeFromParent();

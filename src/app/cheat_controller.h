@@ -40,10 +40,10 @@ public:
     // A store of the latest lines of each kind, for a developer to fill while hunting a fault.
 
     void addCheatLog(LogType type, const std::string& text);
-    void clearLog(LogType type) { logs_[type].clear(); }
+    void clearLog(LogType type) { logs[type].clear(); }
     void clearAllLog();
     /// Only the lines that contain this text are shown.
-    void setLogFilter(const std::string& filter) { logFilter_ = filter; }
+    void setLogFilter(const std::string& filter) { logFilter = filter; }
     /// Opens the scene that shows the store, or closes it; not while the panel is open.
     void setCheatLogLayer();
 
@@ -54,16 +54,16 @@ private:
     void fillLogScene(const VLUiScene& scene);
     std::string getLogText(const std::deque<std::string>& lines) const;
 
-    engine::Weak<Node> consoleRoot_;
+    engine::Weak<Node> consoleRoot;
     engine::Weak<Node> panel_;
-    engine::Weak<TextFieldAdvance> inputField_;
-    engine::Rect buttonRect_;  ///< Its origin is the button's centre.
+    engine::Weak<TextFieldAdvance> inputField;
+    engine::Rect buttonRect;  ///< Its origin is the button's centre.
     bool isOpen_ = false;
 
-    std::vector<std::string> history_;
-    std::size_t historyCursor_ = 0;
-    std::deque<std::string> resultLines_;
+    std::vector<std::string> history;
+    std::size_t historyCursor = 0;
+    std::deque<std::string> resultLines;
 
-    std::map<LogType, std::deque<std::string>> logs_;
-    std::string logFilter_;
+    std::map<LogType, std::deque<std::string>> logs;
+    std::string logFilter;
 };

@@ -27,17 +27,17 @@ constexpr LogView kLogViews[] = {
 }  // namespace
 
 void CheatController::addCheatLog(LogType type, const std::string& text) {
-    std::deque<std::string>& lines = logs_[type];
+    std::deque<std::string>& lines = logs[type];
     lines.push_back(text);
     if (lines.size() > kKeptLines) lines.pop_front();
 }
 
 void CheatController::clearAllLog() {
-    for (auto& [type, lines] : logs_) lines.clear();
+    for (auto& [type, lines] : logs) lines.clear();
 }
 
 void CheatController::setCheatLogLayer() {
-    if (!consoleRoot_ || isOpen_) return;
+    if (!consoleRoot || isOpen_) return;
     if (uiManager().isTopScene(kLogScene)) {
         uiManager().popScene();
     } else if (const VLUiScene* scene = uiManager().pushScene(kLogScene)) {
@@ -47,8 +47,8 @@ void CheatController::setCheatLogLayer() {
 
 void CheatController::fillLogScene(const VLUiScene& scene) {
     for (const LogView& view : kLogViews) {
-        if (!logs_.contains(view.type)) continue;
-        scene.ui(view.text).text(getLogText(logs_.at(view.type)));
+        if (!logs.contains(view.type)) continue;
+        scene.ui(view.text).text(getLogText(logs.at(view.type)));
         if (VLUiObject* scrollView = scene.ui(view.scrollView)) scrollView->refreshScrollview(/*resetOffset=*/false);
     }
     scene.ui("name_log_clear_button").onTap([] { getInstance()->clearAllLog(); });
@@ -57,7 +57,7 @@ void CheatController::fillLogScene(const VLUiScene& scene) {
 std::string CheatController::getLogText(const std::deque<std::string>& lines) const {
     std::string text;
     for (const std::string& line : lines) {
-        if (line.find(logFilter_) != std::string::npos) text += line + "\n";
+        if (line.find(logFilter) != std::string::npos) text += line + "\n";
     }
     return text + "end";
 }

@@ -6,11 +6,12 @@ from layouts import ui
 KINDS = ("hero_log", "hero_status", "crew_log", "monster_log", "skill_log", "battle_log", "etc_log")
 PANE = (600, 112)
 PANE_STEP = 144
+MOST_LINES = 151
 
 
 def _pane(index, kind):
     lines = ui.text(name=f"name_{kind}_text", size=16, colour=palette.WHITE, align="left", anchor="left_top",
-                    at=(8 - PANE[0] / 2, 0))
+                    at=(8 - PANE[0] / 2, 0), valign="top", width=PANE[0] - 16, lines=MOST_LINES)
     return ui.node(at=(0, 470 - index * PANE_STEP), children=[
         ui.text(kind.replace("_", " "), align="left", at=(-PANE[0] / 2, 70), size=18, colour=palette.YELLOW),
         ui.box(PANE, palette.CHARCOAL),

@@ -53,8 +53,8 @@ def _post_count():
 
 
 def _sign_in_mark(name, key, colour, **options):
-    label = ui.text(key, size=19, colour=palette.WHITE, width=130)
-    return ui.pill((150, 38), [label], colour=colour, name=name, at=(0, FOOTER_Y), hidden=True, **options)
+    label = ui.text(key, size=19, colour=palette.WHITE, width=196)
+    return ui.pill((220, 38), [label], colour=colour, name=name, at=(0, FOOTER_Y), hidden=True, **options)
 
 
 SWITCHES = [("music", "music", "Option_Music"), ("effect", "bell", "Option_Effects"), ("fillrect", "cloud", "Option_Dim")]
@@ -76,10 +76,10 @@ SCENE = ui.popup("scene_option_popup", [
     ui.frame(SIZE, "Option_Title", colour="blue", children=[
         [_switch_row(index, *switch) for index, switch in enumerate(SWITCHES)],
         [_tile(index, *tile) for index, tile in enumerate(TILES)],
-        ui.text(name="name_version_text", align="left", at=(-256, FOOTER_Y + 22), size=20, colour=palette.BROWN, width=174),
-        ui.text(name="name_id_text", align="left", at=(-256, FOOTER_Y - 6), size=20, colour=palette.BROWN, width=174),
+        ui.text(name="name_version_text", align="left", at=(-256, FOOTER_Y + 22), size=20, colour=palette.BROWN, width=140),
+        ui.text(name="name_id_text", align="left", at=(-256, FOOTER_Y - 6), size=20, colour=palette.BROWN, width=140),
         _sign_in_mark("name_googleplay_on", "Option_SignedIn", "green"),
-        _sign_in_mark("name_googleplay_off", "Option_SignIn", "dark", touch=(150, 56)),
-        coupon_foot(at=(160, FOOTER_Y + 16)),
+        _sign_in_mark("name_googleplay_off", "Option_SignIn", "dark", touch=(220, 56)),
+        coupon_foot(at=(166, FOOTER_Y + 12)),
     ]),
 ])

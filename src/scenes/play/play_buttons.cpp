@@ -122,6 +122,8 @@ void VLUiSceneBase::poseForPhoto(bool isPosing) {
         ui(name).show(!isPosing);
     }
     ui("name_screenshot_stamp").show(isPosing);
+    // The ripple of the very tap that takes the photo would be in it.
+    if (Node* effects = uiManager().getTopEffectLayer()) effects->setVisible(!isPosing);
     checkBurnInOption();
 }
 

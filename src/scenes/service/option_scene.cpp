@@ -152,7 +152,7 @@ void VLUiSceneOption::openPostBox() {
     if (!requireAccount() || std::exchange(postRequestPending_, true)) return;
     PostFlowManager::checkTimePost(guarded([this](const FlowResult&) {
         postRequestPending_ = false;
-        uiManager().pushScene(VLUiScenePost::kKeycode);
+        if (auto* box = pushScene<VLUiScenePost>()) box->setParent(this);
     }));
 }
 
