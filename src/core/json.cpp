@@ -2,6 +2,8 @@
 
 #include "core/encoded_files.h"
 
+#include <exception>
+
 void JsonReader::readJson(const std::string& fileName, JsonDocument& document) {
     Bytes bytes;
     vell_util::readEncodedFileOrDefaultFile(fileName, "c_jdx", "json", bytes);
@@ -9,8 +11,11 @@ void JsonReader::readJson(const std::string& fileName, JsonDocument& document) {
 }
 
 void BaseLoader::readValues(const Json& array, const ValueCallback& callback) {
-    for (const Json& element : array.elements()) {
-        callback(element);
+    try {
+        for (const Json& element : array.elements()) callback(element);
+    } catch (const std::exception&) {
+        // A loader's caller learns only that loading failed, whichever row or library was at fault.
+        throw std::exception();
     }
 }
 

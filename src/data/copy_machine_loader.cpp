@@ -8,7 +8,7 @@ CopyMachineLoader::CopyMachineLoader() {
 }
 
 void CopyMachineLoader::loadCopyMachines() {
-    parseCopyMachine(table::File("_copy_machin").rows());
+    parseCopyMachine(table::File("_copy_machin.json").rows());
 }
 
 void CopyMachineLoader::parseCopyMachine(const Json& rows) {
@@ -16,7 +16,7 @@ void CopyMachineLoader::parseCopyMachine(const Json& rows) {
 }
 
 void CopyMachineLoader::loadCopyMachineUpgrades() {
-    parseCopyMachineUpgrade(table::File("_copy_machin_upgrade").rows());
+    parseCopyMachineUpgrade(table::File("_copy_machin_upgrade.json").rows());
 }
 
 void CopyMachineLoader::parseCopyMachineUpgrade(const Json& rows) {

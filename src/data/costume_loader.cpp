@@ -7,7 +7,7 @@ CostumeLoader::CostumeLoader() {
 }
 
 void CostumeLoader::loadDogData() {
-    parseDogData(table::File("_costume").rows());
+    parseDogData(table::File("_costume.json").rows());
 }
 
 void CostumeLoader::parseDogData(const Json& rows) {

@@ -7,7 +7,7 @@ CouponLoader::CouponLoader() {
 }
 
 void CouponLoader::loadDogData() {
-    parseDogData(table::File("_coupon").rows());
+    parseDogData(table::File("_coupon.json").rows());
 }
 
 void CouponLoader::parseDogData(const Json& rows) {

@@ -7,7 +7,7 @@ DigLoader::DigLoader() {
 }
 
 void DigLoader::loadDogData() {
-    parseDogData(table::File("_digging").rows());
+    parseDogData(table::File("_digging.json").rows());
 }
 
 void DigLoader::parseDogData(const Json& rows) {

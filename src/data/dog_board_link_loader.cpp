@@ -7,7 +7,7 @@ DogBoardLinkLoader::DogBoardLinkLoader() {
 }
 
 void DogBoardLinkLoader::loadDogBoardLinkData() {
-    parseDogBoardLinkData(table::File("_dogboard_link").rows());
+    parseDogBoardLinkData(table::File("_dogboard_link.json").rows());
 }
 
 void DogBoardLinkLoader::parseDogBoardLinkData(const Json& rows) {

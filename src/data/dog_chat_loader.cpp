@@ -7,7 +7,7 @@ DogChatLoader::DogChatLoader() {
 }
 
 void DogChatLoader::loadDogData() {
-    parseDogData(table::File("_dogchat").rows());
+    parseDogData(table::File("_dogchat.json").rows());
 }
 
 void DogChatLoader::parseDogData(const Json& rows) {

@@ -7,7 +7,7 @@ DogLoader::DogLoader() {
 }
 
 void DogLoader::loadDogData() {
-    parseDogData(table::File("_dog").rows());
+    parseDogData(table::File("_dog.json").rows());
 }
 
 void DogLoader::parseDogData(const Json& rows) {

@@ -9,7 +9,7 @@ EpisodeLoader::EpisodeLoader() {
 }
 
 void EpisodeLoader::loadEpisodeData() {
-    parseEpisodeData(table::File("_episode").rows());
+    parseEpisodeData(table::File("_episode.json").rows());
 }
 
 void EpisodeLoader::parseEpisodeData(const Json& rows) {

@@ -7,7 +7,7 @@ FacebookShareLoader::FacebookShareLoader() {
 }
 
 void FacebookShareLoader::loadDogData() {
-    parseDogData(table::File("_share").rows());
+    parseDogData(table::File("_share.json").rows());
 }
 
 void FacebookShareLoader::parseDogData(const Json& rows) {

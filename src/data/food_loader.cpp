@@ -7,7 +7,7 @@ FoodLoader::FoodLoader() {
 }
 
 void FoodLoader::loadDogData() {
-    parseDogData(table::File("_item_foodinfo").rows());
+    parseDogData(table::File("_item_foodinfo.json").rows());
 }
 
 void FoodLoader::parseDogData(const Json& rows) {

@@ -7,7 +7,7 @@ HotelUpgradeLoader::HotelUpgradeLoader() {
 }
 
 void HotelUpgradeLoader::loadHotelUpgradeData() {
-    parseHotelUpgradeData(table::File("_hotel_upgrade").rows());
+    parseHotelUpgradeData(table::File("_hotel_upgrade.json").rows());
 }
 
 void HotelUpgradeLoader::parseHotelUpgradeData(const Json& rows) {

@@ -7,7 +7,7 @@ InAppLoader::InAppLoader() {
 }
 
 void InAppLoader::loadDogData() {
-    parseDogData(table::File("_store").rows());
+    parseDogData(table::File("_store.json").rows());
 }
 
 void InAppLoader::parseDogData(const Json& rows) {

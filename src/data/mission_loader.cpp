@@ -9,7 +9,7 @@ MissionLoader::MissionLoader() {
 }
 
 void MissionLoader::loadMissionInfoData() {
-    parseMissionInfoData(table::File("_mission_info").rows());
+    parseMissionInfoData(table::File("_mission_info.json").rows());
 }
 
 void MissionLoader::parseMissionInfoData(const Json& rows) {
@@ -17,7 +17,7 @@ void MissionLoader::parseMissionInfoData(const Json& rows) {
 }
 
 void MissionLoader::loadMissionData() {
-    parseMissionData(table::File("_mission_data").rows());
+    parseMissionData(table::File("_mission_data.json").rows());
 }
 
 void MissionLoader::parseMissionData(const Json& rows) {

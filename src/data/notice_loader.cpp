@@ -7,7 +7,7 @@ NoticeLoader::NoticeLoader() {
 }
 
 void NoticeLoader::loadDogData() {
-    parseDogData(table::File("_notice").rows());
+    parseDogData(table::File("_notice.json").rows());
 }
 
 void NoticeLoader::parseDogData(const Json& rows) {

@@ -7,7 +7,7 @@ QuestLoader::QuestLoader() {
 }
 
 void QuestLoader::loadQuestData() {
-    parseQuestData(table::File("_quest_list").rows());
+    parseQuestData(table::File("_quest_list.json").rows());
 }
 
 void QuestLoader::parseQuestData(const Json& rows) {

@@ -7,7 +7,7 @@ SnsTextLoader::SnsTextLoader() {
 }
 
 void SnsTextLoader::loadDogData() {
-    parseDogData(table::File("_snstext").rows());
+    parseDogData(table::File("_snstext.json").rows());
 }
 
 void SnsTextLoader::parseDogData(const Json& rows) {

@@ -7,7 +7,7 @@ StarLoader::StarLoader() {
 }
 
 void StarLoader::loadDogData() {
-    parseDogData(table::File("_star_text").rows());
+    parseDogData(table::File("_star_text.json").rows());
 }
 
 void StarLoader::parseDogData(const Json& rows) {

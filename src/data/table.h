@@ -5,8 +5,9 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <utility>
+#include <type_traits>
 
+#include "core/files.h"
 #include "core/json.h"
 #include "core/random.h"
 #include "data/bundle.h"
@@ -15,18 +16,18 @@
 /// A lookup answers the first match in the table's order, or null.
 namespace table {
 
-/// The file of one table, parsed: "_dog" reads "_dog.json".
+/// The file of one table, parsed.
 class File {
 public:
-    explicit File(std::string name) : name_(std::move(name)) {
-        JsonReader::getInstance()->readJson(name_ + ".json", document_);
+    explicit File(const std::string& fileName) : tableName_(vell_util::getBaseName(fileName)) {
+        JsonReader::getInstance()->readJson(fileName, document_);
     }
 
-    /// The root member that bears the table's name; null when the file is missing or broken. Lives as long as this.
-    const Json& rows() const { return document_[name_]; }
+    /// The root member "_dog" of "_dog.json"; null when the file is missing or broken. Lives as long as this.
+    const Json& rows() const { return document_[tableName_]; }
 
 private:
-    std::string name_;
+    std::string tableName_;
     JsonDocument document_;
 };
 

@@ -24,7 +24,7 @@ TextLoader::TextLoader() {
 
 void TextLoader::parseTexts() {
     texts_.clear();
-    const table::File file("_texts");
+    const table::File file("_texts.json");
     int position = 0;
     for (const Json& row : file.rows().elements()) {
         RowReader reader(row);
@@ -43,7 +43,7 @@ void TextLoader::parseTexts() {
 
 void TextLoader::parseNetworkErrorTexts() {
     networkErrors_.clear();
-    const table::File file("_network_error_texts");
+    const table::File file("_network_error_texts.json");
     int position = 0;
     for (const Json& row : file.rows().elements()) {
         RowReader reader(row);

@@ -7,7 +7,7 @@ UniqueDogLoader::UniqueDogLoader() {
 }
 
 void UniqueDogLoader::loadUniqueDogData() {
-    parseUniqueDogData(table::File("_unique_dog").rows());
+    parseUniqueDogData(table::File("_unique_dog.json").rows());
 }
 
 void UniqueDogLoader::parseUniqueDogData(const Json& rows) {

@@ -7,7 +7,7 @@ UniqueDogOpenLoader::UniqueDogOpenLoader() {
 }
 
 void UniqueDogOpenLoader::loadUniqueDogOpenData() {
-    parseUniqueDogOpenData(table::File("_unique_dog_open").rows());
+    parseUniqueDogOpenData(table::File("_unique_dog_open.json").rows());
 }
 
 void UniqueDogOpenLoader::parseUniqueDogOpenData(const Json& rows) {

@@ -7,7 +7,7 @@ UniqueDogSkillLevelUpLoader::UniqueDogSkillLevelUpLoader() {
 }
 
 void UniqueDogSkillLevelUpLoader::loadUniqueDogSkillLevelUpData() {
-    parseUniqueDogSkillLevelUpData(table::File("_unique_dog_skill_levelup").rows());
+    parseUniqueDogSkillLevelUpData(table::File("_unique_dog_skill_levelup.json").rows());
 }
 
 void UniqueDogSkillLevelUpLoader::parseUniqueDogSkillLevelUpData(const Json& rows) {

@@ -10,7 +10,7 @@ UniqueDogSkillLoader::UniqueDogSkillLoader() {
 }
 
 void UniqueDogSkillLoader::loadUniqueDogSkillData() {
-    parseUniqueDogSkillData(table::File("_unique_dog_skill").rows());
+    parseUniqueDogSkillData(table::File("_unique_dog_skill.json").rows());
 }
 
 void UniqueDogSkillLoader::parseUniqueDogSkillData(const Json& rows) {

@@ -7,7 +7,7 @@ UniqueDogTakeConditionLoader::UniqueDogTakeConditionLoader() {
 }
 
 void UniqueDogTakeConditionLoader::loadUniqueDogTakeConditionData() {
-    parseUniqueDogTakeConditionData(table::File("_unique_dog_take_condition").rows());
+    parseUniqueDogTakeConditionData(table::File("_unique_dog_take_condition.json").rows());
 }
 
 void UniqueDogTakeConditionLoader::parseUniqueDogTakeConditionData(const Json& rows) {

@@ -82,6 +82,6 @@ std::optional<Kind> UpgradeTables<Kind>::getTypeToString(std::string_view name) 
 template class UpgradeTables<UpgradeType>;
 template class UpgradeTables<StrollUpgradeType>;
 
-UpgradeLoader::UpgradeLoader() : UpgradeTables("_item_info", "_item_upgrade") {}
+UpgradeLoader::UpgradeLoader() : UpgradeTables("_item_info.json", "_item_upgrade.json") {}
 
-StrollUpgradeLoader::StrollUpgradeLoader() : UpgradeTables("_item_info2", "_item_upgrade2") {}
+StrollUpgradeLoader::StrollUpgradeLoader() : UpgradeTables("_item_info2.json", "_item_upgrade2.json") {}

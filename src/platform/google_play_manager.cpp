@@ -111,10 +111,6 @@ bool GooglePlayManager::isAuth() {
     return state().game_services_ && services().IsAuthorized();
 }
 
-bool GooglePlayManager::isAuthInProgress() {
-    return state().is_auth_in_progress_;
-}
-
 void GooglePlayManager::BeginUserInitiatedSignIn() {
     logLine("call BeginUserInitiatedSignIn");
     if (isAuth()) {

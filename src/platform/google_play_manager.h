@@ -23,7 +23,6 @@ public:
     /// Null before InitServices.
     static gpg::GameServices* GetGameServices();
     static bool isAuth();
-    static bool isAuthInProgress();
 
     // These take effect on a later frame.
     static void BeginUserInitiatedSignIn();

@@ -24,8 +24,8 @@ const std::map<ClientPlatformType, std::string> kPlatformNames{
 };
 
 struct PlatformRequests : Singleton<PlatformRequests> {
-    PendingRequest<bool> album;
-    PendingRequest<bool> permission;
+    PendingRequest<bool> _callback;       ///< Of saveFileToAlbum.
+    PendingRequest<bool> _checkCallback;  ///< Of checkPermission.
 };
 
 }  // namespace
@@ -77,21 +77,21 @@ bool copyToClipboard(const std::string& text) {
 }
 
 void saveFileToAlbum(const std::string& fileName, const std::string& albumName, std::function<void(bool)> callback) {
-    if (PlatformRequests::getInstance()->album.begin(std::move(callback), false)) {
+    if (PlatformRequests::getInstance()->_callback.begin(std::move(callback), false)) {
         callJniVoidMethod(kPlatform, "saveFileToAlbum", engine::getWritablePath() + fileName, albumName);
     }
 }
 
 void checkPermission(int kind, std::function<void(bool)> callback) {
-    if (PlatformRequests::getInstance()->permission.begin(std::move(callback), false)) {
+    if (PlatformRequests::getInstance()->_checkCallback.begin(std::move(callback), false)) {
         callJniVoidMethod(kPlatform, "checkPermission", kind);
     }
 }
 
 void endSaveFileToAlbum(bool ok) {
-    PlatformRequests::getInstance()->album.finish(ok);
+    PlatformRequests::getInstance()->_callback.finish(ok);
 }
 
 void endCheckPermission(bool granted) {
-    PlatformRequests::getInstance()->permission.finish(granted);
+    PlatformRequests::getInstance()->_checkCallback.finish(granted);
 }
