@@ -13,28 +13,6 @@ namespace {
 
 constexpr float kPauseAfterReplySeconds = 1;
 
-void pushLogGroupBaseData(Json& group) {
-    auto* wallet = GameMoneyController::getInstance();
-    group.set("ClientVersion", RuleHooks::getInstance()->clientVersionName());
-    group.set("UserAccountID", RuleHooks::getInstance()->userId());
-    group.set("PlayTime", CommonProgress::getInstance()->getPlayTime());
-    group.set("HaveBone", wallet->getCurrentValue(money::kBones));
-    group.set("HaveShit", wallet->getCurrentValue(money::kPoop));
-    group.set("TotalUseBone", wallet->getCurrentValue(money::kBonesSpent));
-    group.set("TotalUseShit", wallet->getCurrentValue(money::kPoopSpent));
-    group.set("MaxDogLevel", DogManager::getInstance()->getMaxLevel());
-}
-
-/// The event's own member, then the level of every upgrade but the two video items.
-Json withUpgradeLevels(const std::string& key, const std::string& value) {
-    Json data = Json::object({{key, value}});
-    for (const auto& [keycode, info] : UpgradeLoader::getInstance()->getUpgradeInfoBundles()) {
-        if (info->Type <= UpgradeType::aditem2) continue;
-        data.set("Upgrade_" + keycode, UpgradeProgress::getInstance()->getLevel(info->Type));
-    }
-    return data;
-}
-
 }  // namespace
 
 void LogProgress::addLogByLogIn(const std::string& dateTime) {
@@ -62,13 +40,24 @@ void LogProgress::addLogByCopyMachine(const std::string& source, const std::stri
     addAction("CopyMachine", withUpgradeLevels("CopyMachine", text));
 }
 
+/// The event's own member, then the level of every upgrade but the two video items.
+Json LogProgress::withUpgradeLevels(const std::string& key, const std::string& text) {
+    Json data = Json::object({{key, text}});
+    for (const auto& [keycode, info] : UpgradeLoader::getInstance()->getUpgradeInfoBundles()) {
+        if (info->Type <= UpgradeType::aditem2) continue;
+        addCurrentLogMemberByInt64("Upgrade_" + keycode, UpgradeProgress::getInstance()->getLevel(info->Type), data);
+    }
+    return data;
+}
+
 void LogProgress::addAction(const std::string& type, Json data) {
     Json group;
     Json list;
     startLogGroupInput(group, list);
-    Json& entry = list.push(Json::object());
+    Json entry = Json::object();
     addActionLogBaseData(entry, type);
-    entry.set("Data", std::move(data));
+    addCurrentLogMemberByValue("Data", std::move(data), entry);
+    addCurrentLogMemberWithArray(std::move(entry), list);
     endLogGroupInput(std::move(group), std::move(list));
 }
 
@@ -78,15 +67,48 @@ void LogProgress::startLogGroupInput(Json& group, Json& list) {
     list = Json::array();
 }
 
+void LogProgress::pushLogGroupBaseData(Json& group) {
+    auto* wallet = GameMoneyController::getInstance();
+    addCurrentLogMemberByString("ClientVersion", RuleHooks::getInstance()->clientVersionName(), group);
+    addCurrentLogMemberByInt64("UserAccountID", RuleHooks::getInstance()->userId(), group);
+    addCurrentLogMemberByInt64("PlayTime", CommonProgress::getInstance()->getPlayTime(), group);
+    addCurrentLogMemberByInt64("HaveBone", wallet->getCurrentValue(money::kBones), group);
+    addCurrentLogMemberByInt64("HaveShit", wallet->getCurrentValue(money::kPoop), group);
+    addCurrentLogMemberByInt64("TotalUseBone", wallet->getCurrentValue(money::kBonesSpent), group);
+    addCurrentLogMemberByInt64("TotalUseShit", wallet->getCurrentValue(money::kPoopSpent), group);
+    addCurrentLogMemberByInt64("MaxDogLevel", DogManager::getInstance()->getMaxLevel(), group);
+}
+
 void LogProgress::addActionLogBaseData(Json& entry, const std::string& type) {
-    entry.set("Category", "action");
-    entry.set("Type", type);
+    addCurrentLogMemberByString("Category", "action", entry);
+    addCurrentLogMemberByString("Type", type, entry);
 }
 
 void LogProgress::endLogGroupInput(Json group, Json list) {
-    group.set("List", std::move(list));
-    // The server takes an array of groups, and gets them one at a time.
-    sendQueue_.emplace_back(Json::array()).push(std::move(group));
+    addCurrentLogMemberByValue("List", std::move(list), group);
+    addCurrentLogMemberWithArray(std::move(group), currentLog_);
+    addCurrentLogBySendQueue();
+}
+
+void LogProgress::addCurrentLogBySendQueue() {
+    sendQueue_.push_back(std::move(currentLog_));
+    initCurrentLogArray();
+}
+
+void LogProgress::addCurrentLogMemberByString(const std::string& key, const std::string& text, Json& object) {
+    object.set(key, text);
+}
+
+void LogProgress::addCurrentLogMemberByInt64(const std::string& key, std::int64_t number, Json& object) {
+    object.set(key, number);
+}
+
+void LogProgress::addCurrentLogMemberByValue(const std::string& key, Json value, Json& object) {
+    object.set(key, std::move(value));
+}
+
+void LogProgress::addCurrentLogMemberWithArray(Json value, Json& array) {
+    array.push(std::move(value));
 }
 
 void LogProgress::addMoneyUseLog(const std::string& reason, const std::string& moneyId, std::int64_t amount) {

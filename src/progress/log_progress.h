@@ -10,6 +10,8 @@
 /// Tells the server what the player does. Nothing here is saved: what is unsent when the game ends is lost.
 class LogProgress : public Singleton<LogProgress> {
 public:
+    LogProgress() { initCurrentLogArray(); }
+
     /// An action log carries a snapshot of the player, and waits in a queue until the server has accepted it.
     void addLogByLogIn(const std::string& dateTime);
     void addLogByAdsView(const std::string& adName);
@@ -31,13 +33,26 @@ public:
 
     /// The building blocks of an action log: start a group, push entries onto its list, and end it to queue it.
     static void startLogGroupInput(Json& group, Json& list);
+    static void pushLogGroupBaseData(Json& group);
     static void addActionLogBaseData(Json& entry, const std::string& type);
     void endLogGroupInput(Json group, Json list);
 
+    /// Fill the objects and arrays of a group.
+    static void addCurrentLogMemberByString(const std::string& key, const std::string& text, Json& object);
+    static void addCurrentLogMemberByInt64(const std::string& key, std::int64_t number, Json& object);
+    static void addCurrentLogMemberByValue(const std::string& key, Json value, Json& object);
+    static void addCurrentLogMemberWithArray(Json value, Json& array);
+
+    /// The current log is the array of groups that will make up the next upload. Queueing it starts a new one.
+    void initCurrentLogArray() { currentLog_ = Json::array(); }
+    void addCurrentLogBySendQueue();
+
 private:
+    static Json withUpgradeLevels(const std::string& key, const std::string& text);
     void addAction(const std::string& type, Json data);
     void onReply(bool accepted);
 
+    Json currentLog_;
     std::deque<Json> sendQueue_;
     bool sending_ = false;
     float sendTimerSeconds_ = 0;

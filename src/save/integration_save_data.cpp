@@ -9,14 +9,24 @@ SaveDataType getTypeByName(const std::string& objectName) {
     return SaveDataType::None;
 }
 
+SaveDataType IntegrationSaveData::typeOf(const Json::Member& member) {
+    return isMisnamedStroll(member) ? SaveDataType::Stroll : getTypeByName(member.first);
+}
+
 void IntegrationSaveData::load() {
     std::map<SaveDataType, const Json*> objects;
-    for (const Json::Member& member : members()) {
-        objects[isMisnamedStroll(member) ? SaveDataType::Stroll : getTypeByName(member.first)] = &member.second;
-    }
+    for (const Json::Member& member : members()) objects[typeOf(member)] = &member.second;
     for (const SaveDataType type : integrationList) {
-        if (objects.contains(type)) createSaveByType(type)->loadByParent(*objects[type]);
+        if (!objects.contains(type)) continue;
+        const bool isEmptyStroll = type == SaveDataType::Stroll && objects[type]->size() == 0;
+        if (!isEmptyStroll) createSaveByType(type)->loadByParent(*objects[type]);
     }
+}
+
+void IntegrationSaveData::keepOnly(const std::set<SaveDataType>& types) {
+    Json::Object kept = members();
+    std::erase_if(kept, [&](const Json::Member& member) { return !types.contains(typeOf(member)); });
+    setRoot(Json::object(std::move(kept)));
 }
 
 void IntegrationSaveData::save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "save/tessel_save_data.h"
@@ -34,4 +35,10 @@ public:
     void save() override;
     void loadByParent(const Json&) override {}
     void saveByParent(Json&) const override {}
+
+    /// Drops the objects of all other kinds, so that a load leaves those alone.
+    void keepOnly(const std::set<SaveDataType>& types);
+
+private:
+    static SaveDataType typeOf(const Json::Member& member);
 };

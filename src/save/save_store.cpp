@@ -89,6 +89,7 @@ void load(SaveDataType type) {
 }
 
 void loadFromFile(const std::string& fileName, SaveDataType type) {
+    if (!createSaveByType(type)) return;
     printAndroidLog("############################# loadFromFile start");
     printAndroidLog(fileName);
     state().writtenTexts.erase(fileName);
@@ -103,6 +104,8 @@ void loadFromFile(const std::string& fileName, SaveDataType type) {
 }
 
 void loadFromFileBackup(SaveDataType type) {
+    const auto record = createSaveByType(type);
+    if (!record) return;
     const std::string fileName = getSaveFileName(getBackUpType(type));
     printAndroidLog("############################# loadFromFileBackup start");
     printAndroidLog(fileName);
@@ -115,8 +118,8 @@ void loadFromFileBackup(SaveDataType type) {
             break;
         case Outcome::Unparsable: printAndroidLog("###################### loadFromFileBackup load Fail!!   3"); break;
     }
-    createSaveByType(type)->initialize();
-    state().loadSuccess = false;
+    record->initialize();
+    state().unreadTypes.insert(type);
 }
 
 bool getBackUpSave() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// On until the start-up load has ended, so that defaults cannot overwrite files that are not read yet.
     bool saveLock = true;
 
-    /// Off once some kind had no readable file.
-    bool loadSuccess = true;
+    /// The kinds that had no readable file, and so hold their defaults.
+    std::set<SaveDataType> unreadTypes;
+
+    bool loadSuccess() const { return unreadTypes.empty(); }
 
     std::vector<SaveDataType> backUpTypeList;
 

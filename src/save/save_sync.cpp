@@ -1,5 +1,7 @@
 #include "save/save_sync.h"
 
+#include <optional>
+
 #include "account/account_service_manager.h"
 #include "account/flows.h"
 #include "core/log.h"
@@ -32,9 +34,42 @@ bool hasAccount() {
     return account().getUserID() != 0;
 }
 
+SaveStoreState& store() {
+    return *SaveStoreState::getInstance();
+}
+
+/// None for a text without a configuration record.
+std::optional<std::int64_t> playTimeIn(const std::string& serverText) {
+    const Json server = Json::parse(serverText);
+    if (!server.has("config")) return std::nullopt;
+    return ConfigurationSaveData::loadPlayTimeFromSaveData(server["config"]);
+}
+
+/// The device can only tell that it is ahead if it could read its own play time.
+bool isServerKnownToBeOlder(const std::string& serverText) {
+    if (store().unreadTypes.contains(SaveDataType::Configuration)) return false;
+    const auto serverPlayTime = playTimeIn(serverText);
+    return serverPlayTime && *serverPlayTime < CommonProgress::getInstance()->getPlayTime();
+}
+
+void applyToGameAndFiles(IntegrationSaveData& record) {
+    record.load();
+    store().saveLock = false;
+    saveAllClient();
+}
+
+/// An older save still beats the defaults, but not a file that loaded. False when it holds none of the lost kinds.
+bool restoreUnreadTypes(const std::string& serverText) {
+    IntegrationSaveData record;
+    record.parse(serverText);
+    record.keepOnly(store().unreadTypes);
+    applyToGameAndFiles(record);
+    return record.size() > 0;
+}
+
 void finishLoad(bool tookServerSave) {
     CommonProgress::getInstance()->setLoadServer(tookServerSave);
-    SaveStoreState::getInstance()->saveLock = false;
+    store().saveLock = false;
     CommonProgress::getInstance()->setLoadComplete(true);
 }
 
@@ -78,7 +113,7 @@ void saveAllServer() {
 
 void checkSaveDataFromServer() {
     // Until the start-up load has ended, the game holds defaults that must not reach the server either.
-    if (!hasAccount() || SaveStoreState::getInstance()->saveLock) return;
+    if (!hasAccount() || store().saveLock) return;
     DataSaveFlowManager::loadUserData([text = integrationSaveData()](const FlowResult& result) {
         if (result.code == ResultCode::kSuccess && segregationSaveDataCheck(account().getAccountUserSaveData())) {
             DataSaveFlowManager::saveUserData(text, {});
@@ -97,25 +132,21 @@ bool segregationSaveData(const std::string& serverText) {
     if (!hasAccount() || vell_util::isEmptyText(serverText)) return false;
     IntegrationSaveData record;
     record.parse(serverText);
-    record.load();
-    SaveStoreState::getInstance()->saveLock = false;
-    saveAllClient();
+    applyToGameAndFiles(record);
     return record.isObject();
 }
 
 bool segregationSaveDataCheck(const std::string& serverText) {
     if (vell_util::isEmptyText(serverText)) return true;
-    const Json server = Json::parse(serverText);
-    if (!server.has("config")) return false;
-    const std::int64_t serverPlayTime = ConfigurationSaveData::loadPlayTimeFromSaveData(server["config"]);
-    return CommonProgress::getInstance()->getPlayTime() >= serverPlayTime;
+    const auto serverPlayTime = playTimeIn(serverText);
+    return serverPlayTime && CommonProgress::getInstance()->getPlayTime() >= *serverPlayTime;
 }
 
 void checkLoad(bool localLoaded, bool serverReceived) {
     if (!serverReceived) return finishLoad(false);
     const std::string serverText = account().getAccountUserSaveData();
-    const bool localWins = localLoaded && segregationSaveDataCheck(serverText);
-    finishLoad(!localWins && segregationSaveData(serverText));
+    if (localLoaded && segregationSaveDataCheck(serverText)) return finishLoad(false);
+    finishLoad(isServerKnownToBeOlder(serverText) ? restoreUnreadTypes(serverText) : segregationSaveData(serverText));
 }
 
 void checkModifyLoad(bool modifiedReceived) {
@@ -124,15 +155,15 @@ void checkModifyLoad(bool modifiedReceived) {
 
 void loadAll() {
     printAndroidLog("############################# loadAll Start");
-    auto* store = SaveStoreState::getInstance();
     CommonProgress::getInstance()->setLoadBackUp(false);
-    store->loadSuccess = true;
+    store().unreadTypes.clear();
     for (const SaveDataType type : integrationList) load(type);
-    if (store->loadSuccess) printAndroidLog("############################# loadAll Success");
+    const bool localLoaded = store().loadSuccess();
+    if (localLoaded) printAndroidLog("############################# loadAll Success");
 
     if (hasAccount()) {
-        fetchModifiedSave(store->loadSuccess);
+        fetchModifiedSave(localLoaded);
     } else {
-        checkLoad(store->loadSuccess, false);
+        checkLoad(localLoaded, false);
     }
 }

@@ -28,6 +28,9 @@ bool segregationSaveData(const std::string& serverText);
 /// Whether the local game wins against the server's text.
 bool segregationSaveDataCheck(const std::string& serverText);
 
-/// End the start-up load, with the server's save or with the copy that its operators have modified.
+/// Ends the start-up load. The server's save replaces the local one if it is ahead or some file was unreadable;
+/// but a save that is known to be older only stands in for the unreadable files.
 void checkLoad(bool localLoaded, bool serverReceived);
+
+/// Ends the start-up load with the copy that the server's operators have modified, whatever its play time.
 void checkModifyLoad(bool modifiedReceived);

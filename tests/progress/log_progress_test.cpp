@@ -72,6 +72,7 @@ TEST_F(LogProgressTest, OneAtATimeWithAPauseAndARefusedOneAgain) {
     reply(true);
     step(20);
     EXPECT_THAT(sent, ElementsAre(HasSubstr("first"), HasSubstr("first"), HasSubstr("second")));
+    EXPECT_THAT(sent.back(), Not(HasSubstr("first"))) << "each upload holds one group";
 }
 
 }  // namespace

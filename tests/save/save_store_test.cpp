@@ -45,7 +45,7 @@ TEST_F(SaveStoreTest, AFirstStartGivesTheDefaults) {
     EXPECT_EQ(wallet().getCurrentValue(money::kFood), 5);
     EXPECT_EQ(UpgradeProgress::getInstance()->getDt(UpgradeType::aditem2), 300);
     EXPECT_EQ(StrollUpgradeProgress::getInstance()->getDt(StrollUpgradeType::aditem3), 300);
-    EXPECT_FALSE(SaveStoreState::getInstance()->loadSuccess || SaveStoreState::getInstance()->saveLock);
+    EXPECT_FALSE(SaveStoreState::getInstance()->loadSuccess() || SaveStoreState::getInstance()->saveLock);
     EXPECT_TRUE(CommonProgress::getInstance()->getLoadComplete());
 }
 

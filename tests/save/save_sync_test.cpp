@@ -50,6 +50,7 @@ protected:
         loadAll();
         CommonProgress::getInstance()->setPlayTime(100);
         wallet().setCurrentValue(money::kBones, kLocalBones);
+        addDogs({1});
         saveAllClient();
         restart();
     }
@@ -123,6 +124,53 @@ TEST_P(StartUpTest, EndsWithTheRightSideAndTheLockOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reconciliation, StartUpTest, ValuesIn(kStartUps), PrintToStringParamName());
+
+/// The device has a level-1 dog and has played for 100 seconds; the server's save has a level-2 dog.
+struct Loss {
+    const char* name;
+    const char* garbledFile;
+    int serverPlayTime;
+    int playTime;
+    int bones;
+    int dogLevel;
+    bool fromServer = true;
+};
+
+void PrintTo(const Loss& loss, std::ostream* out) {
+    *out << loss.name;
+}
+
+const Loss kLosses[] = {
+    {"OlderServerGivesOnlyTheLostDogs", "dog.sav.new", 99, 100, kLocalBones, 2},
+    {"OlderServerGivesOnlyTheLostMoney", "gamemoney.sav.new", 99, 100, kServerBones, 1},
+    {"OlderServerLacksTheLostRecord", "quest.sav.new", 99, 100, kLocalBones, 1, false},
+    {"ServerAsOldGivesAll", "dog.sav.new", 100, 100, kServerBones, 2},
+    {"LostPlayTimeTakesAll", "configuration.sav.new", 99, 99, kServerBones, 2},
+};
+
+class UnreadableFileTest : public SaveSyncTest, public WithParamInterface<Loss> {};
+
+TEST_P(UnreadableFileTest, CostsNoRecordThatIsKnownToBeNewer) {
+    const Loss& loss = GetParam();
+    writeLocalSaves();
+    dirs.putWritable(loss.garbledFile, "garbled");
+    Json onServer = Json::parse(saveText(loss.serverPlayTime, kServerBones));
+    onServer.set("dog", Json::parse(R"({"array": [{"Keycode": "dog02"}]})"));
+    logIn({kRefused, serverSave(onServer.toString())});
+    loadAll();
+    link->settle();
+    EXPECT_EQ(CommonProgress::getInstance()->getLoadServer(), loss.fromServer);
+
+    link.reset();
+    restart();
+    loadAll();
+    EXPECT_TRUE(SaveStoreState::getInstance()->loadSuccess()) << "the garbled file is written anew";
+    EXPECT_EQ(CommonProgress::getInstance()->getPlayTime(), loss.playTime);
+    EXPECT_EQ(wallet().getCurrentValue(money::kBones), loss.bones);
+    EXPECT_EQ(dogs().getMaxLevel(), loss.dogLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reconciliation, UnreadableFileTest, ValuesIn(kLosses), PrintToStringParamName());
 
 TEST_F(SaveSyncTest, AFullSaveIsUploadedUnlessTheServerIsAheadOrSilent) {
     writeLocalSaves();
