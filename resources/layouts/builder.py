@@ -5,6 +5,7 @@ from pathlib import Path
 
 from resource_build.assets import ResourceError
 
+from layouts import gallery
 from layouts.ui import actions
 from layouts.ui.expansion import expand
 from layouts.ui.scenes import Scene
@@ -14,7 +15,8 @@ FOLDER = Path(__file__).parent
 
 def build(assets):
     scenes = find_scenes()
-    assets.json("json/_ui_scene_list.json", {"_ui_scene_list": [scene.record for scene in scenes]})
+    _write_list(assets, "_ui_scene_list", [scene for scene in scenes if scene not in gallery.SCENES])
+    _write_list(assets, "_ui_gallery_list", gallery.SCENES)  # which only tests read
     assets.json("json/_ui_action_set.json", {"_ui_action_set": actions.set_records()})
     assets.json("json/_ui_action_data.json", {"_ui_action_data": actions.step_records()})
     for scene in scenes:
@@ -23,6 +25,10 @@ def build(assets):
             assets.json(f"json/{name}.json", {"_scene": records})
         for name, svg in expansion.pictures.items():
             assets.picture(name, svg)
+
+
+def _write_list(assets, name, scenes):
+    assets.json(f"json/{name}.json", {name: [scene.record for scene in scenes]})
 
 
 def find_scenes():

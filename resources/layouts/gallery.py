@@ -1,4 +1,7 @@
-"""Every object type and shared piece on two scenes that no player reaches: the model to copy, and the tests' ground."""
+"""Every object type and shared piece on two scenes: the model to copy, and the tests' ground.
+
+They are left out of the game's scene list, so no player can reach them.
+"""
 
 from art.kit import palette
 
@@ -73,3 +76,5 @@ POPUP = ui.popup("scene_gallery_popup", closes_on_outside_tap=True, children=[
         ui.button("name_button_right", "Accept", at=(120, -135)),
     ]),
 ])
+
+SCENES = [GALLERY, POPUP]

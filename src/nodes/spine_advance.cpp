@@ -9,7 +9,8 @@
 #include "nodes/spine_files.h"
 #include "nodes/vell_node.h"
 
-SpineAdvance* SpineAdvance::create(const std::string& skeletonPath, const std::string& atlasPath, engine::Vec2 position, float scale) {
+SpineAdvance* SpineAdvance::create(const std::string& skeletonPath, const std::string& atlasPath, engine::Vec2 position,
+                                   float scale) {
     auto atlas = loadSpineAtlas(atlasPath);
     SpineAdvance* spine = create(atlas ? loadSpineSkeleton(skeletonPath, *atlas, scale) : nullptr);
     if (!spine) return nullptr;
@@ -82,7 +83,8 @@ void SpineAdvance::setAtlasChange(const std::string& path) {
 
 void SpineAdvance::applyAtlasChange() {
     setAtlasChange(false);
-    getChangeAtlasPath().empty() ? disposeAtlas() : changeAtlas(getChangeAtlasPath());
+    if (getChangeAtlasPath().empty()) return disposeAtlas();
+    changeAtlas(getChangeAtlasPath());
 }
 
 void SpineAdvance::changeAtlas(const std::string& path) {

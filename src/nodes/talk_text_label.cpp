@@ -29,7 +29,8 @@ std::string tagName(const std::string& tag) {
 
 }  // namespace
 
-TalkTextLabel* TalkTextLabel::create(const std::string& text, float fontSize, float lineHeight, float lineWidth, float pageHeight) {
+TalkTextLabel* TalkTextLabel::create(const std::string& text, float fontSize, float lineHeight, float lineWidth,
+                                     float pageHeight) {
     return engine::create<TalkTextLabel>(text, fontSize, lineHeight, lineWidth, pageHeight);
 }
 
@@ -93,7 +94,11 @@ void TalkTextLabel::parseString(const std::string& text) {
     const std::string marked = vell_util::replaceString(text, "\n", "<return>");
     for (std::string_view rest = marked; !rest.empty();) {
         const std::string token(rest.substr(0, tokenLength(rest)));
-        isTag(token) ? changeLabelState(token) : createLabel(token);
+        if (isTag(token)) {
+            changeLabelState(token);
+        } else {
+            createLabel(token);
+        }
         rest.remove_prefix(token.size());
     }
     applyAnchor();
@@ -129,7 +134,8 @@ engine::Node* TalkTextLabel::addLetter(const std::string& letter) {
 
 void TalkTextLabel::setReturn() {
     const bool pageIsFull = pageHeight_ != 0 && pageHeight_ < pages_.back().size.height + lineHeight_;
-    pageIsFull ? setNextPage() : addNextLine();
+    if (pageIsFull) return setNextPage();
+    addNextLine();
 }
 
 void TalkTextLabel::setNextPage() {
@@ -160,5 +166,6 @@ void TalkTextLabel::applyAnchor() {
 }
 
 TextAdvance* TalkTextLabel::createLine() const {
-    return TextAdvance::create("", {.fontSize = static_cast<int>(fontSize_), .anchor = Anchor::LeftTop, .horizontal = engine::HAlign::Left});
+    return TextAdvance::create(
+        "", {.fontSize = static_cast<int>(fontSize_), .anchor = Anchor::LeftTop, .horizontal = engine::HAlign::Left});
 }

@@ -18,9 +18,8 @@ constexpr int kLevelDigitSpacing = -3;
 SpriteAdvance* createNumberRow(const VLUiObject& object, const char* sheet, std::int64_t number, int spacing,
                                const char* headPicture) {
     SpriteAdvance* row = SpriteAdvance::create();
-    if (number >= 0)
-        row->setImageNumber(sheet, number, {}, spacing, object.getObjectAnchor(), headPicture, "", engine::kWhite,
-                            true);
+    if (number < 0) return row;
+    row->setImageNumber(sheet, number, {}, spacing, object.getObjectAnchor(), headPicture, "", engine::kWhite, true);
     return row;
 }
 

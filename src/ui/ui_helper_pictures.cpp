@@ -32,7 +32,7 @@ constexpr const char* kStepLayer = "ImgB";
 constexpr const char* kPoseLayer = "ImgC";
 
 struct Layer {
-    const char* name;
+    std::string name;
     std::string path;
 };
 using Layers = std::vector<Layer>;

@@ -15,8 +15,9 @@ float lineHeightOf(const VLUiObjectData& data) {
 /// Moves each line across its page: by none of the room left for 0, by all of it for 1.
 void alignLines(const TalkTextLabel& label, float share) {
     for (const TalkTextPage& page : label.getPages()) {
-        for (TextAdvance* line : page.lines)
+        for (TextAdvance* line : page.lines) {
             line->setPositionX((page.size.width - line->getContentSize().width) * share);
+        }
     }
 }
 

@@ -1,7 +1,17 @@
 #pragma once
 
+#include "data/table.h"
 #include "support/ui_test.h"
 #include "ui/ui_loader.h"
+
+/// Adds the gallery's scenes to the game's own.
+class GalleryTest : public UiTest {
+protected:
+    GalleryTest() {
+        BaseLoader::readAndParse("_ui_gallery_list.json", "_ui_gallery_list",
+                                 [](const Json& records) { UiLoader::getInstance()->parseSceneData(records); });
+    }
+};
 
 /// Lists a scene from the members of its record and its objects, each given as JSON, for cases that no layout has.
 inline void defineScene(const std::string& keycode, const std::string& record = "{}",

@@ -7,8 +7,8 @@
 #include "model/dog_manager.h"
 #include "model/food.h"
 #include "nodes/dynamic_sprite_advance.h"
-#include "support/ui_test.h"
 #include "ui/content_common.h"
+#include "ui/inline_layout.h"
 #include "ui/simple_gauge.h"
 
 using engine::Size;
@@ -17,7 +17,7 @@ using Content = VLUiContentCommon;
 
 namespace {
 
-class UiHelpers : public UiTest {
+class UiHelpers : public GalleryTest {
 protected:
     /// The names of a picture's visible layers.
     std::string shownLayers(const std::string& picture) const {

@@ -6,13 +6,19 @@ namespace {
 const std::string kGallery = "scene_gallery";
 const std::string kPopup = "scene_gallery_popup";
 
-class UiManager : public UiTest {
+class UiManager : public GalleryTest {
 protected:
     UiManager() {
         for (const char* keycode : {"a", "b", "c"}) defineScene(keycode);
     }
 
+    /// Makes scenes of that keycode wait for `answer`.
+    void awaitAnswerFor(const std::string& keycode) {
+        manager.addSceneBeginNetworkFunction(keycode, [this](FlowCallback callback) { answer = callback; });
+    }
+
     VLUiManager& manager = uiManager();
+    FlowCallback answer;
 };
 
 class CountingPopup : public VLUiScene {
@@ -103,9 +109,8 @@ TEST_F(UiManager, ScenesAreRemovedFromTheMiddleLaterOrFromTheQueue) {
 }
 
 TEST_F(UiManager, ANetworkStartDecidesWhetherItsSceneOpens) {
-    FlowCallback answer;
     manager.addSceneClass<CountingPopup>();
-    manager.addSceneBeginNetworkFunction(kPopup, [&](FlowCallback callback) { answer = callback; });
+    awaitAnswerFor(kPopup);
     open(kGallery);
 
     tap("name_button_popup");
@@ -122,6 +127,37 @@ TEST_F(UiManager, ANetworkStartDecidesWhetherItsSceneOpens) {
     EXPECT_EQ(manager.getTopScene(), popup);
     EXPECT_EQ(popup->initializations, 1);
     EXPECT_TRUE(popup->hasNetworkData);
+}
+
+TEST_F(UiManager, APopThatHasBegunSparesASceneThatComesOnTopMeanwhile) {
+    open("a");
+    open(kPopup);
+    awaitAnswerFor("b");
+    manager.pushScene("b");
+    step();
+    manager.popScene();
+    step(2);
+    answer({});
+    ASSERT_EQ(stack(), "a " + kPopup + " b");
+    settle();
+    EXPECT_EQ(stack(), "a b");
+}
+
+TEST_F(UiManager, TheAnswerForADroppedSceneNeitherOpensNorDropsTheNext) {
+    awaitAnswerFor("b");
+    awaitAnswerFor("c");
+    for (const int code : {0, 1001}) {
+        manager.pushScene("b");
+        manager.pushScene("c");
+        step();
+        manager.popSceneOnce("b");
+        answer({.code = code, .message = ""});
+        step();
+        EXPECT_EQ(stack(), "");
+        answer({});
+        EXPECT_EQ(stack(), "c");
+        manager.popAllScene();
+    }
 }
 
 TEST_F(UiManager, AnOpaqueSceneHidesThoseBelowAndMusicComesFromTheHighestThatHasAny) {
@@ -192,6 +228,19 @@ TEST_F(UiManager, OnlyTheTopSceneIsTouchedAndATapBesideItsPanelClosesIt) {
     EXPECT_EQ(taps, 0);
     tap(button);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(UiManager, ATouchOutsideWhoseEndWasRefusedClosesNothingLater) {
+    const engine::Touch outside{0, {10, 10}};
+    open(kPopup);
+    manager.touchesBegan(outside);
+    manager.setTouchLock(true);
+    manager.touchesEnded(outside);
+    manager.touchesBegan(outside);
+    manager.setTouchLock(false);
+    manager.touchesEnded(outside);
+    settle();
+    EXPECT_EQ(stack(), kPopup);
 }
 
 TEST_F(UiManager, TouchesAreRefusedWhileTheUiIsBusy) {

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Gallery : public UiTest {
+class Gallery : public GalleryTest {
 protected:
     std::vector<UiRef> fill(int count) {
         const std::vector<UiRef> rows = gallery->makeRows("name_list", "name_row", count);
@@ -26,7 +26,7 @@ protected:
     std::vector<int> taken;
 };
 
-using UiScene = UiTest;
+using UiScene = GalleryTest;
 
 TEST_F(UiScene, EveryLayoutOpensAndClosesWithNothingMissingOrLeftBehind) {
     const int nodes = engine::Node::liveCount();
@@ -259,6 +259,27 @@ TEST_F(UiScene, ObjectsPlayTheirActionsAndTheSceneWaitsForTheLastToEnd) {
     scene->addObjectChild("late", VLUiObject::create(scene, {}));
     wait(0.5f);
     EXPECT_EQ(stack(), "");
+}
+
+TEST_F(UiScene, AnActionSetRepeatsItsStepsAndLightsItsOverlayUntilAStepWithoutOne) {
+    UiLoader::getInstance()->parseActionData(Json::parse(R"([
+        {"Name": "hop", "Xrange": 10, "ScreenOjbect": 1},
+        {"Name": "home", "Xrange": 9999, "Yrange": 9999, "VisibleToggle": 1}])"));
+    UiLoader::getInstance()->parseActionSet(Json::parse(R"([
+        {"ID": "hops", "RepeatCount": 3, "ValueX": 5, "ValueY": -1, "Name1": "absent", "Time1": 9, "Name2": "hop",
+         "Time2": 0.1},
+        {"ID": "back", "Name1": "home", "Time1": 0.1}])"));
+    defineScene("s", "{}", R"([{"Type": "sprite", "KeyName": "o", "X": 100, "Y": 50, "BeginAction": "hops",
+                                "TouchBeginAction": "back"}])");
+    open("s");
+    EXPECT_FLOAT_EQ(object("o")->getPositionX(), 135);
+    EXPECT_TRUE(object("o")->getChildByName("screen_object"));
+
+    object("o")->setState(VLUiState::Pressed);
+    wait(0.2f);
+    EXPECT_EQ(object("o")->getPosition(), (Vec2{100, 50}));
+    EXPECT_FALSE(object("o")->isVisible());
+    EXPECT_FALSE(object("o")->getChildByName("screen_object"));
 }
 
 TEST_F(UiScene, AFocusGlidesToAnObjectWithTouchesLocked) {

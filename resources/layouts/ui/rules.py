@@ -44,8 +44,11 @@ def _check_tree(element, parent, path):
 
 
 @functools.cache
-def _text_keys():
-    return {key for file in TEXTS_FOLDER.rglob("*.json") for key in json.loads(file.read_text("utf-8"))}
+def _texts():
+    texts = {}
+    for file in TEXTS_FOLDER.rglob("*.json"):
+        texts |= json.loads(file.read_text("utf-8"))
+    return texts
 
 
 def _takes_touches(element):
@@ -102,9 +105,10 @@ def _touches(element, _parent):
 
 
 def _content(element, _parent):
-    if TEXT_KEY.fullmatch(element["Text"]) and element["Text"] not in _text_keys():
+    if TEXT_KEY.fullmatch(element["Text"]) and element["Text"] not in _texts():
         yield f'no file of resources/texts has the key "{element["Text"]}"'
-    if element["Type"] == "text" and COLOR_TAG.search(element["Text"]):
+    shown = _texts().get(element["Text"], element["Text"])
+    if element["Type"] == "text" and COLOR_TAG.search(shown):
         yield "colour tags work only in a rich_text"
     if element["Type"] == "dynamicsprite" and element["Anchor"] not in ("left", "right", "bottom"):
         yield "a bar must be anchored at the end from which it fills"
