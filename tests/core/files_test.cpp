@@ -157,6 +157,14 @@ TEST_F(Files, TheEncipheredCopyWinsUnlessItIsDamaged) {
     EXPECT_EQ(loaded(), "plain");
 }
 
+TEST(BaseLoader, ReadsElementsInOrderUntilOneFails) {
+    std::string seen;
+    const auto take = [&](const Json& element) { seen += std::to_string(std::stoi(element.asString())); };
+    BaseLoader::readValues(Json(), take);
+    EXPECT_THROW(BaseLoader::readValues(Json::parse(R"(["1", "2", "x", "3"])"), take), std::exception);
+    EXPECT_EQ(seen, "12");
+}
+
 TEST(FileNames, SplitAtTheLastSeparator) {
     EXPECT_EQ(getBaseName("a.b.png"), "a.b");
     EXPECT_EQ(getExtensionName("a.b.png"), "png");

@@ -27,9 +27,9 @@ protected:
         engine::director().input().listen(show(engine::make<engine::Node>()), listener);
     }
 
-    static void signIn() {
+    static void startServices() {
+        destroyAllSingletons();
         GooglePlayManager::onActivityCreated({});
-        GooglePlayManager::BeginUserInitiatedSignIn();
         step(2);
     }
 
@@ -69,7 +69,7 @@ TEST_F(StandIns, AVideoSwallowsAllInputWhileItRuns) {
     EXPECT_THAT(transcript.take(), ElementsAre("touch", "key 6"));
 }
 
-TEST_F(StandIns, GameServicesIgnoreRequestsUntilThePlayerSignsIn) {
+TEST_F(StandIns, GameServicesIgnoreRequestsWhileThePlayerIsSignedOut) {
     const auto request = [] {
         GooglePlayManager::UnlockAchievement("digger");
         GooglePlayManager::ShowLeaderboards({});
@@ -77,22 +77,28 @@ TEST_F(StandIns, GameServicesIgnoreRequestsUntilThePlayerSignsIn) {
     };
     GooglePlayManager::BeginUserInitiatedSignIn();
     request();
-    GooglePlayManager::onActivityCreated({});
+    startServices();
+    GooglePlayManager::SignOut();
+    step();
+    startServices();
     request();
     EXPECT_FALSE(GooglePlayManager::isAuth());
     EXPECT_FALSE(gpg::PlayerRecord().isUnlocked("digger"));
     EXPECT_EQ(scene()->getChildCount(), 0);
+
+    GooglePlayManager::BeginUserInitiatedSignIn();
+    step();
+    request();
+    EXPECT_TRUE(gpg::PlayerRecord().isUnlocked("digger"));
 }
 
 TEST_F(StandIns, SignInAchievementsAndBestScoresSurviveARestart) {
-    signIn();
+    startServices();
     GooglePlayManager::UnlockAchievement("digger");
     GooglePlayManager::SubmitHighScore("merges", 50);
     GooglePlayManager::SubmitHighScore("merges", 20);
 
-    destroyAllSingletons();
-    GooglePlayManager::onActivityCreated({});
-    step(2);
+    startServices();
     EXPECT_NE(GooglePlayManager::getPlayerId(), "");
     EXPECT_TRUE(gpg::PlayerRecord().isUnlocked("digger"));
     EXPECT_EQ(gpg::PlayerRecord().score("merges"), 50);
@@ -104,7 +110,7 @@ TEST_F(StandIns, SignInAchievementsAndBestScoresSurviveARestart) {
 }
 
 TEST_F(StandIns, TheRecordSheetClosesOnATapOrTheBackKeyAndKeepsThemFromTheGame) {
-    signIn();
+    startServices();
     listenBeneath();
     GooglePlayManager::ShowAchievements(transcript.callback("achievements"));
     tap({320, 500});

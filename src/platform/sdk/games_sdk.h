@@ -96,7 +96,7 @@ public:
     using AuthStartedCallback = std::function<void(AuthOperation)>;
     using AuthFinishedCallback = std::function<void(AuthOperation, AuthStatus)>;
 
-    /// A player who was signed in when the game last ran is signed in again on the next frame.
+    /// Signs the player in on the next frame, unless they have signed out.
     GameServices(const AndroidPlatformConfiguration& configuration, AuthStartedCallback onStarted,
                  AuthFinishedCallback onFinished);
 

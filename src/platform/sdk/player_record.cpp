@@ -11,7 +11,8 @@ constexpr const char* kFileName = "game_services.json";
 }  // namespace
 
 bool PlayerRecord::isSignedIn() {
-    return content()["player"]["signedIn"].asBool();
+    // The game reports scores only while signed in, and there is no account to ask for, so a newcomer starts that way.
+    return content()["player"]["signedIn"].asBool(true);
 }
 
 void PlayerRecord::setSignedIn(bool signedIn) {
