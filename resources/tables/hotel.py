@@ -35,8 +35,8 @@ class Chain(NamedTuple):
 
 
 CHAINS = [
-    Chain("play_movie", "Intermission", "A video cuts this copy by a fifth.", "video", POOP, [2000], []),
-    Chain("copy_success", "Clean Glass", "Copies come out right more often.", "copy_luck", BONES,
+    Chain("play_movie", "Intermission", "A video saves 20% of the wait.", "video", POOP, [2000], []),
+    Chain("copy_success", "Clean Glass", "More copies come out right.", "copy_luck", BONES,
           range(0, BEST_SUCCESS_BONUS + 1, 100), [bones(level, minutes=6) for level in ramp(8, 36, 15)]),
     Chain("copy_tiem", "Warm Toner", "Every copy takes less time.", "copy_clock", FOOT_PRINTS,
           range(0, 3001, 200), [foot_prints(level, strolls=3) for level in ramp(8, 36, 15)]),

@@ -78,7 +78,7 @@ FIELD = [
 ]
 
 STROLL = [
-    Upgrade("aditem03", "aditem3", "Double Prints", "double_feet", "Watch a video to double a stroll."),
+    Upgrade("aditem03", "aditem3", "Double Prints", "double_feet", "A video doubles one stroll."),
     Upgrade("aditem04", "aditem4", "Free Golden Poop", "free_poop", "Watch a video for 4 golden poop."),
     Upgrade("item21", "walk_maxdog", "Extra Leash", "leash", "Take one more dog along.", FOOT_PRINTS, 3,
             foot_steps(range(4, 16), dog_levels=(5, 36), strolls=(1, 6))),
@@ -93,7 +93,7 @@ STROLL = [
     Upgrade("item26", "electrodog", "Electro Dog", "electro", "Catch him for extra time.", POOP, 0,
             poop_steps(range(3, 11), 15, 70)),
     # The value divides a period, so even the level at which no piper appears holds 1.
-    Upgrade("item27", "pipefiredog", "Piper Dog", "piper", "Catch her for a flurry of prints.", POOP, 1,
+    Upgrade("item27", "pipefiredog", "Piper Dog", "piper", "Catch her for faster prints.", POOP, 1,
             poop_steps(tenths(15, 50, 5), 15, 70)),
     Upgrade("item28", "walk_relax", "Dog Walker", "auto_stroll", "Finish a stroll with one tap.", POOP, 0, ((1, 80),)),
 ]

@@ -10,6 +10,7 @@
 #include "scenes/stroll/stroll_reward.h"
 #include "support/game_fixture.h"
 #include "support/rules_fixture.h"
+#include "platform/upltv_bridge.h"
 
 namespace {
 
@@ -202,6 +203,15 @@ TEST_F(StrollTest, AVideoThatPaysNothingFreesTheShop) {
     CommonProgress::getInstance()->setAdsViewSuccess(false);
     play("wait 3\n key back\n until scene_stroll");
     EXPECT_TRUE(VLUiSceneCostumeShop::isVideoDrawReady());
+}
+
+TEST_F(StrollTest, AVideoThatCannotStartDoesNotLockTheShop) {
+    openMenu("dresser");
+    play("tap name_menu_3\n until scene_costume_shop");
+    UpltvBridge::showRewardVideo("video");
+    ASSERT_FALSE(UpltvBridge::isRewardReady());
+    game().object("name_button_left").runCommandFunction();
+    EXPECT_FALSE(findScene<VLUiSceneCostumeShop>()->getIsShowAd());
 }
 
 TEST_F(StrollTest, ACostumeOfPiecesIsWornOnTheField) {

@@ -20,6 +20,7 @@ STATUS_AT = (126, -102)
 GAUGE = (500, 46)
 GAUGE_AT = (28, -176)
 BUTTONS_Y = -404
+MESSAGE_AT = (0, 104)  # a message rises from here to the foot of the stage, where it covers no words
 
 
 def _stage(inside="", glass=machine.LIT_GLASS):
@@ -91,4 +92,5 @@ COPY_MACHINE = ui.popup("scene_copy_machine_popup", [
         ui.button("name_button_center", "Close", at=(-130, BUTTONS_Y), colour="blue", hidden=True),
         ui.button("name_button_copycancel", "CopyMachine_Stop", at=(130, BUTTONS_Y), colour="red", hidden=True),
     ]),
+    ui.node("name_effect_parent2", at=MESSAGE_AT),
 ])

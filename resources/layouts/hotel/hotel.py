@@ -7,7 +7,7 @@ from art.kit.paint import Picture, greyed
 
 from layouts import ui
 from layouts.hotel.desk import desk
-from layouts.play.top_bar import COUNTER_Y, counter
+from layouts.play.top_bar import counters
 
 # Dogs keep 50 from each edge. That leaves y 335 to 715, out of the machine's reach of 140, so no mere tap loads it.
 FIELD = (640, 480)
@@ -38,15 +38,6 @@ def _machine():
     ])
 
 
-def _counters():
-    return [
-        counter("name_dog_money1", icons.icon("puppy", 58), 112, at=(78, COUNTER_Y)),
-        counter("name_dog_money2", "gamemoney/gamemoney03", 204, at=(256, COUNTER_Y)),
-        counter("name_dog_money3", "gamemoney/gamemoney04", 118, at=(437, COUNTER_Y)),
-        counter("name_dog_money4", icons.icon("hotel", 54), 118, at=(574, COUNTER_Y)),
-    ]
-
-
 def _menu():
     spent = Picture(*BUTTON, greyed(widgets.icon_button(*BUTTON, "key", caption=24).drawing))
     extend_at = (158, MENU_Y)
@@ -67,5 +58,5 @@ HOTEL = ui.scene("scene_hotel", [
     ui.node("name_field", size=FIELD, screen="left_bottom", at=(FIELD[0] / 2, FIELD_MIDDLE_Y)),
     ui.node("name_dog_parent"),
     ui.node("name_effect_parent"),
-    ui.node(screen="left_bottom", children=[_counters(), _menu(), desk()]),
+    ui.node(screen="left_bottom", children=[counters(icons.icon("hotel", 54)), _menu(), desk()]),
 ])

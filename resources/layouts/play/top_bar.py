@@ -31,6 +31,16 @@ def counter(name, picture, width, **options):
     ])
 
 
+def counters(last_picture):
+    """The yard's dogs, the bones, the poop, and a fourth that the yard and the hotel each fill in their own way."""
+    return [
+        counter("name_dog_money1", icons.icon("puppy", 58), 112, at=(78, COUNTER_Y)),
+        counter("name_dog_money2", "gamemoney/gamemoney03", 204, at=(256, COUNTER_Y)),
+        counter("name_dog_money3", "gamemoney/gamemoney04", 118, at=(437, COUNTER_Y)),
+        counter("name_dog_money4", last_picture, 118, at=(574, COUNTER_Y)),
+    ]
+
+
 def header():
     """The counters over the ticker. Code sets the notices' size and start; a scale and an offset fit them in."""
     return ui.node("name_notice_parent", screen="left_bottom", children=ui.node("name_bigpicture_parent_1", [
@@ -38,10 +48,7 @@ def header():
         ui.box((640, 3), c.INK, at=(320, HEADER_BOTTOM + 1)),
         ui.node("name_notice_bg", at=(365, TICKER_Y + 1), scale=0.8),
         ui.sprite(plank(60), at=(320, 1106), flip_y=True),
-        counter("name_dog_money1", icons.icon("puppy", 58), 112, at=(78, COUNTER_Y)),
-        counter("name_dog_money2", "gamemoney/gamemoney03", 204, at=(256, COUNTER_Y)),
-        counter("name_dog_money3", "gamemoney/gamemoney04", 118, at=(437, COUNTER_Y)),
-        counter("name_dog_money4", "gamemoney/gamemoney07", 118, at=(574, COUNTER_Y)),
+        counters("gamemoney/gamemoney07"),
     ]))
 
 

@@ -14,8 +14,10 @@ from layouts.stroll.side_screen import side_screen
 
 PICTURE_AT = (0, 164)
 CELL = (118, 110)
-LIST = (590, 340)
-LIST_AT = (0, -246)
+LIST = (590, 396)  # ends in the middle of a row, to show that it scrolls
+LIST_SCALE = 0.92
+LIST_AT = (0, -224)
+WELL = (552, 372)
 STATE_AT = (0, -140)
 
 
@@ -31,7 +33,8 @@ def _pager():
 
 def _banners():
     never_shown = [ui.node(name) for name in ("name_set_price", "name_buy_button", "name_recovery")]
-    return ui.node("name_set_parent", [ui.sprite(name="name_set_bg"), _pager(), never_shown], at=PICTURE_AT)
+    hint = ui.pill((320, 38), ui.text("Costume_Hint", at=(0, 1), size=22, colour=c.WHITE, width=296), at=(0, -186))
+    return ui.node("name_set_parent", [ui.sprite(name="name_set_bg"), _pager(), hint, never_shown], at=PICTURE_AT)
 
 
 def _plate(width, children):
@@ -73,15 +76,18 @@ def _fitting_room():
 def _dog_list():
     card = (CELL[0] - 12, CELL[1] - 10)
     portrait = ui.sprite(name="name_portrait", at=(0, 2), scale=0.8)
-    cell = ui.row("name_dog_icon", CELL, ui.picture_button("name_button", widgets.row(*card), children=portrait))
+    level = ui.sprite(widgets.badge(40, 30, "pink"), at=(33, -34), children=[
+        ui.caption(name="name_level", at=(0, 1), size=20, outline_width=2, width=34),
+    ])
+    button = ui.picture_button("name_button", widgets.row(*card), children=[portrait, level])
+    cell = ui.row("name_dog_icon", CELL, button)
     halo = ui.sprite(Picture(*CELL, flat(box(0, 0, *CELL, 24), c.BERRY)), name="name_dog_select", hidden=True)
-    cells = ui.scroll_list("name_dog_scrollview", LIST, cell, columns=5, at=LIST_AT)
-    return replace(cells, children=[halo, *cells.children])
+    cells = ui.scroll_list("name_dog_scrollview", LIST, cell, columns=5)
+    return ui.node(at=LIST_AT, scale=LIST_SCALE, children=replace(cells, children=[halo, *cells.children]))
 
 
 ROOM = side_screen("scene_stroll_costume", "name_menu_2", "Stroll_Costumes", "pink", [
-    ui.text("Costume_Hint", at=(0, -50), size=23, colour=c.BROWN, width=540),
-    ui.well((LIST[0] + 2, LIST[1] + 6), at=LIST_AT),
+    ui.well(WELL, at=LIST_AT),
     _dog_list(),
     _banners(),
     _fitting_room(),

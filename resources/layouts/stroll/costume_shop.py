@@ -30,7 +30,7 @@ def _draw_button(name, x, faces):
     return ui.pressable(name, BUTTON, [faces, heading], at=(x, BUTTONS_Y))
 
 
-def _price(key, **options):
+def _price(key="", **options):
     return ui.caption(key, at=(26, -16), size=30, width=110, **options)
 
 
@@ -49,7 +49,7 @@ def _poop_button():
     return _draw_button("name_button_right", 140, [
         ui.sprite(widgets.button(*BUTTON, "purple")),
         ui.sprite(POOP, at=(-30, -15), scale=0.84),
-        _price("CostumeShop_Price"),
+        _price(name="name_price"),
     ])
 
 

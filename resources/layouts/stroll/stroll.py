@@ -51,7 +51,7 @@ def _start_button():
 
 
 def _menu():
-    shop_mark = {"name_menu_3": ui.red_dot("name_menu3_reddot", at=(40, 44))}
+    shop_mark = {"name_menu_3": ui.red_dot("name_menu3_reddot", at=(32, 34), scale=0.85)}
     post_mark = ui.red_dot("name_option_reddot", at=(-20, 12), scale=0.7)
     return _screen("name_menu_parent", [
         _counters(),
@@ -71,16 +71,22 @@ def _finger():
     return ui.node("name_finger", [ui.sprite(ring, name="name_finger_effect"), ui.icon("paw", 40)], hidden=True)
 
 
+def _box_hints():
+    """Code sets them up to 300 from the middle, where the screen's sides would cut them, so they are drawn in a bit."""
+    hints = [ui.sprite(centred(112, 112, pickups.box_hint(colour), scale=scale), name=name, hidden=True)
+             for name, colour, scale in (("name_navi_1", c.YELLOW, 0.88), ("name_navi_2", c.WHITE, 0.8))]
+    x, y = ui.SCREEN[0] / 2, ui.SCREEN[1] / 2
+    return ui.node(at=(x, y), scale=0.92, children=ui.node(at=(-x, -y), children=hints))
+
+
 def _walk():
     clock = ui.sprite(widgets.badge(176, 68, "cream"), at=(112, HUD_Y), children=[
         ui.icon("clock", 72, at=(-70, 2)),
         ui.text(name="name_remain_time", at=(26, 1), size=40, width=108),
     ])
-    hints = [ui.sprite(centred(112, 112, pickups.box_hint(colour), scale=scale), name=name, hidden=True)
-             for name, colour, scale in (("name_navi_1", c.YELLOW, 0.8), ("name_navi_2", c.WHITE, 0.72))]
     return _screen("name_stroll_parent", hidden=True, children=[
         ui.node("name_dog_chat_parent"),
-        hints,
+        _box_hints(),
         _finger(),
         clock,
         counter("name_footprint_value", FOOT_PRINTS, 196, at=(324, HUD_Y)),

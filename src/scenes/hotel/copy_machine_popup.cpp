@@ -16,6 +16,7 @@
 #include "scenes/popups/reward_popup.h"
 #include "scenes/shared/burn_in.h"
 #include "ui/ui_manager.h"
+#include "scenes/shared/tick.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ void VLUiSceneCopyMachinePopup::setSelectDog(DogId id, const std::string& keycod
 void VLUiSceneCopyMachinePopup::update(float dt) {
     VLUiScene::update(dt);
     if (std::exchange(refreshPopup, false)) redraw();
-    if (CopyClocks::getInstance()->copyCheckTime.tick(dt) && isCopyRunning()) checkCopy();
+    const bool isCheckDue = tickOnTime(CopyClocks::getInstance()->copyCheckTime, CopyClocks::kCheckSeconds, dt);
+    if (isCheckDue && isCopyRunning()) checkCopy();
 }
 
 void VLUiSceneCopyMachinePopup::checkCopy() {

@@ -12,6 +12,10 @@ bool isCopyRunning() {
     return !CopyMachineProgress::getInstance()->getCopyDog().empty();
 }
 
+bool isCopyDone() {
+    return isCopyRunning() && CopyMachineProgress::getInstance()->getCopyRemainSecond() <= 0;
+}
+
 bool isCopyResultDue() {
     return isCopyRunning() && CopyMachineProgress::getInstance()->getCopyRemainSecond() < 0;
 }
@@ -31,11 +35,4 @@ std::string copyPictureOf(const std::string& dogKeycode) {
 
 void showCopyMessage(const VLUiScene& popup, const std::string& textKey) {
     UiHelper::runTextReaction(popup.ui("name_effect_parent2"), textOf(textKey), kNoticeColor);
-}
-
-bool SecondClock::tick(float dt) {
-    seconds_ += dt;
-    if (seconds_ <= 1) return false;
-    seconds_ -= 1;
-    return true;
 }

@@ -6,6 +6,8 @@
 #include "scenes/hotel/hotel_scene.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
+#include "scenes/shared/tick.h"
+#include "scenes/shared/dog_walker.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ void VLUiSceneHotel::walkDogs(float dt) {
             dog->setIsMove(false);
             continue;
         }
-        if (moveCheckTime.tick(dt)) walker.decide(*dog, dt);
+        if (tick(moveCheckTime, kWalkTickSeconds, dt)) walker.decide(*dog, dt);
         walker.walk(dog, dt);
     }
 }

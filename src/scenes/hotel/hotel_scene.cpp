@@ -3,10 +3,7 @@
 #include "core/random.h"
 #include "data/upgrade_loader.h"
 #include "model/dog_manager.h"
-#include "model/game_money.h"
 #include "model/money_ids.h"
-#include "model/saturate.h"
-#include "progress/copy_machine_progress.h"
 #include "progress/hotel_progress.h"
 #include "scenes/hotel/copy_machine_popup.h"
 #include "scenes/hotel/copy_result_popup.h"
@@ -19,14 +16,12 @@
 #include "scenes/shared/post_check.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
+#include "scenes/shared/tick.h"
+#include "scenes/shared/counters.h"
 
 namespace {
 
 constexpr engine::Color3B kGoodNewsColor{0, 255, 96};
-
-std::string occupancyText(int dogs, int capacity) {
-    return std::to_string(dogs) + "/" + std::to_string(capacity);
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ void VLUiSceneHotel::update(float dt) {
         redrawSelectDogList();
     }
     updateDogs(dt);
-    if (CopyClocks::getInstance()->machineLookTime.tick(dt)) drawCopyMachineButton();
+    if (tickOnTime(CopyClocks::getInstance()->machineLookTime, CopyClocks::kCheckSeconds, dt)) drawCopyMachineButton();
 }
 
 void VLUiSceneHotel::refresh() {
@@ -70,12 +65,9 @@ void VLUiSceneHotel::refresh() {
 void VLUiSceneHotel::redrawTopMoney() {
     const auto* dogs = DogManager::getInstance();
     const double yardCapacity = UpgradeLoader::getInstance()->getValue(UpgradeType::maxdog);
-    ui("name_dog_money1")
-        .text(occupancyText(dogs->getDogCount(), saturatedCast<int>(yardCapacity)))
-        .textColor(yardCapacity > dogs->getDogCount() ? kSuccessColor : kRefusalColor);
-    auto* wallet = GameMoneyController::getInstance();
-    ui("name_dog_money2").amount(wallet->getCurrentValue(money::kBones));
-    ui("name_dog_money3").amount(wallet->getCurrentValue(money::kPoop));
+    drawOccupancy(ui("name_dog_money1"), dogs->getDogCount(), yardCapacity);
+    drawBalance(ui("name_dog_money2"), money::kBones);
+    drawBalance(ui("name_dog_money3"), money::kPoop);
     ui("name_dog_money4").text(occupancyText(dogs->getHotelDogCount(), HotelProgress::getInstance()->getMaxHotelDog()));
 }
 
@@ -128,7 +120,7 @@ void VLUiSceneHotel::openCopyMachine(const Dog* dropped) {
 
 void VLUiSceneHotel::drawCopyMachineButton() {
     const bool isLoaded = isCopyRunning();
-    const bool isDone = isLoaded && CopyMachineProgress::getInstance()->getCopyRemainSecond() <= 0;
+    const bool isDone = isCopyDone();
     ui("name_copy_machine_spine").show(isDone);
     ui("name_copy_machine").show(isLoaded);
     ui("name_copy_machine_off").show(!isLoaded);

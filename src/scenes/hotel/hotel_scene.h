@@ -5,8 +5,8 @@
 
 #include "core/property.h"
 #include "progress/rule_hooks.h"
-#include "scenes/shared/dog_walker.h"
 #include "ui/ui_scene.h"
+#include "model/dog.h"
 
 class DogBundle;
 
@@ -73,7 +73,7 @@ private:
     UiRef dogParent;
     UiRef effectParent2;
     std::shared_ptr<Dog> touchDog;
-    WalkClock moveCheckTime;
+    float moveCheckTime = 0;
     bool isDogDrawn = false;
     bool isCopyDoneSound = false;
     bool isSelectMode_ = false;

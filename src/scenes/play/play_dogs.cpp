@@ -9,6 +9,7 @@
 #include "scenes/play/play_scene.h"
 #include "scenes/shared/skill_effects.h"
 #include "ui/ui_helper.h"
+#include "scenes/shared/tick.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr float kPoseSeconds = 1.5f;
 std::int64_t bonesFoundBy(const Dog& dog) {
     const auto kind = DogLoader::getInstance()->getDogBundle(dog.getKeycode());
     const std::int64_t income = kind ? kind->getIncome() : 0;
-    std::int64_t amount = saturatedSum(income, equippedSkill(DogPassiveSkill::BoneDropBonus));
-    amount = saturatedSum(amount, skillShareOf(amount, DogPassiveSkill::BoneDropRate));
+    const std::int64_t amount = boostedIncome(income, DogPassiveSkill::BoneDropBonus, DogPassiveSkill::BoneDropRate);
     return CommonProgress::getInstance()->getAdDoubleBoneActive() ? saturatedSum(amount, amount) : amount;
 }
 
@@ -41,7 +41,7 @@ void VLUiSceneBase::updateDogs(float dt) {
 }
 
 void VLUiSceneBase::updateDog(const DogPtr& dog, float dt) {
-    if (moveStateTime.tick(dt)) runWalkTick(*dog, dt);
+    if (tick(moveStateTime, kWalkTickSeconds, dt)) runWalkTick(*dog, dt);
     if (dog->getUniqueID() == autoFusionDogA && dog->getIsMove() && !dog->getIsAction()) updateAutoFusionMoveDog();
     if (!isOnField(dog)) return;
 
@@ -85,7 +85,7 @@ void VLUiSceneBase::updateDogMoneyCreate(Dog& dog, float dt) {
     const std::int64_t amount = bonesFoundBy(dog);
     GameMoneyController::getInstance()->addGameMoney(money::kBones, amount);
     MissionProgress::getInstance()->addMissionValue(MissionType::gainbone, amount);
-    if (effectParent) bones.addBoneDraw(*effectParent.get(), positionOf(dog), std::to_string(amount));
+    addBoneDraw(positionOf(dog), amount);
     redrawTopMoney();
 }
 

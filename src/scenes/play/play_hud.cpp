@@ -1,14 +1,13 @@
 #include <algorithm>
 
+#include "core/date_time.h"
 #include "data/mission_loader.h"
 #include "data/notice_loader.h"
 #include "data/unique_dog_loader.h"
 #include "data/unique_dog_skill_loader.h"
 #include "engine/action.h"
-#include "model/game_money.h"
 #include "model/money_ids.h"
 #include "nodes/text_advance.h"
-#include "progress/copy_machine_progress.h"
 #include "progress/episode_progress.h"
 #include "progress/gaevolution_progress.h"
 #include "progress/game_config_progress.h"
@@ -17,6 +16,9 @@
 #include "scenes/play/play_scene.h"
 #include "scenes/shared/feedback.h"
 #include "model/saturate.h"
+#include "scenes/shared/tick.h"
+#include "scenes/shared/counters.h"
+#include "scenes/hotel/copy_status.h"
 
 namespace {
 
@@ -35,30 +37,17 @@ constexpr SaveDataType kSavedByTicker[] = {
     SaveDataType::SocialAchievement, SaveDataType::Episode,
 };
 
-/// Keeps the beat of the hotel button from one visit to the yard to the next.
-struct HotelBlinkClock : Singleton<HotelBlinkClock> {
-    float seconds = 0;
-};
-
 }  // namespace
 
 void VLUiSceneBase::redrawTopMoney() {
-    const int capacity = saturatedCast<int>(UpgradeLoader::getInstance()->getValue(UpgradeType::maxdog));
-    ui("name_dog_money1")
-        .textColor(isFieldFull() ? kRefusalColor : kSuccessColor)
-        .text(std::to_string(getOccupancy()) + "/" + std::to_string(capacity));
-    auto* wallet = GameMoneyController::getInstance();
-    ui("name_dog_money2").amount(wallet->getCurrentValue(money::kBones));
-    ui("name_dog_money3").amount(wallet->getCurrentValue(money::kPoop));
-    ui("name_dog_money4").amount(wallet->getCurrentValue(money::kTins));
+    drawOccupancy(ui("name_dog_money1"), getOccupancy(), UpgradeLoader::getInstance()->getValue(UpgradeType::maxdog));
+    drawBalance(ui("name_dog_money2"), money::kBones);
+    drawBalance(ui("name_dog_money3"), money::kPoop);
+    drawBalance(ui("name_dog_money4"), money::kTins);
 }
 
 void VLUiSceneBase::updateNotice(float dt) {
-    if (noticeTime < kNoticeSeconds) {
-        noticeTime += dt;
-        return;
-    }
-    noticeTime -= kNoticeSeconds;
+    if (!tick(noticeTime, kNoticeSeconds, dt)) return;
     drawNotice();
     for (const SaveDataType kind : kSavedByTicker) ::save(kind);
 }
@@ -114,17 +103,12 @@ void VLUiSceneBase::redrawBuffDogInfo() {
 }
 
 void VLUiSceneBase::updateHotelBlink(float dt) {
-    float& clock = HotelBlinkClock::getInstance()->seconds;
-    clock += dt;
-    if (clock <= kHotelBlinkSeconds) return;
-    clock -= kHotelBlinkSeconds;
-
-    const auto* machine = CopyMachineProgress::getInstance();
-    const bool isCopyDone = !machine->getCopyDog().empty() && machine->getCopyRemainSecond() < 1;
+    if (!tickOnTime(CopyClocks::getInstance()->hotelBlinkTime, kHotelBlinkSeconds, dt)) return;
+    const bool isDone = isCopyDone();
     const UiRef light = ui("name_hotel_dark_button");
-    light.show(isCopyDone && !light.isVisible());
-    if (isCopyDone && !hotelBlinkOn) sound::play(sound::kReady);
-    hotelBlinkOn = isCopyDone;
+    light.show(isDone && !light.isVisible());
+    if (isDone && !hotelBlinkOn) sound::play(sound::kReady);
+    hotelBlinkOn = isDone;
 }
 
 // The veil stays off a photo, which is taken at the end of the frame.

@@ -13,6 +13,7 @@
 #include "save/save_sync.h"
 #include "scenes/shared/backdrop.h"
 #include "ui/ui_manager.h"
+#include "scenes/shared/tick.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void VLUiSceneBase::update(float dt) {
     updateAdCoolTime();
     updateServerSave(dt);
     updateRedDot(dt);
-    bones.updateBoneDrawMove(dt);
+    updateBoneDrawMove(dt);
     updateOfflineReminder(dt);
 
     redrawEpisodeRedDot();
@@ -134,9 +135,7 @@ bool VLUiSceneBase::isOnTop() const {
 }
 
 void VLUiSceneBase::updateServerSave(float dt) {
-    serverSaveTime += dt;
-    if (serverSaveTime <= kServerSaveSeconds) return;
-    serverSaveTime -= kServerSaveSeconds;
+    if (!tickOnTime(serverSaveTime, kServerSaveSeconds, dt)) return;
     saveAll();
     AccountFlowManager::getUserSession(guarded([this](const FlowResult& result) {
         if (ResultCode::isUpdateRequired(result.code)) createUpdateButton();

@@ -10,11 +10,12 @@
 #include "model/dog_manager.h"
 #include "model/food.h"
 #include "scenes/main_state.h"
-#include "scenes/play/bone_labels.h"
 #include "scenes/play/skill_slot.h"
 #include "scenes/shared/dog_walker.h"
 #include "ui/simple_gauge.h"
 #include "ui/ui_scene.h"
+#include "scenes/shared/rising_amounts.h"
+#include "model/money_ids.h"
 
 class EquipUniqueDog;
 class InAppBundle;
@@ -100,6 +101,8 @@ private:
     static bool isOnField(const DogPtr& dog);
     void runWalkTick(Dog& dog, float dt);
     void updateDogMoneyCreate(Dog& dog, float dt);
+    void addBoneDraw(engine::Vec2 point, std::int64_t amount) { bones.launch(effectParent, point, amount); }
+    void updateBoneDrawMove(float dt) { bones.update(dt); }
     void updateDogMoneyAnimation(DogMotion& dog, float dt) const;
     double dropIntervalSeconds() const;
     void updateUniqueDog(float dt);
@@ -107,8 +110,8 @@ private:
     void pushDog(engine::Vec2 position, const std::string& keycode);
     void redrawDogAll();
 
-    WalkClock moveStateTime;
-    BoneLabels bones;
+    float moveStateTime = 0;
+    RisingAmounts bones{money::kBones};
 
     // play_touch.cpp: holding and dragging.
     void pickDog(engine::Vec2 point);

@@ -4,6 +4,8 @@
 #include "scenes/shared/burn_in.h"
 #include "scenes/shared/coupon_foot.h"
 #include "ui/ui_manager.h"
+#include "scenes/shared/tick.h"
+#include "scenes/shared/draw_shop.h"
 
 namespace {
 
@@ -32,12 +34,7 @@ bool VLUiSceneEpisode::initialize() {
 void VLUiSceneEpisode::update(float dt) {
     VLUiScene::update(dt);
     updateDog(dt);
-    if (adButtonTime < kAdButtonRedrawSeconds) {
-        adButtonTime += dt;
-    } else {
-        adButtonTime -= kAdButtonRedrawSeconds;
-        createBuyAdButton();
-    }
+    if (tick(adButtonTime, kAdButtonRedrawSeconds, dt)) createBuyAdButton();
 }
 
 void VLUiSceneEpisode::createMenuChangeButton() {
@@ -56,16 +53,9 @@ void VLUiSceneEpisode::viewListState() {
 
 void VLUiSceneEpisode::updateDog(float dt) {
     const auto period = static_cast<float>(kFrameSeconds - kFrameSecondsLessPerTap * footCount);
-    if (walkTime < period) {
-        walkTime += dt;
-        return;
-    }
-    walkTime -= period;
+    if (!tick(walkTime, period, dt)) return;
     walkFrame = !walkFrame;
-    ui("name_bla_dog_left").show(!buyEffectRunning && walkFrame);
-    ui("name_bla_dog_right").show(!buyEffectRunning && !walkFrame);
-    ui("name_bla_dog_walk_a").show(buyEffectRunning && walkFrame);
-    ui("name_bla_dog_walk_b").show(buyEffectRunning && !walkFrame);
+    draw_shop::drawKeeper(*this, buyEffectRunning, walkFrame);
 }
 
 void VLUiSceneEpisode::createFootCountButton() {

@@ -36,7 +36,6 @@ private:
     void spendPoop();
     void playBuyEffect(const EpisodeDataBundle& story);
     void endBuyEffect(const EpisodeDataBundle& story);
-    void refuse(const char* textKey) const;
 
     // episode_popup_list.cpp
     void redrawEpisodeList();

@@ -3,9 +3,7 @@
 #include "core/date_time.h"
 #include "data/episode_loader.h"
 #include "data/text_loader.h"
-#include "model/game_money.h"
 #include "model/saturate.h"
-#include "nodes/spine_advance.h"
 #include "progress/episode_progress.h"
 #include "progress/log_progress.h"
 #include "save/save_sync.h"
@@ -16,14 +14,11 @@
 #include "scenes/shared/video_offer.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
+#include "scenes/shared/draw_shop.h"
 
 namespace {
 
-constexpr int kPoopPrice = 50;
-constexpr int kCoolSeconds = EpisodeProgress::kAdCoolTimeSeconds;
-constexpr engine::Color3B kCoolingTint{150, 150, 150};
 constexpr float kStoryIconScale = 0.7f;
-constexpr char kBuySound[] = "fx10.wav";
 constexpr char kNothingLeftKey[] = "EpisodeBuyFailMsg";
 
 EpisodeProgress& episodes() {
@@ -36,9 +31,7 @@ std::int64_t nowSeconds() {
 
 /// The text key that says why poop buys no story now; null when it does.
 const char* poopRefusal() {
-    if (!episodes().checkGetEpisode()) return kNothingLeftKey;
-    const bool canPay = GameMoneyController::getInstance()->checkGameMoneyUse(money::kPoop, kPoopPrice);
-    return canPay ? nullptr : "EpisodeBuyRequireShitMsg";
+    return episodes().checkGetEpisode() ? draw_shop::poopShortage() : kNothingLeftKey;
 }
 
 /// Null when there is none left to open.
@@ -48,33 +41,15 @@ const EpisodeDataBundle* openRandomStory() {
 
 }  // namespace
 
-void VLUiSceneEpisode::refuse(const char* textKey) const {
-    UiHelper::runTextReaction(ui("name_effect_parent"), textOf(textKey), kNoticeColor);
-}
-
 void VLUiSceneEpisode::createBuyAdButton() {
     const std::int64_t elapsed = saturatedDifference(nowSeconds(), episodes().getAdCoolTimeSecond());
-    const bool isReady = elapsed > kCoolSeconds;
-    const UiRef button = ui("name_button_left");
-    button["name_button_on"].show(isReady);
-    button["name_text_on"].show(isReady);
-    button["name_button_off"].show(!isReady).color(kCoolingTint);
-    button["name_text_off"].show(!isReady);
-    ui("name_cooltime_parent").show(!isReady);
-
-    if (elapsed < 0) {
-        episodes().setAdCoolTimeSecond(nowSeconds());  // The clock was set back, so the wait starts afresh.
-    } else if (!isReady) {
-        ui("name_cooltime").text(UiHelper::timeToString(kCoolSeconds - elapsed));
-    }
-    button.onTap([this, isReady] {
-        if (isReady) watchVideo();
-    });
+    if (elapsed < 0) episodes().setAdCoolTimeSecond(nowSeconds());  // The clock was set back.
+    draw_shop::drawVideoButton(*this, elapsed, EpisodeProgress::kAdCoolTimeSeconds, [this] { watchVideo(); });
 }
 
 void VLUiSceneEpisode::watchVideo() {
     if (isShowAd || !requireAccount()) return;
-    if (!episodes().checkGetEpisode()) return refuse(kNothingLeftKey);
+    if (!episodes().checkGetEpisode()) return draw_shop::refuse(*this, kNothingLeftKey);
     isShowAd = true;
     playRewardVideo({.pay = payForVideo, .onUnpaid = guarded([this] { isShowAd = false; })});
 }
@@ -92,26 +67,19 @@ void VLUiSceneEpisode::payForVideo() {
         popup->playBuyEffect(*story);
     } else {
         popup->isShowAd = false;
-        popup->refuse(kNothingLeftKey);
+        draw_shop::refuse(*popup, kNothingLeftKey);
     }
 }
 
 void VLUiSceneEpisode::createBuyShitButton() {
-    ui("name_button_right/name_price").number(kPoopPrice);
+    ui("name_button_right/name_price").number(draw_shop::kPoopPrice);
     ui("name_button_right").onTap([this] { askToSpendPoop(); });
 }
 
 void VLUiSceneEpisode::askToSpendPoop() {
     if (isShowAd) return;
-    if (const char* reason = poopRefusal()) return refuse(reason);
-    if (auto* question = pushScene<VLUiSceneRewardPopup>()) {
-        question->fill({
-            .titleKey = "ReallyShitUseTitle",
-            .body = textOf("ReallyShitUse"),
-            .left = {"DoNotIt"},
-            .right = {"DoIt", guarded([this] { spendPoop(); })},
-        });
-    }
+    if (const char* reason = poopRefusal()) return draw_shop::refuse(*this, reason);
+    draw_shop::askToSpendPoop(guarded([this] { spendPoop(); }));
 }
 
 void VLUiSceneEpisode::spendPoop() {
@@ -120,27 +88,20 @@ void VLUiSceneEpisode::spendPoop() {
     if (!story) return UiHelper::runTextReactionTopEffect(textOf(reason ? reason : kNothingLeftKey), kNoticeColor);
 
     isShowAd = true;
-    GameMoneyController::getInstance()->useGameMoneyWithTotal(money::kPoop, kPoopPrice);
-    LogProgress::getInstance()->addMoneyUseLog("Episode", money::kPoop, kPoopPrice);
+    draw_shop::spendPoop("Episode");
     VLUiSceneRewardPopup::dismiss();
     playBuyEffect(*story);
 }
 
 void VLUiSceneEpisode::playBuyEffect(const EpisodeDataBundle& story) {
     saveAllClient();  // The game may be closed before the effect ends.
-    sound::play(kBuySound);
     buyEffectRunning = true;
-
-    const VLUiObject* effect = ui("name_spine").show().animate("action", false);
-    SpineAdvance* spine = effect ? effect->getSpineAdvance() : nullptr;
-    if (!spine) return endBuyEffect(story);
-    spine->setEndListener(guarded([this, &story](int) { endBuyEffect(story); }));
+    draw_shop::playEffect(*this, [this, &story] { endBuyEffect(story); });
 }
 
 void VLUiSceneEpisode::endBuyEffect(const EpisodeDataBundle& story) {
     isShowAd = false;
     buyEffectRunning = false;
-    ui("name_spine").hide();
     saveAll();
     const StoryKind* kind = findStoryKind(story.getType());
     if (auto* popup = pushScene<VLUiSceneRewardPopup>()) {

@@ -14,7 +14,6 @@ using vell_util::getRandomInt;
 
 namespace {
 
-constexpr float kWalkTickSeconds = 0.5f;
 constexpr int kWinningRolls = 20;
 constexpr int kStridePoints = 12;
 
@@ -65,12 +64,6 @@ bool isToldToStay() {
 }
 
 }  // namespace
-
-bool WalkClock::tick(float dt) {
-    const bool isDue = seconds_ >= kWalkTickSeconds;
-    seconds_ += isDue ? -kWalkTickSeconds : dt;
-    return isDue;
-}
 
 DogWalker::DogWalker(const WalkRules& rules, UiRef field, UiRef dogParent)
     : rules_(rules), field_(field), dogParent_(dogParent) {}

@@ -22,15 +22,9 @@ inline constexpr WalkRules kFieldWalk{.nearMargin = 10, .farMargin = 90};
 inline constexpr WalkRules kUniqueDogWalk{.lastRoll = 100, .reach = 100, .step = 1, .arrival = 0.5};
 inline constexpr WalkRules kHotelWalk{.returnsByFrameTime = true};
 
-/// One clock serves every dog, so they take turns to pick a new walk instead of all setting off together.
-class WalkClock {
-public:
-    /// Call it once for each dog in each frame; true when it is this dog's turn to `decide`.
-    bool tick(float dt);
-
-private:
-    float seconds_ = 0;
-};
+/// One clock serves every dog, so they take turns to pick a new walk instead of all setting off together. It is
+/// ticked once for each dog in each frame, and the dog that finds this period over may `decide`.
+inline constexpr float kWalkTickSeconds = 0.5f;
 
 /// Lets dogs wander about a field. It holds no state, so make one wherever it is needed.
 class DogWalker {

@@ -19,6 +19,7 @@ inline constexpr char kLuckyFusion[] = "fx05.wav";
 inline constexpr char kFood[] = "fx06.wav";
 inline constexpr char kCollect[] = "fx08.wav";
 inline constexpr char kReady[] = "fx09.wav";
+inline constexpr char kDraw[] = "fx10.wav";
 inline constexpr char kPat[] = "fx12.wav";
 inline constexpr char kFound[] = "fx13.wav";
 

@@ -19,6 +19,11 @@ std::int64_t skillShareOf(std::int64_t amount, DogPassiveSkill skill) {
     return saturatedCast<std::int64_t>(static_cast<float>(amount) * rateOf(skill));
 }
 
+std::int64_t boostedIncome(std::int64_t income, DogPassiveSkill bonus, DogPassiveSkill rate) {
+    const std::int64_t amount = saturatedSum(income, equippedSkill(bonus));
+    return saturatedSum(amount, skillShareOf(amount, rate));
+}
+
 std::int64_t discountedPrice(std::int64_t price, DogPassiveSkill skill) {
     return saturatedDifference(price, skillShareOf(price, skill));
 }

@@ -12,6 +12,9 @@ std::int64_t equippedSkill(DogPassiveSkill skill);
 /// The skill's share of an amount, cut to a whole number. The product is single precision: 10% of 1000 is 99.
 std::int64_t skillShareOf(std::int64_t amount, DogPassiveSkill skill);
 
+/// What a dog earns: its kind's income plus the one skill's value, and then the other skill's share of that on top.
+std::int64_t boostedIncome(std::int64_t income, DogPassiveSkill bonus, DogPassiveSkill rate);
+
 /// The price less the skill's share of it. Whatever shows a price and whatever charges it both ask here.
 std::int64_t discountedPrice(std::int64_t price, DogPassiveSkill skill);
 

@@ -66,6 +66,7 @@ void VLUiSceneCostume::drawDogList() {
         const auto& [keycode, record] = *dog++;
         const auto level = static_cast<int>(record->getLevel());
         icon["name_portrait"].picture("icon/ui_icon_" + keycode);
+        icon["name_level"].number(level);
         icon["name_button"].onTap([this, level, icon] { chooseDog(level, icon); });
     }
 }

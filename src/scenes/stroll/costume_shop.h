@@ -23,11 +23,11 @@ private:
     bool canLeave() const override { return !isShowAd; }
 
     void createBuyAdButton();
+    void createBuyShitButton();
     void startVideoDraw();
     static void payVideoDraw();
     void askPoopDraw();
     void confirmPoopDraw();
-    void refuse(const char* textKey);
     void playBuyEffect();
     void finishDraw();
     void updateShopDog(float dt);

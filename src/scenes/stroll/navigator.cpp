@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scenes/stroll/stroll_common.h"
+#include "scenes/shared/tick.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "scenes/shared/feedback.h"
 #include "scenes/stroll/stroll_common.h"
 #include "ui/ui_helper.h"
+#include "scenes/shared/tick.h"
 
 namespace {
 

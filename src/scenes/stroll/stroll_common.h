@@ -31,10 +31,3 @@ inline int strollLevel(StrollUpgradeType type) {
 inline double strollValue(StrollUpgradeType type) {
     return StrollUpgradeLoader::getInstance()->getValue(type, strollLevel(type));
 }
-
-/// Advances a clock, and answers true each time it has run for a period. That frame's time is not counted.
-inline bool tick(float& seconds, float period, float dt) {
-    const bool isDue = seconds >= period;
-    seconds += isDue ? -period : dt;
-    return isDue;
-}

@@ -66,8 +66,7 @@ void holdPose(Dog& dog, double poseSeconds, float dt) {
 std::int64_t footPrintWorth(const Dog& dog) {
     const auto record = DogLoader::getInstance()->getDogBundle(dog.getKeycode());
     const std::int64_t income = record ? record->getIncomeFoot() : 0;
-    const std::int64_t amount = saturatedSum(income, equippedSkill(DogPassiveSkill::FootPrintBonus));
-    return saturatedSum(amount, skillShareOf(amount, DogPassiveSkill::FootPrintRate));
+    return boostedIncome(income, DogPassiveSkill::FootPrintBonus, DogPassiveSkill::FootPrintRate);
 }
 
 }  // namespace
@@ -147,7 +146,7 @@ void VLUiSceneStroll::leaveFootPrint(Dog& dog) {
     const std::int64_t worth = footPrintWorth(dog);
     const std::int64_t amount = getFootDoubleOnce() ? saturatedSum(worth, worth) : worth;
     GameMoneyController::getInstance()->addGameMoney(kWalkFootPrints, amount);
-    footPrints.addFootPrintDraw(positionOf(dog), std::to_string(amount));
+    addFootPrintDraw(positionOf(dog), amount);
 }
 
 void VLUiSceneStroll::stopDogs() {

@@ -16,6 +16,10 @@ bool VLUiSceneStrollGuide::initialize() {
     GameConfigProgress::getInstance()->setStrollGuide(true);
     ::save(SaveDataType::Configuration);
     openPages(kPageCount);
-    bindCouponFoot(pageObject(kCouponPage)["name_foot"], "coupon26");
+    createFootPrintButton();
     return true;
+}
+
+void VLUiSceneStrollGuide::createFootPrintButton() {
+    bindCouponFoot(pageObject(kCouponPage)["name_foot"], "coupon26");
 }

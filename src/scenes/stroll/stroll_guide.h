@@ -8,4 +8,7 @@ public:
     static constexpr char kKeycode[] = "scene_strollguide_popup";
 
     bool initialize() override;
+
+private:
+    void createFootPrintButton();
 };

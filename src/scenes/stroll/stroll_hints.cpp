@@ -9,6 +9,7 @@
 #include "nodes/text_advance.h"
 #include "scenes/stroll/stroll_common.h"
 #include "scenes/stroll/stroll_scene.h"
+#include "scenes/shared/tick.h"
 
 using engine::Vec2;
 using vell_util::getRandomFloat;

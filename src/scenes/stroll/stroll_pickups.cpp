@@ -6,6 +6,7 @@
 #include "scenes/shared/skill_effects.h"
 #include "scenes/stroll/stroll_common.h"
 #include "scenes/stroll/stroll_scene.h"
+#include "scenes/shared/tick.h"
 
 namespace {
 

@@ -6,13 +6,12 @@
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "model/dog_stroll_manager.h"
-#include "model/game_money.h"
 #include "scenes/shared/burn_in.h"
-#include "scenes/shared/feedback.h"
 #include "scenes/shared/post_check.h"
 #include "scenes/shared/skill_effects.h"
 #include "scenes/stroll/stroll_common.h"
 #include "ui/ui_helper.h"
+#include "scenes/shared/counters.h"
 
 namespace {
 
@@ -44,12 +43,12 @@ bool VLUiSceneStroll::initialize() {
 
 void VLUiSceneStroll::bindObjects() {
     dogParent = ui("name_dog_parent");
+    effectParent = ui("name_effect_parent");
     effectParent2 = ui("name_effect_parent2");
     objectParent = ui("name_object_parent");
     walkBg = ui("name_bg");
     finger = ui("name_finger");
     ground_.bind(*this);
-    footPrints.bind(ui("name_effect_parent"));
     electroDog_.bind(objectParent, effectParent2);
     pipeDog_.bind(objectParent, effectParent2);
 }
@@ -74,14 +73,9 @@ void VLUiSceneStroll::refresh() {
 
 void VLUiSceneStroll::redrawTopMoney() {
     const int count = DogStrollManager::getInstance()->getDogCount();
-    const int limit = saturatedCast<int>(strollValue(StrollUpgradeType::walk_maxdog));
-    ui("name_dog_money1")
-        .text(std::to_string(count) + "/" + std::to_string(limit))
-        .textColor(limit > count ? kSuccessColor : kRefusalColor);
-
-    GameMoneyController* wallet = GameMoneyController::getInstance();
-    ui("name_dog_money2").amount(wallet->getCurrentValue(money::kFootPrints));
-    ui("name_dog_money3").amount(wallet->getCurrentValue(money::kPoop));
+    drawOccupancy(ui("name_dog_money1"), count, std::trunc(strollValue(StrollUpgradeType::walk_maxdog)));
+    drawBalance(ui("name_dog_money2"), money::kFootPrints);
+    drawBalance(ui("name_dog_money3"), money::kPoop);
 }
 
 void VLUiSceneStroll::redrawOptionRedDot() {
@@ -106,7 +100,7 @@ void VLUiSceneStroll::update(float dt) {
     } else {
         updateWalk(dt);
     }
-    footPrints.updateFootPrintDrawMove(dt);
+    updateFootPrintDrawMove(dt);
     updateStrollCoolTime();
     updateAutoStrollCoolTime();
     updateJump(dt);

@@ -6,11 +6,12 @@
 
 #include "core/property.h"
 #include "model/dog.h"
-#include "scenes/stroll/foot_print_pool.h"
 #include "scenes/stroll/navigator.h"
 #include "scenes/stroll/special_dog.h"
 #include "scenes/stroll/stroll_ground.h"
 #include "ui/ui_scene.h"
+#include "scenes/shared/rising_amounts.h"
+#include "model/money_ids.h"
 
 /// The stroll. It is either a menu, in front of which the pack idles, or a walk: while the player holds a finger down
 /// the pack heads for it, leaves foot prints and picks up what lies in its way, until the time is up.
@@ -88,6 +89,8 @@ private:
     void updateDogMove(Dog& dog, float dt) const;
     void updateDogFootPrintAnimation(Dog& dog, float dt);
     void leaveFootPrint(Dog& dog);
+    void addFootPrintDraw(engine::Vec2 point, std::int64_t amount) { footPrints.launch(effectParent, point, amount); }
+    void updateFootPrintDrawMove(float dt) { footPrints.update(dt); }
     void stopDogs();
     void updateCheckJump(DogId id) const;
     static void updateJump(float dt);
@@ -107,12 +110,13 @@ private:
     void updateFinger(float dt);
 
     UiRef dogParent;
+    UiRef effectParent;
     UiRef effectParent2;
     UiRef objectParent;
     UiRef walkBg;
     UiRef finger;
     StrollGround ground_;
-    FootPrintPool footPrints;
+    RisingAmounts footPrints{money::kFootPrints};
     Navigator navigator;
     SpecialDog electroDog_{kElectroDog};
     SpecialDog pipeDog_{kPipeDog};
