@@ -62,13 +62,15 @@ GameHost::GameHost(const LaunchOptions& options, Settings settings)
 }
 
 GameHost::~GameHost() {
+    HttpClientAdvance::destroyInstance();  // first, as a download on its worker reports to another singleton
     destroyAllSingletons();
     engine::shutDown();
     engine::setLogSink({});
 }
 
 void GameHost::divertStandardOutput() const {
-    if (!std::freopen((dataDirectory_.path() / kLogFileName).c_str(), "ae", stdout)) {
+    // It stays open across exec: a browser started without it would print into the first file that it opens.
+    if (!std::freopen((dataDirectory_.path() / kLogFileName).c_str(), "a", stdout)) {
         throw std::runtime_error("cannot write the log in the data directory " + dataDirectory_.path().string());
     }
 }

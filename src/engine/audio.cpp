@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/missing.h"
 #include "engine/mixer.h"
@@ -29,9 +30,24 @@ Audio::~Audio() = default;
 bool Audio::openDevice() {
     stopMusic();
     stopAllEffects();
+    wantsDevice_ = true;
+    takeDevice();
+    return mixer_->isAudible();
+}
+
+void Audio::takeDevice() {
     mixer_.reset();
     mixer_ = std::make_unique<Mixer>(true);
-    return mixer_->isAudible();
+    if (music_ && mixer_->loadMusic(music_->path)) soundMusic();
+    for (const auto& [id, voice] : effects_) {
+        if (voice.loop && mixer_->loadEffect(voice.path)) soundEffect(id);
+    }
+}
+
+// An open device keeps a thread busy mixing silence, even with every sound paused.
+void Audio::releaseDevice() {
+    if (music_) musicStartSeconds_ = mixer().musicPosition();
+    mixer_.reset();
 }
 
 void Audio::advance(float seconds) {
@@ -43,9 +59,8 @@ void Audio::advance(float seconds) {
 }
 
 void Audio::setSuspended(bool suspended) {
-    suspended_ = suspended;
-    if (music_) mixer().setMusicPaused(suspended || music_->paused);
-    for (const auto& [id, voice] : effects_) mixer().setEffectPaused(id, suspended || voice.paused);
+    if (std::exchange(suspended_, suspended) == suspended || !wantsDevice_) return;
+    suspended ? releaseDevice() : takeDevice();
 }
 
 bool Audio::playMusic(const std::string& path, bool loop) {
@@ -56,10 +71,15 @@ bool Audio::playMusic(const std::string& path, bool loop) {
         return false;
     }
     music_ = Voice{.path = path, .loop = loop, .secondsLeft = *seconds};
-    mixer().setMusicVolume(musicVolume_);
-    mixer().playMusic(loop);
-    mixer().setMusicPaused(suspended_);
+    musicStartSeconds_ = 0;
+    soundMusic();
     return true;
+}
+
+void Audio::soundMusic() {
+    mixer().setMusicVolume(musicVolume_);
+    mixer().playMusic(music_->loop, musicStartSeconds_);
+    mixer().setMusicPaused(music_->paused);
 }
 
 void Audio::stopMusic(bool releaseData) {
@@ -83,9 +103,14 @@ Audio::EffectId Audio::playEffect(const std::string& path, bool loop, float gain
     }
     const EffectId id = ++lastEffectId_;
     effects_[id] = {.path = path, .loop = loop, .gain = clampVolume(gain), .secondsLeft = *seconds};
-    mixer().playEffect(id, path, loop, clampVolume(gain) * effectsVolume_);
-    mixer().setEffectPaused(id, suspended_);
+    soundEffect(id);
     return id;
+}
+
+void Audio::soundEffect(EffectId id) {
+    const Voice& voice = effects_.at(id);
+    mixer().playEffect(id, voice.path, voice.loop, voice.gain * effectsVolume_);
+    mixer().setEffectPaused(id, voice.paused);
 }
 
 void Audio::pauseEffect(EffectId id) {
@@ -138,7 +163,7 @@ void Audio::setEffectPaused(EffectId id, bool paused) {
     const auto effect = effects_.find(id);
     if (effect == effects_.end()) return;
     effect->second.paused = paused;
-    mixer().setEffectPaused(id, paused || suspended_);
+    mixer().setEffectPaused(id, paused);
 }
 
 Audio& audio() {

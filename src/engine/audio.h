@@ -35,7 +35,8 @@ public:
     bool openDevice();
     /// Moves the clock on; the director calls it once a frame.
     void advance(float seconds);
-    /// Holds every sound while the application is in the background.
+    /// Holds every sound, and lets go of the device, while the application is in the background. Afterwards the music
+    /// is heard from where it was and looping effects from their start; the tails of other effects are not.
     void setSuspended(bool suspended);
 
     /// Replaces the current track. Answers false, with no music playing, when the file cannot be played.
@@ -66,6 +67,10 @@ public:
 
 private:
     Mixer& mixer();
+    void takeDevice();
+    void releaseDevice();
+    void soundMusic();
+    void soundEffect(EffectId id);
     void setEffectPaused(EffectId id, bool paused);
 
     std::unique_ptr<Mixer> mixer_;
@@ -74,6 +79,8 @@ private:
     EffectId lastEffectId_ = 0;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
+    float musicStartSeconds_ = 0;  ///< where in its track the music sets in when it is next sounded
+    bool wantsDevice_ = false;
     bool suspended_ = false;
 };
 

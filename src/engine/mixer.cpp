@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/files.h"
@@ -88,8 +89,13 @@ void Mixer::unloadMusic() {
     track_.reset();
 }
 
-void Mixer::playMusic(bool loop) {
-    if (audible_) Mix_PlayMusic(track_->music.get(), loop ? kForever : 0);
+void Mixer::playMusic(bool loop, float startSeconds) {
+    constexpr int kNoFade = 0;
+    if (audible_) Mix_FadeInMusicPos(track_->music.get(), loop ? kForever : 0, kNoFade, startSeconds);
+}
+
+float Mixer::musicPosition() const {
+    return audible_ && track_ ? static_cast<float>(std::max(Mix_GetMusicPosition(track_->music.get()), 0.0)) : 0;
 }
 
 void Mixer::stopMusic() {

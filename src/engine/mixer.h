@@ -20,7 +20,9 @@ public:
     /// The loading functions answer the length in seconds, or nothing when the file is absent or damaged.
     std::optional<float> loadMusic(const std::string& path);
     void unloadMusic();
-    void playMusic(bool loop);
+    void playMusic(bool loop, float startSeconds);
+    /// How far into the track the music has been heard, in seconds.
+    float musicPosition() const;
     void stopMusic();
     void setMusicPaused(bool paused);
     void setMusicVolume(float volume);

@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 constexpr int kMouseTouchId = 0;
-/// A signal does not wake every video driver from its wait.
-constexpr int kLongestWaitMilliseconds = 250;
+constexpr SDL_Keycode kLastLatinKey = 0x24F;
+/// A signal that comes just before the wait, or to another thread, does not end it.
+constexpr int kLongestWaitMilliseconds = 5000;
 
 std::optional<Key> toKey(SDL_Keycode code) {
     switch (code) {
@@ -32,8 +33,19 @@ std::optional<Key> toKey(SDL_Keycode code) {
     }
 }
 
+/// A layout such as the Cyrillic has no V; its shortcuts lie where they do on a Latin keyboard.
+bool standsInForV(const SDL_Keysym& key) {
+    return key.scancode == SDL_SCANCODE_V && key.sym > kLastLatinKey;
+}
+
 bool isPaste(const SDL_Keysym& key) {
-    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+    if (key.sym == SDLK_INSERT) return key.mod & KMOD_SHIFT;
+    return (key.sym == SDLK_v || standsInForV(key)) && (key.mod & (KMOD_CTRL | KMOD_GUI));
+}
+
+void paste(const SDL_Keysym& key) {
+    if (standsInForV(key)) SDL_FlushEvent(SDL_TEXTINPUT);  // Control does not keep such a key from typing its letter.
+    director().input().typeText(director().host().clipboardText());
 }
 
 }  // namespace
@@ -88,7 +100,7 @@ void WindowEvents::handleWindow(const SDL_Event& event) const {
 }
 
 void WindowEvents::handleKeyDown(const SDL_Event& event) const {
-    if (isPaste(event.key.keysym)) return director().input().typeText(director().host().clipboardText());
+    if (isPaste(event.key.keysym)) return paste(event.key.keysym);
     const auto key = toKey(event.key.keysym.sym);
     if (key && (!event.key.repeat || key == Key::Backspace)) director().input().pressKey(*key);
 }

@@ -22,11 +22,13 @@ namespace {
 constexpr int kMaxPassesWithoutProgress = 4;
 
 /// Marks of the game's own files. Their ".new", ".temp" and journal copies bear them too.
-constexpr std::array kOwnFileMarks{".sav",      "instantuniquekey.txt", "device_id.txt", "cookieFile.txt", ".log",
+constexpr std::array kOwnFileMarks{".sav",      "instantuniquekey.txt", "device_id.txt", "cookieFile.txt", "tessel.log",
                                    "server.db", "game_services.json"};
+/// What names no file, and the game's own pictures and folders.
+constexpr std::array kReservedNames{"", ".", "..", "screenshot.png", "cartoon.png", "album", "outbox"};
 
 bool isSafeFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (std::ranges::find(kReservedNames, name) != kReservedNames.end()) return false;
     return std::ranges::none_of(kOwnFileMarks, [name](auto mark) { return name.find(mark) != name.npos; });
 }
 

@@ -50,7 +50,6 @@ Reply getUserAccount(const Call& call) {
     for (const auto& user : call.database.run("SELECT platform FROM users WHERE id = ?", {call.userID})) {
         reply.records.push_back(Json::object({{"ClassType", "account_user_account"},
                                               {"ID", call.userID},
-
                                               {"PlatformTypeID", user.number(0)},
                                               {"LoginState", true}}));
     }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/files.h"
@@ -71,23 +72,41 @@ TEST_F(AudioTest, GoesOnInSilenceWhenTheDeviceFails) {
     EXPECT_TRUE(audio().isMusicPlaying());
 }
 
-TEST_F(AudioTest, MusicAndEffectsReachTheDevice) {
-    const std::string recording = engine::getWritablePath() + "device.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    const auto becomesAudible = [&] {
+/// The device is a file, which starts afresh each time that it is opened.
+class RecordedAudioTest : public AudioTest {
+protected:
+    RecordedAudioTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    }
+
+    bool becomesAudible() const {
         for (int tries = 0; tries < 1000; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
-            if (std::ranges::any_of(engine::readFile(recording).value(), std::identity())) return true;
+            if (std::ranges::any_of(engine::readFile(recording).value_or(Bytes{}), std::identity())) return true;
         }
         return false;
-    };
+    }
 
+    const std::string recording = engine::getWritablePath() + "device.raw";
+};
+
+TEST_F(RecordedAudioTest, MusicAndEffectsReachTheDevice) {
     ASSERT_TRUE(audio().openDevice());
     audio().playMusic("sound/bgm01.mp3", true);
     EXPECT_TRUE(becomesAudible());
 
-    ASSERT_TRUE(audio().openDevice());  // starts a new recording
+    ASSERT_TRUE(audio().openDevice());
     audio().playEffect("sound/fx01.wav");
+    EXPECT_TRUE(becomesAudible());
+}
+
+TEST_F(RecordedAudioTest, TheDeviceIsGivenUpInTheBackgroundAndTheMusicComesBack) {
+    ASSERT_TRUE(audio().openDevice());
+    audio().playMusic("sound/bgm01.mp3", true);
+    audio().setSuspended(true);
+    std::filesystem::remove(recording);  // only a device that is opened anew brings it back
+
+    audio().setSuspended(false);
     EXPECT_TRUE(becomesAudible());
 }
 

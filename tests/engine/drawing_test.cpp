@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include "engine/files.h"
 #include "engine/layer.h"
 #include "engine/log.h"
@@ -214,6 +216,20 @@ TEST_F(DrawingTest, ASheetRegistersItsFramesAndADamagedOneNone) {
     ASSERT_TRUE(frames.loadSheet("sheet.plist"));
     EXPECT_EQ(atOrigin(make<Sprite>(*frames.find("a.png")))->getContentSize(), (Size{10, 8}));
     EXPECT_EQ(pixelAt(4, 4), kGreen.rgb());
+}
+
+TEST_F(DrawingTest, AJpegPictureIsRead) {
+    const std::string path = getWritablePath() + "banner.jpg";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+    IMG_SaveJPG(surface, path.c_str(), 100);
+    SDL_FreeSurface(surface);
+
+    const TexturePtr texture = director().textures().load(path);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getSize(), (Size{5, 3}));
+    EXPECT_GT(texture->pixels().at(4, 2).r, 250);
+    EXPECT_LT(texture->pixels().at(4, 2).b, 5);
 }
 
 TEST_F(DrawingTest, ADamagedPictureIsRefusedAndReported) {

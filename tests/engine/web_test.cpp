@@ -59,6 +59,21 @@ TEST_F(WebViewTest, ALocalPageIsReportedLaterAndScrolls) {
     EXPECT_TRUE(director().snapshot().pixels == top.pixels);
 }
 
+TEST_F(WebViewTest, ItLeavesTouchesToAnOlderListenerWhileItsFilterSaysSo) {
+    int touchesBehind = 0;
+    director().input().listen(scene(), {.touchBegan = [&](const Touch&) { return ++touchesBehind > 0; }});
+    WebView* newer = show(make<WebView>(""));
+    newer->setContentSize(kViewSize);
+    bool isOnTop = true;
+    newer->setInputFilter([&] { return isOnTop; });
+
+    tap({100, 100});
+    EXPECT_EQ(touchesBehind, 0);
+    isOnTop = false;
+    tap({100, 100});
+    EXPECT_EQ(touchesBehind, 1);
+}
+
 TEST_F(WebViewTest, AFetchedPageIsShownAndAFailedOneIsNotReported) {
     httplib::Server server;
     server.Get("/news", [](const auto&, auto& reply) { reply.set_content("<p>Fresh bones", "text/html"); });

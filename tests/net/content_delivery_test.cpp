@@ -91,7 +91,8 @@ TEST_F(ContentDeliveryTest, KeepsNothingOfABrokenDownload) {
 }
 
 TEST_F(ContentDeliveryTest, RefusesNamesThatWouldHarmThePlayersFiles) {
-    for (const std::string name : {"", ".", "..", "dog.sav.new", "_dog.sav", "instantuniquekey.txt", "server.db-wal"}) {
+    for (const std::string name :
+         {"", ".", "..", "dog.sav.new", "_dog.sav", "instantuniquekey.txt", "server.db-wal", "screenshot.png"}) {
         EXPECT_FALSE(delivery.addDownloadList("http://content/" + name)) << name;
     }
 }

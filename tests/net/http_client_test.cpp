@@ -68,6 +68,20 @@ TEST_F(HttpClientTest, FollowsRedirectsUnlessItSendsABody) {
     EXPECT_EQ(server.requests()[1].body, "a=1");
 }
 
+TEST_F(HttpClientTest, ATargetHearsOnlyARequestWithoutACallback) {
+    struct Counter : HttpTarget {
+        void count(HttpClientAdvance&, const HttpResponseAdvance&) { ++responses; }
+        int responses = 0;
+    };
+    const auto counter = std::make_shared<Counter>();
+    const auto method = static_cast<HttpTarget::Method>(&Counter::count);
+    client().send({.target = counter, .targetMethod = method});
+    client().send({.target = counter, .targetMethod = method, .callback = [](auto&, auto&) {}});
+
+    ASSERT_TRUE(client().drain(30s));
+    EXPECT_EQ(counter->responses, 1);
+}
+
 TEST_F(HttpClientTest, ReachesNothingButTheWebAndOfflineNotEvenThat) {
     HttpRequestAdvance localFile = request(Type::Get);
     localFile.url = "file:///proc/version";
