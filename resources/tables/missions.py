@@ -25,8 +25,8 @@ SERIES = [
     Series("eatfood", "Serve food", "pantry", POOP, 3, rising(20, 1500, 40)),
     Series("gainbone", "Collect bones", "bones", POOP, 3, [bones(level, 1 + level / 2) for level in LEVELS[2:]]),
     Series("crossdog", "Merge dogs", "merge", POOP, 3, rising(10, 1500, 40)),
-    Series("fever", "Start a howling", "howl", TINS, 10, rising(1, 50, 25)),
-    Series("relax", "Let dogs merge by themselves", "auto_merge", TINS, 10, rising(10, 1000, 25)),
+    Series("fever", "Hold a howling concert", "howl", TINS, 10, rising(1, 50, 25)),
+    Series("relax", "Use Auto Merge", "auto_merge", TINS, 10, rising(10, 1000, 25)),
     Series("giftsled", "Open the gift sled", "gift", POOP, 3, rising(2, 50, 25)),
     Series("digging", "Dig for treasure", "dig", TINS, 10, rising(1, 30, 25)),
 ]

@@ -15,6 +15,7 @@ A line is a command of the driver, or one of these:
   @expect COMMAND OP VALUE  OP: = != < <= > >= or, for a regular expression, ~ !~. VALUE may be noted or noted+N.
                             The command "kinds" answers the field dogs' keycodes, sorted.
   @exists PATTERN           some file of the data directory matches, as in outbox/*/*.png
+  @picture NAME             writes NAME.png into the folder that --pictures names, if it names one
   @ended                    the game has quit by itself
 
 Without a script it reads standard input, shows every answer and goes on after a failure: the way to take screenshots.
@@ -58,9 +59,10 @@ def number(text):
 class Play:
     """One script's game, through all its restarts."""
 
-    def __init__(self, build, data_directory):
+    def __init__(self, build, data_directory, pictures=None):
         self.programs = build / "bin"
         self.data = data_directory
+        self.pictures = pictures
         self.driver = None
         self.next_start = FIRST_START
         self.notes = {}
@@ -167,6 +169,11 @@ class Play:
         if not any(self.data.glob(pattern)):
             raise Failure(f"no file matches {pattern}")
 
+    def do_picture(self, name):
+        if self.pictures:
+            self.pictures.mkdir(parents=True, exist_ok=True)
+            self.ask(f"shot {self.pictures.resolve() / name}.png")
+
     def do_ended(self, _):
         if self.driver.is_running():
             raise Failure("the game is still running")
@@ -211,7 +218,8 @@ def succeeds(script, step):
 
 def passes(script, arguments):
     with tempfile.TemporaryDirectory(prefix="tessel-play-") as folder:
-        play = Play(arguments.build.resolve(), (arguments.data_dir or Path(folder) / "data").resolve())
+        data = arguments.data_dir or Path(folder) / "data"
+        play = Play(arguments.build.resolve(), data.resolve(), arguments.pictures)
         played = succeeds(script, lambda: check_script(play, script) if script else explore(play))
         return succeeds(script, play.close) and played
 
@@ -220,6 +228,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=Path, default=Path(__file__).resolve().parents[2] / "build/debug", metavar="DIR")
     parser.add_argument("--data-dir", type=Path, metavar="DIR", help="play there, and keep the saves and the log")
+    parser.add_argument("--pictures", type=Path, metavar="DIR", help="where @picture writes")
     parser.add_argument("scripts", type=Path, nargs="*", metavar="SCRIPT")
     arguments = parser.parse_args()
     results = [passes(script, arguments) for script in arguments.scripts or [None]]

@@ -6,6 +6,7 @@ from art.kit.paint import Picture, at, flat, stroke
 from art.kit.shapes import box
 
 from layouts import ui
+from layouts.play.skills import charged_skills
 
 BAR_HEIGHT = 140
 MENU_BUTTON = (108, 110)
@@ -32,14 +33,14 @@ def plank(height):
 
 def _menu_button(name, icon, key, caption_name="", children=(), **options):
     face = widgets.icon_button(*MENU_BUTTON, icon, caption=26)
-    caption = ui.text(key, name=caption_name, at=(0, CAPTION_Y), size=19, width=MENU_BUTTON[0] - 14)
+    caption = ui.text(key, name=caption_name, at=(0, CAPTION_Y), size=19, width=MENU_BUTTON[0] - 20)
     return ui.picture_button(name, face, touch=MENU_BUTTON, at=PLACES[name], children=[caption, children], **options)
 
 
 def exit_button(name, menu, **options):
     """Lies over the button of a menu that is open, and closes it. Its parent must be at the screen's lower left."""
     face = widgets.icon_button(*MENU_BUTTON, "close", "yellow", caption=26)
-    caption = ui.text("Close", at=(0, CAPTION_Y), size=19, width=MENU_BUTTON[0] - 14)
+    caption = ui.text("Close", at=(0, CAPTION_Y), size=19, width=MENU_BUTTON[0] - 20)
     return ui.picture_button(name, face, touch=MENU_BUTTON, at=PLACES[menu], children=caption, **options)
 
 
@@ -47,8 +48,8 @@ def _food_buttons():
     place = PLACES["name_push_button"]
     dish = [
         ui.node(at=(0, 20), scale=0.72, children=ui.sprite(name="name_food_icon")),
-        ui.caption("Play_Feed", at=(-16, -33), size=22, align="right", width=60),
-        ui.caption(name="name_food_count", at=(-7, -33), size=22, align="left", width=84),
+        ui.caption("Play_Feed", at=(-12, -33), size=22, align="right", width=60),
+        ui.caption(name="name_food_count", at=(-4, -33), size=22, align="left", width=84),
     ]
     free = ui.sprite(widgets.badge(80, 32, "pink"), at=(-50, 42), rotate=-14, idle="pulse", children=[
         ui.caption("Play_FreeFood", size=19, outline_width=2, width=70),
@@ -82,7 +83,7 @@ def _buff_line():
     plate = ui.sprite(widgets.pill(560, 72, "dark", 0.8), at=(326, -8), children=[
         ui.text(name="name_buffdog_text", size=36, colour=c.WHITE, width=520),
     ])
-    return ui.node(at=(164, 174), scale=0.52, children=ui.sprite(name="name_buffdog_icon", hidden=True, children=plate))
+    return ui.node(at=(38, 828), scale=0.52, children=ui.sprite(name="name_buffdog_icon", hidden=True, children=plate))
 
 
 def _first_hint():
@@ -99,6 +100,7 @@ def bottom_bar():
     return ui.node("name_bottom_menu_parent", screen="left_bottom", children=ui.node("name_bigpicture_parent_2", [
         ui.sprite(plank(BAR_HEIGHT), at=(320, BAR_HEIGHT / 2)),
         _buff_line(),
+        charged_skills(),
         _sign("name_stroll_button", "stroll", "Play_Stroll", 58),
         _sign("name_hotel_button", "hotel", "Play_Hotel", 582, hotel_light),
         _menu_button("name_menu_1", "upgrade", "Play_Upgrades", "name_menu_text_1"),

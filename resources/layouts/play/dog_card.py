@@ -11,7 +11,7 @@ from layouts.shared.coupon_foot import coupon_foot
 STAGE = (510, 310)
 STAGE_AT = (0, 176)
 BUBBLE = (190, 96)
-BUBBLE_AT = (-150, 92)
+BUBBLE_AT = (-110, 84)
 FACTS = {"name_text_2": (0, 0), "name_text_3": (0, 1), "name_text_4": (0, 2), "name_text_5": (1, 0), "name_text_6": (1, 1)}
 
 
@@ -19,9 +19,10 @@ def _meadow():
     width, height = STAGE
     shape = box(0, 0, width, height, 22)
     land = flat(ellipse(width / 2, height + 40, 420, 135), c.LIME)
-    flowers = at(52, 282, scenery.tulip()) + at(452, 276, scenery.daisy()) + at(410, 294, scenery.tuft(c.GREEN))
+    flowers = at(52, 296, scenery.tulip()) + at(472, 296, scenery.daisy()) + at(380, 294, scenery.tuft(c.GREEN))
     rays = at(width / 2 - 300, -130, widgets.rays(600, c.WHITE).drawing)
-    return Picture(width, height, clipped(shape, gradient(shape, c.SKY, c.ICE), rays, land, flowers))
+    home = at(424, 250, scenery.kennel(), scale=0.9) + at(74, 246, scenery.bush())
+    return Picture(width, height, clipped(shape, gradient(shape, c.SKY, c.ICE), rays, land, home, flowers))
 
 
 def _speech(key, **options):
@@ -33,7 +34,7 @@ def _stage():
     words_at = (BUBBLE_AT[0], BUBBLE_AT[1] + 10)
     return ui.sprite(_meadow(), at=STAGE_AT, children=[
         ui.skeleton("ui_effect_reveal", name="name_spine"),
-        ui.sprite(name="name_dog_img", at=(20, -26), scale=1.6),
+        ui.sprite(name="name_dog_img", at=(0, -44), scale=1.3),
         ui.sprite(bubble, name="name_dog_chat_img", at=BUBBLE_AT),
         _speech("DogCard_Guess", name="name_dog_chat_1", at=words_at),
         ui.sprite(bubble, name="name_dog_chat_2", at=BUBBLE_AT, hidden=True, children=_speech("DogCard_Hello", at=(0, 10))),
@@ -71,8 +72,8 @@ def _network_button(name, key, icon, colour, x):
 SHARE = ui.popup("scene_sns_select_popup", [
     ui.frame((540, 400), "InfoShare_Share", colour="blue", children=[
         ui.text("DogShare_Text", at=(0, 80), size=25, width=440),
-        _network_button("name_weibo_button", "DogShare_Weibo", "chat", "red", -112),
-        _network_button("name_local_button", "DogShare_Instagram", "camera", "purple", 112),
+        _network_button("name_weibo_button", "DogShare_Weibo", "megaphone", "teal", -112),
+        _network_button("name_local_button", "DogShare_Instagram", "camera", "pink", 112),
     ]),
     ui.node("name_effect_parent"),
 ])

@@ -1,6 +1,6 @@
 """The yard, from the back to the front. Most of it is placed in screen points, from the lower left corner."""
 
-from art.kit import palette, widgets
+from art.kit import widgets
 
 from layouts import ui
 from layouts.play.bottom_bar import bottom_bar
@@ -11,6 +11,7 @@ from layouts.play.top_bar import header, top_menu
 FIELD = (680, 555)
 FIELD_MIDDLE_Y = 548
 BANNER_DROP = 340
+DISCO = "#5a2fc0"
 
 
 def _ground():
@@ -20,7 +21,7 @@ def _ground():
     ]
     return [
         ui.sprite(name="name_background"),
-        ui.box(ui.SCREEN, palette.NIGHT, name="name_howling_layer", opacity=110, hidden=True),
+        ui.box(ui.SCREEN, DISCO, name="name_howling_layer", opacity=140, hidden=True),
         ui.node("name_field", size=FIELD, screen="left_bottom", at=(FIELD[0] / 2, FIELD_MIDDLE_Y)),
         ui.node("name_dog_parent", pickups),
     ]
@@ -45,7 +46,7 @@ def _quest_banner():
 
 
 def _update_panel():
-    return ui.node("name_update_parent", screen="bottom", at=(0, 196), hidden=True, children=[
+    return ui.node("name_update_parent", screen="bottom", at=(0, 320), hidden=True, children=[
         ui.panel((416, 104), [
             ui.text("Play_UpdateText", at=(-182, 3), size=20, align="left", width=236, lines=2),
             ui.button("name_update_button", "Play_Update", at=(122, 2), size=(128, 60), colour="green"),
