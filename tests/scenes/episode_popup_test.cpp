@@ -1,7 +1,10 @@
 #include "scenes/popups/episode_popup.h"
 
 #include "core/date_time.h"
+#include "model/game_money.h"
 #include "progress/episode_progress.h"
+#include "save/save_store.h"
+#include "scenes/play/play_scene.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -28,12 +31,18 @@ protected:
 TEST_F(EpisodePopupTest, AStoryPaidWithPoopSurvivesEveryWayOutOfTheEffect) {
     open();
     spendPoop();
-    play("key back\n tap name_button_close\n wait 0.5");
+    EXPECT_EQ(findScene<VLUiSceneBase>()->ui("name_dog_money3").get()->getShownText(), "510");
+    play("key back\n tap name_button_close\n tap name_view_tap_button\n wait 0.5");
     EXPECT_EQ(play("scenes"), "scene_base scene_episode_popup");
+    EXPECT_FALSE(findScene<VLUiSceneEpisode>()->ui("name_view_parent").isVisible());
 
+    // What the files hold at this moment is all that a killed game comes back to.
+    episodes().initalize();
+    GameMoneyController::getInstance()->setCurrentValue(money::kPoop, 0);
+    load(SaveDataType::Episode);
+    load(SaveDataType::GameMoney);
     uiManager().popSceneOnce();
     play("wait 3");
-    startOnField("");
 
     EXPECT_EQ(episodes().getTotalHaveEpisode(), 1);
     EXPECT_EQ(play("money gamemoney04"), "510");
@@ -47,6 +56,17 @@ TEST_F(EpisodePopupTest, AVideoPaysAfterThePopupHasGone) {
 
     EXPECT_EQ(episodes().getTotalHaveEpisode(), 1);
     EXPECT_TRUE(isVideoCoolingDown());
+}
+
+TEST_F(EpisodePopupTest, APopupReopenedDuringTheVideoSellsNothingDuringItsEffect) {
+    open();
+    play("tap name_button_left");
+    uiManager().popSceneOnce();
+    const auto* reopened = pushScene<VLUiSceneEpisode>();
+    play("wait 3.5");
+
+    EXPECT_TRUE(reopened->getIsShowAd());
+    play("until scene_common_popup");
 }
 
 TEST_F(EpisodePopupTest, AVideoThatFindsNothingLeftStartsNoWait) {

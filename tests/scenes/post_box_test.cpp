@@ -92,6 +92,7 @@ TEST_F(PostBoxTest, TakingAllCountsEachPostOnceAndCompletesCostumes) {
     play("tap name_button_right\n wait 0.3");
 
     EXPECT_EQ(play("money gamemoney04"), "105");
+    EXPECT_EQ(uiManager().getScene("scene_base")->ui("name_dog_money3").get()->getShownText(), "105");
     EXPECT_EQ(countedPosts(), 2);
     EXPECT_TRUE(CostumeProgress::getInstance()->getIsOpen(CostumeType::summer, 1));
 }

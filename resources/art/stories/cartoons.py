@@ -18,9 +18,9 @@ def dinner():
     yield [room(), bowl(-85), actor(3, 45, "lie", "asleep", scale=1.3), prop(things.snore(), 110, -140, 0.6)]
     yield [
         room(),
-        actor(3, 80, "lie", "asleep", scale=0.95),
-        actor(6, -85, "dig", "smug", scale=1.15, right=True),
-        bowl(-15),
+        actor(3, 80, "lie", "asleep", y=-62, scale=0.95),
+        actor(6, -78, "step", "smug", scale=1.15, right=True),
+        prop(props.bowl(c.BLUE), 12, -40, 0.7),
     ]
     yield [
         room(),
@@ -63,7 +63,7 @@ def present():
     ]
     yield [
         room(),
-        actor(5, 30, "sit", "happy", y=-62, scale=1.2),
+        actor(5, 30, "sit", "happy", y=-76, scale=1.2),
         prop(things.open_box(), 20, -22, 1.3),
         prop(things.hearts(), -100, -140, 1.1),
     ]

@@ -20,8 +20,8 @@ def three_little_kennels():
         prop(things.brick_kennel(), -125, -50, 1.8),
         actor(1, -205, "sit", "surprised", scale=0.85, right=True),
         actor(2, -45, "sit", "surprised", scale=0.85, right=True),
-        actor(3, 160, "lie", "asleep"),
-        prop(things.gust(), 78, -128, 0.9),
+        prop(things.gust(), 72, -104, 0.8),
+        actor(3, 165, "lie", "asleep"),
         prop(things.snore(), 130, -170, 1),
     ]
 
@@ -181,9 +181,9 @@ def fetched_star():
     ]
     yield [
         heavens(),
-        prop(star, -165, -170, 0.7, turn=-20),
+        prop(star, -175, -180, 0.7, turn=-20),
         actor(36, 95, "run", "cheerful", y=-40, scale=1.6),
-        actor(1, -25, "jump", "bold", y=-95, scale=1, turn=10),
+        actor(1, -45, "jump", "bold", y=-85, scale=1, turn=10),
     ]
     yield [
         night(),

@@ -109,16 +109,16 @@ def mound():
 
 
 def sprout():
-    leaves = small(-20, -66, props.leaf(), 0.4, turn=-80) + small(22, -74, props.leaf(), 0.42)
+    leaves = small(-14, -62, props.leaf(), 0.4, turn=-70) + small(14, -72, props.leaf(), 0.42, turn=45)
     return glow(0, -56, 70, c.LIME, 0.6) + cord("M0 -20 Q-6 -44 2 -60", c.GREEN, 6) + leaves + mound()
 
 
 def bonestalk():
     stalk = tube([(0, 20), (-16, -60), (16, -140), (-14, -220), (8, -330)], 34, 18)
-    leaves = "".join(at(side * 42, y, props.leaf(), scale=0.7, flip=side < 0)
-                     for side, y in ((1, -70), (-1, -140), (1, -215), (-1, -285)))
+    leaves = "".join(at(x, y, props.leaf(), scale=0.75, turn=turn)
+                     for x, y, turn in ((24, -78, 60), (-24, -152, -60), (24, -232, 60), (-34, -258, -55)))
     buds = "".join(small(x, y, props.bone(), 0.42, turn)
-                   for x, y, turn in ((-48, -66, 90), (52, -142, 10), (-46, -218, 80)))
+                   for x, y, turn in ((-40, -66, 90), (42, -146, 10), (-34, -206, 50)))
     return leaves + buds + matte(stalk, c.GREEN)
 
 

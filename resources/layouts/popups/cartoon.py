@@ -55,7 +55,7 @@ def _toon(number):
     return ui.node(f"name_toon_{number}_parent", hidden=True, children=[
         ui.sprite(f"cartoon/toon{number}_{panel}", at=place, children=[
             ui.sprite(widgets.bubble(264, 104), at=(0, BUBBLE_Y - 2)),
-            ui.text(name=f"name_text_{panel}", at=(0, BUBBLE_Y + 8), size=25, width=232, lines=2),
+            ui.text(name=f"name_text_{panel}", at=(0, BUBBLE_Y + 8), size=28, width=232, lines=2),
         ])
         for panel, place in enumerate(PANEL_PLACES, 1)
     ])

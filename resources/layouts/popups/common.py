@@ -21,8 +21,8 @@ def _body():
         ui.text(name="name_text", at=(0, 92), size=27, width=500, lines=3),
         ui.sprite(_company(), name="name_company", at=(0, PICTURE_Y), hidden=True),
         ui.well((440, 116), name="name_reward_plate", at=(0, PICTURE_Y)),
-        ui.sprite(name="name_reward_icon", at=(-130, PICTURE_Y)),
-        ui.text(name="name_reward_text", at=(62, PICTURE_Y), size=54, width=270),
+        ui.sprite(name="name_reward_icon", at=(-148, PICTURE_Y)),
+        ui.text(name="name_reward_text", at=(62, PICTURE_Y), size=42, width=280, lines=2),
     ]
 
 

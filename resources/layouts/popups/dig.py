@@ -31,7 +31,7 @@ def _find(icon_name, amount_name, key, pose, mood):
     return [
         ui.sprite(vignettes.framed(FIND, vignettes.yard(FIND, 150), onlookers), at=(0, 84), children=[
             ui.sprite("crater/crater_6", at=(0, -96)),
-            ui.sprite(widgets.rays(226, "yellow"), at=(0, 32), idle="pulse"),
+            ui.sprite(widgets.rays(226, "white"), at=(0, 32), idle="pulse"),
             ui.sprite(widgets.pill(120, 120, "cream"), at=(0, 32)),
             ui.sprite(name=icon_name, at=(0, 32), scale=1.5),
         ]),

@@ -45,7 +45,7 @@ def _reading_corner():
         ui.node("name_touch_dog", at=DOG_AT, touch=(220, 220)),
         coupon_foot("name_foot", at=(-150, -192)),
         ui.sprite(centred(110, 100, props.bowl(palette.BERRY)), name="name_bowl", at=(-150, -172)),
-        ui.skeleton("ui_episode_buy", name="name_spine", at=(-90, 60), hidden=True),
+        ui.skeleton("ui_episode_buy", name="name_spine", at=(0, 84), hidden=True),
     ])
 
 
@@ -58,7 +58,7 @@ def _video_button():
         ]
 
     faces = [face("on", "green", "EpisodeWatch"), face("off", "white", "EpisodeWatchLater")]
-    cool_time = ui.pill((180, 40), name="name_cooltime_parent", at=(-138, -416), hidden=True, children=[
+    cool_time = ui.pill((180, 40), name="name_cooltime_parent", at=(-138, -424), hidden=True, children=[
         ui.icon("clock", 32, at=(-64, 0)),
         ui.text(name="name_cooltime", at=(16, 0), size=24, colour=palette.WHITE, width=120),
     ])

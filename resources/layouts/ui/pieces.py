@@ -67,7 +67,7 @@ def frame(size, title, children, *, colour="orange", title_name="name_title", cl
     """A popup's panel, with a title on a ribbon and a close button of that name, or none. Content starts 90 down."""
     width, height = size
     ribbon = min(width - (150 if close else 110), 460)
-    heading = caption(title, name=title_name, at=(0, height / 2 - 32), size=32, width=ribbon - 96)
+    heading = caption(title, name=title_name, at=(0, height / 2 - 32), size=32, width=ribbon - 116)
     closer = close_button(close, at=(width / 2 - 36, height / 2 - 44)) if close else None
     back = widgets.popup(width, height, colour, ribbon_width=ribbon)
     return sprite(back, touch=size, children=[heading, children, closer], **options)

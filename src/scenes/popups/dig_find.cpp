@@ -31,16 +31,26 @@ std::int64_t withMoneySkill(const std::string& moneyId, std::int64_t amount) {
     return amount;
 }
 
-}  // namespace
-
-DigFind DigFind::draw() {
+std::array<DigFind, 3> possibleFinds() {
     const DigBundle record = currentDigRecord();
-    const std::array finds{
+    return {
         DigFind{money::kBones, record.getBoneMin(), record.getBoneMax()},
         DigFind{money::kPoop, record.getShitMin(), record.getShitMax()},
         DigFind{money::kTins, record.getTinMin(), record.getTinMax()},
     };
+}
+
+}  // namespace
+
+DigFind DigFind::draw() {
+    const std::array finds = possibleFinds();
     return finds[vell_util::getRandomInt(0, finds.size() - 1)];
+}
+
+void DigFind::renewVideoBound() {
+    for (const DigFind& possible : possibleFinds()) {
+        if (possible.digMoneyId == digMoneyId) videoBound = possible.videoBound;
+    }
 }
 
 std::int64_t DigFind::takeAmount() const {

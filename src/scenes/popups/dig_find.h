@@ -11,6 +11,8 @@ struct DigFind {
 
     /// Bones, poop or tins, each as likely as the others.
     static DigFind draw();
+    /// Dogs go on merging during the dig, so the level may have risen since the draw.
+    void renewVideoBound();
 
     /// The amount, with the unique dog's bonus on that money.
     std::int64_t takeAmount() const;

@@ -107,6 +107,7 @@ void VLUiSceneDigPopup::revealFind(engine::Node* icon) {
 }
 
 void VLUiSceneDigPopup::setAdParent() {
+    find->renewVideoBound();
     selectParent.hide();
     adParent.show();
     drawAmount(adParent["name_money_icon"], adParent["name_money_value"], find->digMoneyId, find->digValue);

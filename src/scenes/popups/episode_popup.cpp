@@ -3,9 +3,9 @@
 #include "account/flows.h"
 #include "scenes/shared/burn_in.h"
 #include "scenes/shared/coupon_foot.h"
-#include "ui/ui_manager.h"
-#include "scenes/shared/tick.h"
 #include "scenes/shared/draw_shop.h"
+#include "scenes/shared/tick.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -42,7 +42,10 @@ void VLUiSceneEpisode::createMenuChangeButton() {
         ui("name_buy_parent").show();
         ui("name_view_parent").hide();
     });
-    ui("name_view_tap_button").onTap([this] { viewListState(); });
+    ui("name_view_tap_button").onTap([this] {
+        // The shelf already holds the story that the effect is about to reveal.
+        if (!buyEffectRunning) viewListState();
+    });
 }
 
 void VLUiSceneEpisode::viewListState() {

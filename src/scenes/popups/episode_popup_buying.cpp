@@ -10,11 +10,11 @@
 #include "scenes/popups/episode_popup.h"
 #include "scenes/popups/reward_popup.h"
 #include "scenes/popups/story_kinds.h"
+#include "scenes/shared/draw_shop.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/video_offer.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
-#include "scenes/shared/draw_shop.h"
 
 namespace {
 
@@ -87,7 +87,6 @@ void VLUiSceneEpisode::spendPoop() {
     const EpisodeDataBundle* story = reason ? nullptr : openRandomStory();
     if (!story) return UiHelper::runTextReactionTopEffect(textOf(reason ? reason : kNothingLeftKey), kNoticeColor);
 
-    isShowAd = true;
     draw_shop::spendPoop("Episode");
     VLUiSceneRewardPopup::dismiss();
     playBuyEffect(*story);
@@ -95,6 +94,7 @@ void VLUiSceneEpisode::spendPoop() {
 
 void VLUiSceneEpisode::playBuyEffect(const EpisodeDataBundle& story) {
     saveAllClient();  // The game may be closed before the effect ends.
+    isShowAd = true;
     buyEffectRunning = true;
     draw_shop::playEffect(*this, [this, &story] { endBuyEffect(story); });
 }

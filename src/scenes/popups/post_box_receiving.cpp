@@ -11,6 +11,7 @@
 #include "save/save_sync.h"
 #include "scenes/popups/post_box.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/shared/open_counters.h"
 #include "ui/ui_helper.h"
 
 namespace {
@@ -36,6 +37,7 @@ void pay(const PostData& post) {
     GameMoneyController::getInstance()->addGameMoney(post.rewardId, post.rewardAmount);
     LogProgress::getInstance()->addMoneyGetLogIfPoop("Post", post.rewardId, post.rewardAmount);
     GaevolutionProgress::getInstance()->addUDogOpenCondition(UnlockCounter::PostReceived, 1);
+    redrawOpenCounters();
 }
 
 void collectCostumesAndSave() {

@@ -13,6 +13,7 @@
 #include "scenes/popups/quest_video.h"
 #include "scenes/popups/reward_popup.h"
 #include "scenes/shared/burn_in.h"
+#include "scenes/shared/open_counters.h"
 #include "scenes/shared/video_offer.h"
 #include "ui/simple_gauge.h"
 #include "ui/ui_helper.h"
@@ -194,6 +195,7 @@ void VLUiSceneQuestPopup::takeReward(const QuestDataBundle& quest) {
 void VLUiSceneQuestPopup::pushResultPopup(const std::string& dogImagePath, const QuestDataBundle& quest) {
     GameMoneyController::getInstance()->addGameMoney(quest.getRewardType(), quest.getRewardCount());
     LogProgress::getInstance()->addMoneyGetLogIfPoop("Quest", quest.getRewardType(), quest.getRewardCount());
+    redrawOpenCounters();
     if (const VLUiScene* result = uiManager().pushScene("scene_quest_result_popup")) {
         drawSpeech(*result, dogImagePath, quest.getRewardText());
         drawReward(*result, quest);

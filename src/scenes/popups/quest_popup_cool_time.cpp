@@ -9,6 +9,7 @@
 #include "scenes/popups/quest_popup.h"
 #include "scenes/popups/reward_popup.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/shared/open_counters.h"
 #include "scenes/shared/video_offer.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
@@ -87,6 +88,7 @@ void VLUiSceneQuestPopup::resetForPoop() {
     }
     purse->useGameMoney(money::kPoop, kResetPricePoop);
     LogProgress::getInstance()->addMoneyUseLog("QuestReset", money::kPoop, kResetPricePoop);
+    redrawOpenCounters();
     endCoolTime();
     setPopup();
     ::save(SaveDataType::GameMoney);

@@ -6,6 +6,7 @@
 #include "progress/log_progress.h"
 #include "scenes/popups/reward_popup.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/shared/open_counters.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
 
@@ -55,6 +56,7 @@ void askToSpendPoop(std::function<void()> command) {
 void spendPoop(const char* logReason) {
     GameMoneyController::getInstance()->useGameMoneyWithTotal(money::kPoop, kPoopPrice);
     LogProgress::getInstance()->addMoneyUseLog(logReason, money::kPoop, kPoopPrice);
+    redrawOpenCounters();
 }
 
 void refuse(const VLUiScene& shop, const char* textKey) {
