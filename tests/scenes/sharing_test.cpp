@@ -97,13 +97,14 @@ TEST_F(SharingTest, TheAlbumsAnswerToAClosedPhotoShowsNothing) {
 
 TEST_F(SharingTest, AShareThatFailsSaysSoAndPaysNothing) {
     openBoard();
-    const std::function<void()> failures[] = {
-        [] { endCheckPermission(false); },
-        [this] { answerWeibo(ShareResult::Failed); },
+    const std::pair<std::string, std::function<void()>> failures[] = {
+        {"name_button_left", [] { endCheckPermission(false); }},
+        {"name_button_left", [this] { answerWeibo(ShareResult::Failed); }},
+        {"name_button_right", [] { InstagramManager::getInstance()->endSharePhoto(ShareResult::Failed); }},
     };
-    for (const auto& fail : failures) {
+    for (const auto& [button, fail] : failures) {
         game().object("name_effect_parent2").removeAllChildren();
-        play("tap name_button_left");
+        play("tap " + button);
         fail();
         EXPECT_TRUE(reacts());
     }
@@ -112,6 +113,7 @@ TEST_F(SharingTest, AShareThatFailsSaysSoAndPaysNothing) {
     EXPECT_EQ(phone->methodsCalled().back(), "isWeiboAppInstalled");
     EXPECT_EQ(savedGain(), 0);
     EXPECT_EQ(sharesCounted(), 0);
+    EXPECT_EQ(unlockCount(5), 0);
 }
 
 TEST_F(SharingTest, ARepeatedShareCountsForTheQuestOnly) {

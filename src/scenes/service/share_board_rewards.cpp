@@ -59,9 +59,7 @@ void finishNetworkShare(SharePhotoType slot) {
     countForQuest(QuestType::share);
 }
 
-// This channel hands the picture to another app and never learns what became of it, so any answer but "busy" counts.
-void finishLocalShare(ShareResult result) {
-    if (result == ShareResult::Busy) return;
+void finishLocalShare() {
     if (!shares().isTodayShared(SharePhotoType::Album)) payReward(SharePhotoType::Album, kChannelRewardPoop);
     countForQuest(QuestType::savePhoto);
     countForUniqueDog(UnlockCounter::PhotoSaved);
@@ -89,8 +87,13 @@ void shareOnTwitter(SharePhotoType slot) {
                                                      finish);
 }
 
-void shareLocally() {
-    InstagramManager::getInstance()->sendInstagramPhoto(kScreenshotFile, kScreenshotAlbum, finishLocalShare);
+// Touches stay free meanwhile, so "busy" is only a second tap: the first one's answer is still to come.
+void shareLocally(const EffectParent& effectParent) {
+    const auto finish = [effectParent](ShareResult result) {
+        if (result == ShareResult::Success) return finishLocalShare();
+        if (result != ShareResult::Busy) showNotice(effectParent, textOf("Photo_FacebookWithError"));
+    };
+    InstagramManager::getInstance()->sendInstagramPhoto(kScreenshotFile, kScreenshotAlbum, finish);
 }
 
 }  // namespace
@@ -98,7 +101,7 @@ void shareLocally() {
 void VLUiSceneMaskKingPopup::createButtons() {
     ui("name_button_left").onTap([this] { pressWeiboButton(SharePhotoType::Facebook); });
     ui("name_button_center").onTap([this] { pressWeiboButton(SharePhotoType::Twitter); });
-    ui("name_button_right").onTap(shareLocally);
+    ui("name_button_right").onTap([this] { shareLocally(effectParent_); });
     ui("name_button_extra").onTap([this] { takeExtraReward(); });
 }
 
