@@ -1,4 +1,4 @@
-"""The screens that stand in for a phone's own: the rewarded video's cover and the game services' sheet."""
+"""The screens that stand in for a phone's own: the rewarded video's cover, the game services' sheet and a toast."""
 
 from art.kit import palette as c
 from art.kit import props, widgets
@@ -77,6 +77,7 @@ def build(assets):
         "record_sheet": _record_sheet(),
         "record_earned": _record_row(earned=True),
         "record_open": _record_row(earned=False),
+        "toast": widgets.badge(580, 68, "dark"),
     }
     for name, picture in pictures.items():
         assets.picture(f"host/{name}", picture.svg())

@@ -2,6 +2,7 @@
 
 #include "desktop/device.h"
 #include "desktop/sharing.h"
+#include "desktop/toast.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "platform/ads.h"
@@ -19,9 +20,12 @@ namespace {
 constexpr int kNoAdCode = 0;
 constexpr const char* kNoAdText = "no_ad";
 
+// The game leaves it to the network's app to show what becomes of a share, and often says nothing itself.
 template <typename Result = ShareResult>
 Result share(const std::string& network, const Post& post) {
-    return writeToOutbox(network, post) ? Result::Success : Result::Failed;
+    const bool isWritten = writeToOutbox(network, post);
+    showToast(isWritten ? "Ready to post, in the game's outbox folder" : "The outbox folder can't be written to");
+    return isWritten ? Result::Success : Result::Failed;
 }
 
 }  // namespace

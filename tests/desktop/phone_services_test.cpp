@@ -72,6 +72,18 @@ TEST_F(PhoneServicesTest, AFailedWriteAnswersFailure) {
     EXPECT_THAT(answersOfTheNextFrames(), ElementsAre("share 1", "album 0"));
 }
 
+TEST_F(PhoneServicesTest, ASharesToastGivesWayToATouchAndThenGoes) {
+    auto* scene = engine::make<engine::Node>();
+    engine::director().runScene(scene);
+    WeiboManager::getInstance()->startWeiboPhotoUrl("Woof", "address", transcript.callback("share"));
+    ASSERT_EQ(scene->getChildCount(), 1);
+    EXPECT_TRUE(scene->getChildren().back()->isVisible());
+    tap({320, 568});
+    EXPECT_FALSE(scene->getChildren().back()->isVisible());
+    step(240);
+    EXPECT_EQ(scene->getChildCount(), 0);
+}
+
 TEST_F(PhoneServicesTest, TheAlbumKeepsEveryPicture) {
     for (int picture = 0; picture < 2; ++picture) {
         saveFileToAlbum("shot.png", "Dogs", transcript.callback("album"));

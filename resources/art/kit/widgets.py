@@ -105,11 +105,9 @@ def popup(width, height, colour="orange", ribbon_width=None):
     """A cream panel under a title ribbon. The title is centred 32 points below the top; content starts at 90."""
     ribbon_width = ribbon_width or min(width - 110, 460)
     overhang = 30
-    prints = at(width - 58, height - 62, flat(props.PAW, c.BISCUIT, 0.6), scale=0.5, turn=-20)
-    prints += at(52, overhang + 72, flat(props.PAW, c.BISCUIT, 0.6), scale=0.38, turn=20)
     body = at(0, overhang, panel(width, height - overhang, radius=34).drawing)
     title = at((width - ribbon_width) / 2, 0, ribbon(ribbon_width, colour=colour).drawing)
-    return Picture(width, height, body + prints + title)
+    return Picture(width, height, body + title)
 
 
 def row(width, height, colour="white", socket=False):

@@ -20,7 +20,7 @@ def _explanation(key, **options):
 
 
 def _failure(name, key):
-    return ui.text(key, name=name, at=(0, -162), size=23, colour=palette.RED, width=490, hidden=True)
+    return ui.text(key, name=name, at=(0, -162), size=23, colour=palette.shade(palette.RED), width=490, hidden=True)
 
 
 COUPON = ui.popup("scene_coupon_popup", [

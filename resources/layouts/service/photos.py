@@ -26,7 +26,7 @@ PHOTO = ui.popup("scene_photo_popup", [
 def _channel(side, x, icon, key, colour):
     """The whole card is the button."""
     ready = [ui.sprite(POOP, at=(-24, 0), scale=0.85), ui.text("+5", at=(28, 0), size=28)]
-    received = [ui.icon("check", 38, at=(-44, 0)), ui.text("Photo_Received", at=(20, 0), size=22, width=86)]
+    received = [ui.icon("check", 38, at=(-31, 0)), ui.text("Photo_Received", at=(23, 0), size=22, width=64)]
     return ui.picture_button(f"name_button_{side}", widgets.row(*CARD, "white"), touch=CARD, at=(x, 130), children=[
         ui.icon(icon, 84, at=(0, 78)),
         ui.text(key, at=(0, 16), size=23, width=CARD[0] - 20),
@@ -64,7 +64,7 @@ def _extra_reward():
             ui.sprite(widgets.button(*EXTRA_BUTTON, "grey"), name="name_button_extra_disabled", children=_extra_face()),
             ui.picture_button("name_button_extra", widgets.button(*EXTRA_BUTTON, "green"), touch=EXTRA_BUTTON,
                               hidden=True, children=_extra_face()),
-            ui.icon("check", 64, name="name_extra_received", at=(150, 20), hidden=True),
+            ui.icon("check", 64, name="name_extra_received", at=(156, 32), hidden=True),
         ]),
     ])
 
@@ -83,9 +83,8 @@ REWARD = ui.popup("scene_photo_reward_result", [
     ui.frame((500, 540), "Photo_RewardTitle", colour="green", children=[
         ui.sprite(widgets.rays(280), at=(0, 62), idle="shine"),
         ui.icon("poop", 140, at=(0, 66), enter="pop_in", delay=0.1),
-        ui.pill((128, 56), at=(0, -42), children=[
-            ui.text("+", at=(-20, 1), size=36, colour=palette.WHITE),
-            ui.text(name="name_reward_text", align="left", at=(-7, 1), size=36, colour=palette.WHITE, width=60),
+        ui.pill((104, 56), at=(0, -42), children=[
+            ui.text(name="name_reward_text", at=(0, 1), size=36, colour=palette.WHITE, width=76),
         ]),
         ui.text("Photo_RewardText", at=(0, -104), size=24, width=430),
         ui.button("name_button_confirm", "Thanks", at=(0, -186), command=ui.CLOSE),

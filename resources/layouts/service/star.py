@@ -21,7 +21,7 @@ SCENE = ui.popup("scene_star_info_popup", [
         coupon_foot(at=(216, 76), colour=palette.LILAC),
         ui.text(name="name_text", at=(0, -40), size=24, width=510, lines=4),  # before the button, whose caption has its name
         [_dog(number) for number in range(1, DOG_COUNT + 1)],
-        ui.button("name_button_left", "Close", colour="blue", at=(-124, -290), command=ui.CLOSE),
+        ui.button("name_button_left", "Close", colour="grey", at=(-124, -290), command=ui.CLOSE, sound="fx02"),
         ui.button("name_button_right", "Photo_Share", at=(124, -290)),
     ]),
 ])

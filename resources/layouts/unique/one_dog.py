@@ -49,7 +49,7 @@ PREVIEW = _popup("scene_gaevolution_previous", 700, "Unique_PreviewTitle", "Uniq
     ui.icon("lock", 84, at=(-218, -64)),
     ui.text("Unique_HowToMeet", at=(46, -12), size=22, colour=c.BROWN, width=420),
     ui.text(name="name_appear_explan", at=(46, -80), size=30, width=420, lines=2),
-    ui.text(name="name_condition", at=(0, -186), size=27, colour=c.BERRY, width=520),
+    ui.text(name="name_condition", at=(0, -186), size=27, colour=c.shade(c.BERRY), width=520),
     ui.button("name_button_ok", "Close", at=(0, -272), command=ui.CLOSE, sound="fx02"),
 ])
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace desktop {
+
+/// Shows one line at the foot of the screen for a few seconds, as a phone does to tell what it has done for an app.
+void showToast(const std::string& text);
+
+}  // namespace desktop
