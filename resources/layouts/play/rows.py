@@ -32,10 +32,10 @@ def text_line(name, y, size, label=ui.text, width=TEXT_WIDTH, **options):
     return label(name=name, at=(TEXT_X, y), size=size, align="left", width=width, **options)
 
 
-def level_plate(name, colour=c.WHITE):
-    """A level, at the foot of the row's icon."""
+def level_plate(name, colour=c.WHITE, at=(ICON_AT[0], -40)):
+    """A level, by default at the foot of the row's icon."""
     label = ui.text(name=name, at=(0, 1), size=20, colour=colour, width=72)
-    return ui.pill((80, 27), label, at=(ICON_AT[0], -40), colour=PLATE)
+    return ui.pill((80, 27), label, at=at, colour=PLATE)
 
 
 def _button_face(colour, picture, name="", scale=0.72, **options):

@@ -26,9 +26,9 @@ def _unlocked():
 def _adopted():
     in_yard = ui.caption("Unique_OutInYard", size=19, outline_width=2, width=116)
     return [
-        ui.node("name_level_plate", level_plate("name_complete_level", c.YELLOW)),
+        ui.node("name_level_plate", level_plate("name_complete_level", c.YELLOW, at=(STATE_RIGHT - 72, LINE_Y))),
         ui.sprite(name="name_complete_icon", at=(TEXT_X + 18, LINE_Y), scale=0.68),
-        ui.text(name="name_complete_text", at=(TEXT_X + 42, LINE_Y), size=22, align="left", width=350),
+        ui.text(name="name_complete_text", at=(TEXT_X + 42, LINE_Y), size=22, align="left", width=262),
         ui.sprite(widgets.badge(136, 36, "green"), name="name_equip", at=(STATE_RIGHT - 60, 30), children=in_yard),
     ]
 
