@@ -23,8 +23,7 @@ Answer getBackButtonProcessingByCurrentUIWithSceneBase(VLUiScene* top) {
 
 Answer getBackButtonProcessingByCurrentUIWithSceneEpisode(VLUiScene* top) {
     const auto* episodes = dynamic_cast<VLUiSceneEpisode*>(top);
-    const bool isBuying = episodes && episodes->getIsShowAd();
-    return uiManager().getTouchLock() || isBuying ? Answer::Nothing : Answer::Pop;
+    return episodes && episodes->getIsShowAd() ? Answer::Nothing : Answer::Pop;
 }
 
 Answer getBackButtonProcessingByCurrentUIWithSceneStroll(VLUiScene* top) {

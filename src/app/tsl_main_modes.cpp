@@ -13,10 +13,13 @@
 #include "progress/costume_progress.h"
 #include "progress/game_config_progress.h"
 #include "save/save_sync.h"
+#include "scenes/hotel/hotel_guide.h"
+#include "scenes/hotel/hotel_scene.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/popups/guide_popup.h"
 #include "scenes/service/macro_popup.h"
 #include "scenes/service/title_scene.h"
+#include "scenes/stroll/stroll_guide.h"
 #include "scenes/stroll/stroll_scene.h"
 #include "ui/ui_manager.h"
 
@@ -35,7 +38,9 @@ void freeUnusedTextures() {
 /// A single pop must never leave the player without a screen.
 void protectModeScenes() {
     uiManager().resetWhiteList();
-    for (const char* keycode : {"scene_base", "scene_stroll", "scene_hotel"}) uiManager().addWhiteList(keycode);
+    for (const char* keycode : {VLUiSceneBase::kKeycode, VLUiSceneStroll::kKeycode, VLUiSceneHotel::kKeycode}) {
+        uiManager().addWhiteList(keycode);
+    }
 }
 
 void offerCoupons() {
@@ -129,13 +134,13 @@ void TslMain::updateGamePlay(float dt) {
 void TslMain::initStroll() {
     uiManager().popAllScene();
     if (auto* stroll = pushScene<VLUiSceneStroll>()) stroll->setRandomBackground();
-    if (!config().getStrollGuide()) uiManager().pushScene("scene_strollguide_popup");
+    if (!config().getStrollGuide()) pushScene<VLUiSceneStrollGuide>();
 }
 
 void TslMain::initHotel() {
     uiManager().popAllScene();
-    uiManager().pushScene("scene_hotel");
-    if (!config().getHotelGuide()) uiManager().pushScene("scene_hotelguide_popup");
+    pushScene<VLUiSceneHotel>();
+    if (!config().getHotelGuide()) pushScene<VLUiSceneHotelGuide>();
 }
 
 void TslMain::uninitPlayMode() {

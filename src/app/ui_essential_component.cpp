@@ -7,10 +7,10 @@
 #include "nodes/layer_color_advance.h"
 #include "nodes/particle_advance.h"
 #include "nodes/spine_cache.h"
-#include "platform/sound_play.h"
 #include "save/save_sync.h"
 #include "scenes/shared/burn_in.h"
 #include "scenes/shared/coupon_foot.h"
+#include "scenes/shared/feedback.h"
 #include "ui/content_common.h"
 #include "ui/ui_manager.h"
 
@@ -20,6 +20,7 @@ constexpr engine::Size kLoadingCoverSize{4000, 4000};
 constexpr int kOpaque = 255;
 constexpr int kLoadingSkinCount = 5;
 constexpr char kQuitPromptCoupon[] = "coupon04";
+constexpr char kQuitPromptSound[] = "fx14.wav";
 
 void setUpQuitPrompt(const VLUiScene& prompt) {
     applyBurnInOption(prompt);
@@ -59,7 +60,7 @@ bool UiEssentialComponent::pressBackKey() {
 
 void UiEssentialComponent::pushSceneByEndGame() {
     if (const VLUiScene* prompt = uiManager().pushScene("scene_exit_popup")) setUpQuitPrompt(*prompt);
-    SoundPlay::getInstance()->playInstantEffect("fx14.wav");
+    sound::play(kQuitPromptSound);
     saveAll();
 }
 

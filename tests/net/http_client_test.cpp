@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/main_thread.h"
-#include "net/reply_pacer.h"
+#include "drive/reply_pacer.h"
 #include "support/scripted_server.h"
 
 using namespace std::chrono_literals;
@@ -129,7 +129,7 @@ TEST_F(HttpClientTest, DrainingFinishesFollowUpsButNotBeyondItsLimit) {
 }
 
 TEST_F(HttpClientTest, APacerDeliversAFixedNumberOfFramesAfterEachRequest) {
-    ReplyPacer pacer(3);
+    drive::ReplyPacer pacer(3);
     int frame = 0;
     std::vector<int> arrivals;
     const auto arrive = [&](auto&, auto&) { arrivals.push_back(frame); };

@@ -57,13 +57,25 @@ class DriverTest(ProgramTest):
         answers = self.drive("wait 4\nscenes", "--reply-delay", "120")
         self.assertEqual(answers[-1], "= scene_title scene_network_loading")
 
-    def test_the_same_seed_clock_and_script_give_the_same_saves(self):
-        def play(seed):
-            shutil.rmtree(self.data, ignore_errors=True)
-            self.write_starting_save("veteran")
-            answers = self.drive("wait 4\nmonkey 150\nscenes\ndogs\nstats", "--seed", seed, "--now", NOW)
-            return answers, {file.name: file.read_bytes() for file in self.data.glob("*.sav*")}
+    def saves_after(self, commands, seed):
+        shutil.rmtree(self.data, ignore_errors=True)
+        self.write_starting_save("veteran")
+        answers = self.drive(commands, "--seed", seed, "--now", NOW)
+        return answers, {file.name: file.read_bytes() for file in self.data.glob("*.sav*")}
 
-        first = play("7")
-        self.assertEqual(play("7"), first)
-        self.assertNotEqual(play("8")[1], first[1])
+    def test_the_same_seed_clock_and_script_give_the_same_saves(self):
+        script = "wait 4\nmonkey 150\nscenes\ndogs\nstats"
+        first = self.saves_after(script, "7")
+        self.assertEqual(self.saves_after(script, "7"), first)
+        self.assertNotEqual(self.saves_after(script, "8")[1], first[1])
+
+    def test_looking_changes_nothing(self):
+        looks = "scenes\nbuttons\ndogs\nmoney gamemoney04\nmoney biscuits\nstats\nmissing\nshot frame.png\n"
+        _, unwatched = self.saves_after("wait 4\nwait 2", "7")
+        _, watched = self.saves_after(f"{looks}wait 4\n{looks}wait 2", "7")
+        self.assertEqual(watched, unwatched)
+
+    def test_quitting_on_the_title_keeps_the_saves(self):
+        self.write_starting_save("regular")
+        self.drive("wait 1\nbackground\nforeground\nquit", "--now", NOW)
+        self.assertEqual(self.drive("wait 4\nmoney gamemoney04", "--now", NOW, "--offline")[-1], "= 100")

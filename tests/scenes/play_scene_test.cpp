@@ -218,7 +218,7 @@ TEST_F(PlaySceneTest, EveryFiveMinutesBringFoundMoneyAndTheOfflineReminder) {
 
 TEST_F(PlaySceneTest, RepliesThatOutliveTheYardLeaveItAlone) {
     startOnField();
-    play("tap name_topmenu_post_icon");
+    yard().ui("name_topmenu_post_icon").get()->runCommandFunction();
     yard().redrawOptionRedDot();
     yard().update(301);
     uiManager().popAllScene();

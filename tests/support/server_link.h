@@ -5,7 +5,7 @@
 #include <string>
 
 #include "account/flow_result.h"
-#include "net/reply_pacer.h"
+#include "drive/reply_pacer.h"
 
 /// Connects the game's transport to the server at an address, as the game start does, for as long as it lives.
 /// Replies arrive only in `step`, one frame after their request, never at once. The engine needs a writable directory.
@@ -25,5 +25,5 @@ public:
     FlowResult run(const std::function<void(FlowCallback)>& flow);
 
 private:
-    std::optional<vell_network::ReplyPacer> pacer_;
+    std::optional<drive::ReplyPacer> pacer_;
 };

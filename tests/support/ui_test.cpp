@@ -1,6 +1,6 @@
 #include "support/ui_test.h"
 
-#include "ui/ui_inspector.h"
+#include "drive/ui_inspector.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "nodes/talk_text_label.h"
 #include "ui/inline_layout.h"
 #include "ui/scroll_advance.h"
-#include "ui/ui_inspector.h"
+#include "drive/ui_inspector.h"
 
 using engine::Vec2;
 using testing::ElementsAre;

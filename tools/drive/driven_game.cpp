@@ -10,7 +10,7 @@
 #include "engine/director.h"
 #include "net/http_client.h"
 #include "platform/sdk/overlay.h"
-#include "ui/ui_inspector.h"
+#include "drive/ui_inspector.h"
 #include "ui/ui_manager.h"
 
 using engine::director;

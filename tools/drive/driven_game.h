@@ -7,7 +7,7 @@
 
 #include "desktop/game_host.h"
 #include "engine/input.h"
-#include "net/reply_pacer.h"
+#include "drive/reply_pacer.h"
 
 class VLUiObject;
 
@@ -76,7 +76,7 @@ private:
     Clock clock_;
     std::int64_t seed_;
     desktop::GameHost host_;
-    vell_network::ReplyPacer pacer_;
+    ReplyPacer pacer_;
 };
 
 }  // namespace drive

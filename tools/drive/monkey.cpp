@@ -2,7 +2,7 @@
 
 #include "app/registries.h"
 #include "model/dog_manager.h"
-#include "ui/ui_inspector.h"
+#include "drive/ui_inspector.h"
 #include "ui/ui_manager.h"
 
 using engine::Vec2;

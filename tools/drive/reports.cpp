@@ -7,7 +7,7 @@
 #include "engine/texture.h"
 #include "model/dog_manager.h"
 #include "model/game_money.h"
-#include "ui/ui_inspector.h"
+#include "drive/ui_inspector.h"
 #include "ui/ui_manager.h"
 
 namespace drive::report {
@@ -47,7 +47,10 @@ std::string dogs(const DrivenGame&, Arguments&) {
 }
 
 std::string money(const DrivenGame&, Arguments& arguments) {
-    return std::to_string(GameMoneyController::getInstance()->getCurrentValue(arguments.lastWord()));
+    const std::string id = arguments.lastWord();
+    auto* wallet = GameMoneyController::getInstance();
+    // Asking for an unknown balance would open it, and so change the saves.
+    return std::to_string(wallet->isExist(id) ? wallet->getCurrentValue(id) : 0);
 }
 
 std::string stats(const DrivenGame&, Arguments&) {

@@ -3,6 +3,7 @@
 #include "progress/common_progress.h"
 #include "progress/game_config_progress.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/episode_popup.h"
 #include "scenes/popups/post_box.h"
 #include "scenes/service/option_scene.h"
 #include "scenes/service/package_popups.h"
@@ -93,7 +94,7 @@ void VLUiSceneBase::createPackageButton() {
 }
 
 void VLUiSceneBase::createEpisodePopupButton() {
-    ui("name_right_menu_icon_3").onTap([] { uiManager().pushScene("scene_episode_popup"); });
+    ui("name_right_menu_icon_3").onTap([] { pushScene<VLUiSceneEpisode>(); });
 }
 
 void VLUiSceneBase::createOptionButton() {
@@ -122,8 +123,6 @@ void VLUiSceneBase::poseForPhoto(bool isPosing) {
         ui(name).show(!isPosing);
     }
     ui("name_screenshot_stamp").show(isPosing);
-    // The ripple of the very tap that takes the photo would be in it.
-    if (Node* effects = uiManager().getTopEffectLayer()) effects->setVisible(!isPosing);
     checkBurnInOption();
 }
 

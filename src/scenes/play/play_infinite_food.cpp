@@ -13,14 +13,20 @@ namespace {
 constexpr float kLargestPulse = 0.5f;
 
 // The better the player's best dog, the longer the feast and the sooner its offer.
+constexpr int kFeastSecondsOverLevel = 15;
+constexpr int kShortestFeastSeconds = 20;
+constexpr float kOfferSecondsAtLevelZero = 2250;
+constexpr float kOfferSecondsSavedPerLevel = 45;
+constexpr float kSoonestOfferSeconds = 1200;
+constexpr float kLatestOfferSeconds = 1800;
 
 int feastSeconds() {
-    return std::max(DogManager::getInstance()->getMaxLevel() + 15, 20);
+    return std::max(DogManager::getInstance()->getMaxLevel() + kFeastSecondsOverLevel, kShortestFeastSeconds);
 }
 
 float secondsBetweenOffers() {
-    const int level = DogManager::getInstance()->getMaxLevel();
-    return std::clamp(0.75f * (3000.0f - 60.0f * level), 1200.0f, 1800.0f);
+    const float saved = kOfferSecondsSavedPerLevel * DogManager::getInstance()->getMaxLevel();
+    return std::clamp(kOfferSecondsAtLevelZero - saved, kSoonestOfferSeconds, kLatestOfferSeconds);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "account/account_service_manager.h"
 #include "account/flows.h"
 #include "core/settings.h"
-#include "engine/director.h"
 #include "engine/particle_system.h"
 #include "platform/ads.h"
 #include "platform/java_classes.h"
@@ -12,6 +11,7 @@
 #include "progress/log_progress.h"
 #include "save/save_sync.h"
 #include "scenes/shared/backdrop.h"
+#include "ui/content_common.h"
 #include "ui/ui_manager.h"
 #include "scenes/shared/tick.h"
 
@@ -144,7 +144,7 @@ void VLUiSceneBase::updateServerSave(float dt) {
 
 void VLUiSceneBase::createUpdateButton() {
     ui("name_update_parent").show();
-    ui("name_update_button").onTap([] { engine::director().host().openUrl(settings().storeUrl); });
+    ui("name_update_button").onTap([] { VLUiContentCommon::openURL(settings().storeUrl); });
 }
 
 void VLUiSceneBase::redrawBackground(int number) {

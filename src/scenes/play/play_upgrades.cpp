@@ -11,6 +11,11 @@ namespace {
 
 using Row = UpgradeRow<UpgradeType>;
 
+constexpr std::pair<UpgradeType, const char*> kVideoRows[] = {
+    {UpgradeType::aditem1, "name_upgrade_group_1"},
+    {UpgradeType::aditem2, "name_upgrade_group_2"},
+};
+
 }  // namespace
 
 void VLUiSceneBase::redrawUpgradeList() {
@@ -59,12 +64,14 @@ void VLUiSceneBase::offerUpgradeVideo(UpgradeType type) {
 // The cool time of the first video is also the length of its double bones, which end whether or not anyone looks.
 void VLUiSceneBase::updateAdCoolTime() {
     auto* common = CommonProgress::getInstance();
-    const auto stillRuns = [this](UpgradeType video, const char* row, bool isRunning) {
-        const bool isCoolingDown = Row::isCoolingDown(video);
-        if (upgradeListBuilt && isCoolingDown) Row::showCoolTime(ui(row), video);
-        if (upgradeListBuilt && !isCoolingDown && isRunning) redrawUpgradeList();
-        return isRunning && isCoolingDown;
-    };
-    common->setAdDoubleBoneActive(stillRuns(UpgradeType::aditem1, "name_upgrade_group_1", common->getAdDoubleBoneActive()));
-    setAdGoldShit(stillRuns(UpgradeType::aditem2, "name_upgrade_group_2", getAdGoldShit()));
+    const bool hasBonesEnded = common->getAdDoubleBoneActive() && !Row::isCoolingDown(UpgradeType::aditem1);
+    const bool hasPoopEnded = getAdGoldShit() && !Row::isCoolingDown(UpgradeType::aditem2);
+    if (hasBonesEnded) common->setAdDoubleBoneActive(false);
+    if (hasPoopEnded) setAdGoldShit(false);
+    if (!upgradeListBuilt) return;
+
+    if (hasBonesEnded || hasPoopEnded) redrawUpgradeList();
+    for (const auto& [video, row] : kVideoRows) {
+        if (Row::isCoolingDown(video)) Row::showCoolTime(ui(row), video);
+    }
 }

@@ -1,10 +1,10 @@
 #include "scenes/shared/banner_scene.h"
 
 #include "core/settings.h"
-#include "engine/director.h"
 #include "engine/files.h"
 #include "net/http_client.h"
 #include "nodes/sprite_advance.h"
+#include "ui/content_common.h"
 
 using vell_network::HttpClientAdvance;
 using vell_network::HttpRequestAdvance;
@@ -31,7 +31,7 @@ void VLUiSceneBanner::setBanner(VLUiObject* object, const std::string& imageUrl,
     imageUrl_ = imageUrl;
     linkUrl_ = linkUrl;
     banner_ = object;
-    banner_.onTap([this] { engine::director().host().openUrl(linkUrl_); });
+    banner_.onTap([this] { VLUiContentCommon::openURL(linkUrl_); });
     if (engine::isAssetAddress(imageUrl_)) {
         showImage(engine::readFile(imageUrl_).value_or(Bytes{}));
     } else {

@@ -1,10 +1,12 @@
-#include "net/reply_pacer.h"
+#include "drive/reply_pacer.h"
 
 #include <algorithm>
 
 #include "net/http_client.h"
 
-namespace vell_network {
+using vell_network::HttpClientAdvance;
+
+namespace drive {
 
 ReplyPacer::ReplyPacer(int delayFrames) : delayFrames_(std::max(delayFrames, 1)) {
     HttpClientAdvance::getInstance()->setAutomaticDelivery(false);
@@ -28,4 +30,4 @@ void ReplyPacer::beginFrame() {
     client.waitForTransfers();  // for the requests that those callbacks sent
 }
 
-}  // namespace vell_network
+}  // namespace drive

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <deque>
 
-namespace vell_network {
+namespace drive {
 
 /// Takes the network's timing out of a run: while a pacer lives, each reply is delivered a fixed number of frames after
 /// its request, however long the real transfer takes. Make it before the first request.
@@ -25,4 +25,4 @@ private:
     std::deque<std::int64_t> dueFrames_;  ///< One for each undelivered request, oldest first.
 };
 
-}  // namespace vell_network
+}  // namespace drive

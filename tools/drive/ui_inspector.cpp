@@ -1,4 +1,4 @@
-#include "ui/ui_inspector.h"
+#include "drive/ui_inspector.h"
 
 namespace ui_inspector {
 namespace {
