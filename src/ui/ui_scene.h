@@ -70,7 +70,7 @@ public:
     template <class Callback>
     auto guarded(Callback callback) {
         return [scene = engine::Weak<VLUiScene>(this), callback = std::move(callback)](auto&&... arguments) {
-            if (scene) callback(std::forward<decltype(arguments)>(arguments)...);
+            if (scene && !scene->hasLeftStack()) callback(std::forward<decltype(arguments)>(arguments)...);
         };
     }
     void setPopupTitle(const std::string& title);
@@ -168,6 +168,8 @@ private:
     using ObjectList = std::vector<ObjectHandle>;
 
     static std::vector<VLUiObject*> living(const ObjectList& list);
+    /// A popped scene lives on until the end of its frame, in which a reply may still arrive.
+    bool hasLeftStack() const { return state_ != VLUiSceneState::Created && !getParent(); }
     std::vector<VLUiScene*> effectScenes() const;
     void begin();
     void close();

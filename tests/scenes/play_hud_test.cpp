@@ -79,7 +79,7 @@ TEST_F(PlayHudTest, AShareCountsForTheQuestAfterItsPopupHasGone) {
         openCard();
         play("tap name_button2\n until scene_sns_select_popup\n tap name_weibo_button");
         play("key back\n until scene_collection_info_popup\n key back\n until scene_base");
-        WeiboManager::getInstance()->endSharePhoto(result);
+        WeiboManager::getInstance()->endSharePhotoUrl(result);
         play("wait 0.5");
     }
     EXPECT_EQ(quests->getCurrentQuest().gauge.value, 1);
@@ -94,21 +94,18 @@ TEST_F(PlayHudTest, APhotoThatOutlivesTheYardOpensNothing) {
 }
 
 TEST_F(PlayHudTest, TheTimedSessionCheckShowsTheUpdatePanelWhenTheServerDemandsIt) {
+    ScriptedServer server;
+    options.serverUrl = server.url();
     startOnField();
     for (const auto& [code, isUpdateDue] : {std::pair{12507, false}, {12506, true}}) {
-        ScriptedServer server;
-        const auto reply = ScriptedServer::sealed(Json::object({{"ResultCode", code}}).toString());
-        for (int request = 0; request < 4; ++request) server.queue(reply);  // the save asks first
-        Settings redirected = settings();
-        redirected.serverUrl = server.url();
-        setSettings(redirected);
-
+        server.queue(ScriptedServer::sealed(Json::object({{"ResultCode", code}}).toString()));
         yard().update(301);
-        play("wait 1");
+        play("until scene_offline_popup\n key back\n until scene_base");
         EXPECT_EQ(yard().ui("name_update_parent").isVisible(), isUpdateDue) << code;
     }
     play("tap name_update_button");
     EXPECT_THAT(engine::director().host().openedUrls(), testing::ElementsAre(testing::EndsWith(settings().storeUrl)));
+    close();
 }
 
 }  // namespace
