@@ -12,6 +12,7 @@
 #include "scenes/popups/reward_popup.h"
 #include "scenes/shared/coupon_foot.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/shared/open_counters.h"
 #include "scenes/shared/video_offer.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
@@ -72,6 +73,7 @@ void VLUiSceneCoupon::grant(const CouponBundle& coupon) {
     log->addMoneyGetLogIfPoop("Coupon", coupon.getRewardType(), coupon.getRewardValue());
     log->addLogByCoupon(coupon.getKeycode());
     ::save(SaveDataType::GameMoney);
+    redrawOpenCounters();
 }
 
 void VLUiSceneCoupon::registCouponByServer(const std::string& code) {

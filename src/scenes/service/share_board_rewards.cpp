@@ -13,6 +13,7 @@
 #include "scenes/service/photo_popup.h"
 #include "scenes/service/share_board.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/shared/open_counters.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
 
@@ -46,6 +47,7 @@ void payReward(SharePhotoType slot, int poop) {
     shares().setSharedPhotoData(slot, vell_util::DateTime());
     save(SaveDataType::GameMoney);
     save(SaveDataType::SharePhoto);
+    redrawOpenCounters();
     if (auto* board = findScene<VLUiSceneMaskKingPopup>()) board->requestRedraw();
     if (auto* result = pushScene<VLUiScenePhotoRewardPopup>()) result->setRewardValue(poop);
     countForQuest(QuestType::takeShareBonus);

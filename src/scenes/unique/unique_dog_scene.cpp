@@ -3,9 +3,9 @@
 #include "model/game_money.h"
 #include "progress/gaevolution_progress.h"
 #include "progress/log_progress.h"
-#include "scenes/play/play_scene.h"
 #include "scenes/shared/burn_in.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/shared/open_counters.h"
 #include "ui/ui_helper.h"
 
 bool UniqueDogScene::initialize() {
@@ -48,8 +48,7 @@ void UniqueDogScene::drawHeader(const UniqueDogBundle& dog) {
 bool UniqueDogScene::spend(const std::string& moneyId, int amount, const char* logReason) {
     if (!GameMoneyController::getInstance()->useGameMoney(moneyId, amount)) return false;
     LogProgress::getInstance()->addMoneyUseLogIfPoop(logReason, moneyId, amount);
-    // The yard's counters stay in view above these screens.
-    if (auto* yard = findScene<VLUiSceneBase>()) yard->redrawTopMoney();
+    redrawOpenCounters();
     return true;
 }
 
