@@ -54,7 +54,7 @@ FIELD = [
     Upgrade("aditem02", "aditem2", "Free Golden Poop", "free_poop", "A video pays 4 golden poop"),
     Upgrade("item01", "maxdog", "Bigger Yard", "yard", "Dogs that fit in the yard", BONES, 5,
             bone_steps(YARD_SIZES, dog_levels=(3, 36), minutes=(0.3, 4))),
-    Upgrade("item02", "gaintime", "Busy Noses", "bone_clock", "Time a dog takes to find bones", BONES, 5.0,
+    Upgrade("item02", "gaintime", "Busy Noses", "bone_clock", "Time to find bones", BONES, 5.0,
             bone_steps(tenths(49, 20, -1), dog_levels=(3, 38), minutes=(0.4, 8), bend=1.2)),
     Upgrade("item03", "maxfood", "Deep Pantry", "pantry", "Meals kept in stock", BONES, 5,
             bone_steps(range(6, 36), dog_levels=(3.5, 36), minutes=(0.4, 4), bend=1.2)),

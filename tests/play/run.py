@@ -4,7 +4,7 @@ game ends badly, or when a resource was missing.
 
 A line is a command of the driver, or one of these:
 
-  @start [SAVE] [OPTIONS]   starts the game, from saves/SAVE.json if one is named; implied before the first command
+  @start [SAVE] [OPTIONS]   starts a new game, from saves/SAVE.json if one is named; implied before the first command
   @restart [OPTIONS]        closes it and starts it on the same data, an hour after the last start unless --now says
   @arrive                   runs on to the field, and closes the popups that greet the player with the back key
   @tap-dog KEYCODE          taps a field dog of that kind
@@ -100,6 +100,11 @@ class Play:
         return " ".join(places[:count])
 
     def do_start(self, argument):
+        if self.driver:
+            self.data /= "next-player"
+        self.do_restart(argument)
+
+    def do_restart(self, argument):
         self.close()
         options = argument.split()
         save = options.pop(0) if options and not options[0].startswith("-") else None
@@ -111,8 +116,6 @@ class Play:
         if save and subprocess.run([self.programs / "tessel-write-saves", save, self.data, now]).returncode != 0:
             raise Failure(f"cannot write the starting save {save}")
         self.driver = Driver(self.programs / "tessel-drive", self.data, options)
-
-    do_restart = do_start
 
     def do_arrive(self, _):
         for _ in range(ARRIVAL_ROUNDS):

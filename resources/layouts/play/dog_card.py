@@ -55,7 +55,7 @@ CARD = ui.popup("scene_collection_info_popup", dim=190, children=[
         ui.text(name="name_dog_name", at=(0, -18), size=38, width=500),
         ui.text(name="name_text_description", at=(0, -104), size=24, colour=c.BROWN, width=490, lines=3),
         _facts(),
-        ui.button("name_button", at=(-130, -352), size=(230, 80), colour="grey", text_name="name_button_text",
+        ui.button("name_button", at=(-130, -352), size=(230, 80), colour="blue", text_name="name_button_text",
                   command=ui.CLOSE),
         ui.button("name_button2", at=(122, -352), size=(250, 80), text_name="name_button2_text"),
     ]),

@@ -1,8 +1,9 @@
 """The sample rows of the yard's lists. The stroll's upgrade list uses the same row."""
 
+from art.dogs import dog
 from art.kit import palette as c
-from art.kit import props, widgets
-from art.kit.paint import centred, silhouette
+from art.kit import widgets
+from art.kit.paint import Picture, at, silhouette
 
 from layouts import ui
 from layouts.shared.coupon_foot import coupon_foot
@@ -113,6 +114,10 @@ def mission_row():
     ])
 
 
+def _unknown_dog():
+    return Picture(170, 170, at(92, 160, silhouette(c.SAND, dog(1, "sit", shadow=False)), scale=1.45))
+
+
 def collection_cell():
     card = (CELL[0] - 14, CELL[1] - 12)
     return ui.row("name_collection_form", CELL, [
@@ -121,8 +126,8 @@ def collection_cell():
         ui.well((card[0] - 24, 146), name="name_bg", colour=c.tint(c.LIME, 0.45), at=(0, 24)),
         ui.sprite(name="name_dog", at=(0, 26)),
         ui.text(name="name_name", at=(0, -76), size=23, width=card[0] - 22),
-        ui.sprite(centred(140, 140, silhouette(c.SAND, props.puppy()), scale=1.3), name="name_question", children=[
-            ui.text("?", size=64, colour=c.CREAM),
+        ui.sprite(_unknown_dog(), name="name_question", children=[
+            ui.text("?", at=(-18, 4), size=54, colour=c.CREAM),
         ]),
         coupon_foot(at=(62, 76)),
     ])

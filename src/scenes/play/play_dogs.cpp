@@ -1,15 +1,15 @@
+#include "core/random.h"
+#include "data/dog_loader.h"
 #include "model/game_money.h"
 #include "model/money_ids.h"
 #include "progress/common_progress.h"
 #include "progress/gaevolution_progress.h"
 #include "progress/mission_progress.h"
-#include "core/random.h"
-#include "data/dog_loader.h"
 #include "save/save_sync.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/shared/skill_effects.h"
-#include "ui/ui_helper.h"
 #include "scenes/shared/tick.h"
+#include "ui/ui_helper.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void VLUiSceneBase::updateDogs(float dt) {
 }
 
 void VLUiSceneBase::updateDog(const DogPtr& dog, float dt) {
-    if (tick(moveStateTime, kWalkTickSeconds, dt)) runWalkTick(*dog, dt);
+    if (takeWalkTurn(*dog, dt)) runWalkTick(*dog, dt);
     if (dog->getUniqueID() == autoFusionDogA && dog->getIsMove() && !dog->getIsAction()) updateAutoFusionMoveDog();
     if (!isOnField(dog)) return;
 
@@ -57,6 +57,15 @@ void VLUiSceneBase::updateDog(const DogPtr& dog, float dt) {
 // A pair may merge while the frame goes through its dogs.
 bool VLUiSceneBase::isOnField(const DogPtr& dog) {
     return DogManager::getInstance()->findDog(dog->getUniqueID()) == dog;
+}
+
+// No dog has two turns running: with 31 dogs the clock comes round once a frame, and would always meet the same one.
+bool VLUiSceneBase::takeWalkTurn(const Dog& dog, float dt) {
+    const bool hadLastTurn = dog.getUniqueID() == lastTurnDog_ && DogManager::getInstance()->getDogCount() > 1;
+    if (hadLastTurn && moveStateTime >= kWalkTickSeconds) return false;
+    if (!tick(moveStateTime, kWalkTickSeconds, dt)) return false;
+    lastTurnDog_ = dog.getUniqueID();
+    return true;
 }
 
 void VLUiSceneBase::runWalkTick(Dog& dog, float dt) {

@@ -9,13 +9,13 @@
 #include "data/upgrade_loader.h"
 #include "model/dog_manager.h"
 #include "model/food.h"
+#include "model/money_ids.h"
 #include "scenes/main_state.h"
 #include "scenes/play/skill_slot.h"
 #include "scenes/shared/dog_walker.h"
+#include "scenes/shared/rising_amounts.h"
 #include "ui/simple_gauge.h"
 #include "ui/ui_scene.h"
-#include "scenes/shared/rising_amounts.h"
-#include "model/money_ids.h"
 
 class EquipUniqueDog;
 class InAppBundle;
@@ -99,6 +99,7 @@ private:
     void updateDogs(float dt);
     void updateDog(const DogPtr& dog, float dt);
     static bool isOnField(const DogPtr& dog);
+    bool takeWalkTurn(const Dog& dog, float dt);
     void runWalkTick(Dog& dog, float dt);
     void updateDogMoneyCreate(Dog& dog, float dt);
     void addBoneDraw(engine::Vec2 point, std::int64_t amount) { bones.launch(effectParent, point, amount); }
@@ -111,6 +112,7 @@ private:
     void redrawDogAll();
 
     float moveStateTime = 0;
+    DogId lastTurnDog_ = 0;
     RisingAmounts bones{money::kBones};
 
     // play_touch.cpp: holding and dragging.
