@@ -22,6 +22,16 @@ std::optional<fs::path> baseDirectory(const char* variable, const char* belowHom
     return std::nullopt;
 }
 
+/// Permissions do not tell: the superuser passes every check, also where no file can be made.
+bool acceptsFiles(const fs::path& directory) {
+    std::string name = directory / ".probe-XXXXXX";
+    const int probe = mkstemp(name.data());
+    if (probe < 0) return false;
+    close(probe);
+    unlink(name.c_str());
+    return true;
+}
+
 /// A directory that is meant to be shared, as its sticky bit says, is not ours to close.
 void closeToOthers(const fs::path& directory) {
     std::error_code ignored;
@@ -32,7 +42,8 @@ void closeToOthers(const fs::path& directory) {
 }  // namespace
 
 DataDirectory::DataDirectory(const fs::path& path) : path_(path) {
-    if (engine::setWritablePath(path)) descriptor_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isUsable = engine::setWritablePath(path) && acceptsFiles(path);
+    if (isUsable) descriptor_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) throw std::runtime_error("cannot use " + path.string() + " as the data directory");
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);

@@ -28,6 +28,7 @@ class CommandLineTest(ProgramTest):
             (["--colour"], "--colour"),
             (["--data-dir"], "--data-dir"),
             (["--data-dir", "broken.json/below"], "data directory"),
+            (["--offline", "--data-dir", "/proc/self/fd"], "cannot use .* as the data directory"),
             (["--settings", "absent.json"], "absent.json"),
             (["--settings", "broken.json"], "broken.json"),
             (["--settings", "mistyped.json"], "saveKey"),

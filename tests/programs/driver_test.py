@@ -53,6 +53,12 @@ class DriverTest(ProgramTest):
             self.assertEqual(result.returncode, status)
             self.assertEqual("".join(line[0] for line in result.stdout.splitlines()), marks)
 
+    def test_it_ends_when_nobody_reads_its_answers(self):
+        driver = self.start("tessel-drive", "--data-dir", self.data)
+        driver.stdout.close()
+        print("scenes", file=driver.stdin, flush=True)
+        self.assertEqual(driver.wait(timeout=60), 2)
+
     def test_replies_come_as_late_as_asked(self):
         answers = self.drive("wait 4\nscenes", "--reply-delay", "120")
         self.assertEqual(answers[-1], "= scene_title scene_network_loading")

@@ -16,7 +16,10 @@ class AnswerChannel {
 public:
     ~AnswerChannel() { close(descriptor_); }
 
-    void write(char mark, const std::string& text) const { dprintf(descriptor_, "%c %s\n", mark, text.c_str()); }
+    /// Throws when nobody reads the answers any more, as the commands might never end.
+    void write(char mark, const std::string& text) const {
+        if (dprintf(descriptor_, "%c %s\n", mark, text.c_str()) < 0) throw std::runtime_error("cannot write an answer");
+    }
 
 private:
     int descriptor_ = dup(STDOUT_FILENO);
