@@ -12,7 +12,7 @@ NOTICES = [
     "Your best dogs earn the most paw prints on a stroll.",
     "The hotel's copy machine keeps working while you are away.",
     "Boxes on a stroll may hold costume pieces for that place.",
-    "Unique dogs pay you for petting them. It is the perfect job.",
+    "Unique dogs pay you for patting them. It is the perfect job.",
     "Tins win the hearts of unique dogs, and train their tricks.",
     "The dog shop grows with every new dog that you meet.",
     "Someone in the yard has a favour to ask. Check your quests!",

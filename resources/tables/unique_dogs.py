@@ -27,8 +27,8 @@ class Trick(NamedTuple):
     worth: Callable  # what an ordinary dog of a given level pays
 
 
-FETCH = Trick("Fetch", "Brings bones when petted.", BONES, "bones", income)
-DANCE = Trick("Happy Dance", "Leaves paw prints when petted.", FOOT_PRINTS, "feet", foot_income)
+FETCH = Trick("Fetch", "Brings bones when patted.", BONES, "bones", income)
+DANCE = Trick("Happy Dance", "Leaves paw prints when patted.", FOOT_PRINTS, "feet", foot_income)
 
 # The dogs whose passive skill concerns the stroll or its paw prints dance; the others fetch.
 STROLL_PASSIVES = {2, 7, 14, 16, 17, 18, 21, 22, 24, 29}

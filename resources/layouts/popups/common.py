@@ -22,7 +22,7 @@ def _body():
         ui.sprite(_company(), name="name_company", at=(0, PICTURE_Y), hidden=True),
         ui.well((440, 116), name="name_reward_plate", at=(0, PICTURE_Y)),
         ui.sprite(name="name_reward_icon", at=(-148, PICTURE_Y)),
-        ui.text(name="name_reward_text", at=(62, PICTURE_Y), size=42, width=280, lines=2),
+        ui.text(name="name_reward_text", at=(52, PICTURE_Y), size=38, width=280, lines=2),
     ]
 
 
