@@ -20,10 +20,6 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-fPIC -fno-semantic-interposition)
 add_compile_definitions(_DEFAULT_SOURCE _XOPEN_SOURCE=600 _REENTRANT)  # what the libraries ask for
 
-if(TESSEL_CONSOLE)
-    add_compile_definitions(TESSEL_CONSOLE)
-endif()
-
 if(TESSEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -32,7 +32,8 @@ def _description():
         f"common lineHeight={CELL_HEIGHT} base={BASELINE} scaleW={WIDTH} scaleH={HEIGHT} pages=1",
         'page id=0 file="debug.png"',
     ]
-    metrics = f"width={CELL_WIDTH} height={CELL_HEIGHT} xoffset={(ADVANCE - CELL_WIDTH) // 2} yoffset=0 xadvance={ADVANCE}"
+    x_offset = (ADVANCE - CELL_WIDTH) // 2
+    metrics = f"width={CELL_WIDTH} height={CELL_HEIGHT} xoffset={x_offset} yoffset=0 xadvance={ADVANCE}"
     lines += [f"char id={code} x={x} y={y} {metrics} page=0" for code, x, y in _cells()]
     return "\n".join(lines) + "\n"
 

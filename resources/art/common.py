@@ -2,9 +2,12 @@
 
 from art.kit import palette as c
 from art.kit import props, things, widgets
-from art.kit.icons import ICONS, icon
+from art.kit.icons import icon
 from art.kit.paint import Picture, at, centred, clipped, flat, greyed, lettering, matte, stroke
 from art.kit.shapes import box, circle, star
+
+# The icons that layouts name as files. The others are drawn into the layouts' own pictures.
+NAMED_ICONS = ("coin", "heart", "puppy", "video")
 
 
 def _window_icon():
@@ -23,12 +26,10 @@ def _critical_mark():
 
 
 def build(assets):
-    pictures = {f"common/icon_{name}": icon(name) for name in ICONS} | {
+    pictures = {f"common/icon_{name}": icon(name) for name in NAMED_ICONS} | {
         # Clear, because a picture that cannot be found is replaced by this one in front of the player.
         "dummy": Picture(2, 2, ""),
         "window_icon": _window_icon(),
-        "common/red_dot": widgets.red_dot(),
-        "common/close_button": widgets.close_button(),
         "common/ui_common_button_orange_square": widgets.button(150, 84, "orange"),
         "common/ui_common_button_gray_square": widgets.button(150, 84, "grey"),
         "common/ui_common_icon_menu_store_off": centred(80, 80, greyed(things.shop()), scale=0.8),

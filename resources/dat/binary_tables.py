@@ -9,13 +9,15 @@ from art.kit.paint import centred, flat, glow
 from motion.flourishes import token
 from motion.particles import declare_particle
 
-# Auras, which an animation's events name by their place in this list, counted from 1. Each has layers that play together.
+# Auras, which an animation's events name by their place in this list, counted from 1. An aura's layers play together.
 AURAS = {
     "sparkle": [
-        (centred(64, 64, glow(0, 0, 32, c.YELLOW)), {"maxParticles": 4, "startSize": 70, "endSize": 130, "fadeIn": 0.3}),
+        (centred(64, 64, glow(0, 0, 32, c.YELLOW)),
+         {"maxParticles": 4, "startSize": 70, "endSize": 130, "fadeIn": 0.3}),
         (
             centred(32, 32, flat(props.SPARKLE.scaled(0.3), c.WHITE)),
-            {"maxParticles": 10, "x": (0, 45), "y": (0, 30), "angle": 90, "speed": (45, 15), "startSize": (22, 6), "endSize": 6},
+            {"maxParticles": 10, "x": (0, 45), "y": (0, 30), "angle": 90, "speed": (45, 15), "startSize": (22, 6),
+             "endSize": 6},
         ),
     ],
 }

@@ -19,7 +19,8 @@ img {{ display: block; max-width: 70%; margin: auto; }}
 def _page(body):
     title = re.search(r"<h1>(.*?)</h1>", body)[1]
     head = f'<meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>{title}</title>'
-    return f'<!DOCTYPE html>\n<html lang="en">\n<head>{head}<style>{STYLE}</style></head>\n<body>\n{body}</body>\n</html>\n'
+    return (f'<!DOCTYPE html>\n<html lang="en">\n<head>{head}<style>{STYLE}</style></head>\n'
+            f'<body>\n{body}</body>\n</html>\n')
 
 
 def build(assets):

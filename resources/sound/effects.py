@@ -57,4 +57,5 @@ def build(assets):
         commands = [*perform(reverb=15), finish(phrase.seconds, phrase.peak_db)]
         assets.command(f"sound/{name}.wav", {"score.abc": score_of(phrase)}, commands, result="effect.wav")
     for name, hertz in SCRAPES.items():
-        assets.command(f"sound/{name}.wav", {}, [scrape(hertz), finish(SCRAPE_SECONDS, SCRAPE_PEAK_DB)], result="effect.wav")
+        assets.command(f"sound/{name}.wav", {}, [scrape(hertz), finish(SCRAPE_SECONDS, SCRAPE_PEAK_DB)],
+                       result="effect.wav")

@@ -79,7 +79,7 @@ void printMember(std::string_view name, const Json& value, std::ostream& out) {
             out << value.asDouble();
         }
     }
-    out << std::endl;
+    out << '\n' << std::flush;
 }
 
 }  // namespace
@@ -101,10 +101,10 @@ bool parseAccountObject(const tinyxml2::XMLElement* row) {
 }
 
 void printJsonObject(const Json& value, std::ostream& out) {
-    out << "value type: " << kindName(value) << std::endl;
+    out << "value type: " << kindName(value) << '\n' << std::flush;
     if (!value.isObject()) return;
 
-    out << "bundle size: " << value.size() << std::endl;
+    out << "bundle size: " << value.size() << '\n' << std::flush;
     for (const auto& [name, member] : value.members()) {
         printMember(name, member, out);
     }

@@ -1,10 +1,10 @@
 #include "core/buffer.h"
 
-#include "core/files.h"
-
 #include <algorithm>
 #include <bit>
 #include <cstring>
+
+#include "core/files.h"
 
 namespace {
 

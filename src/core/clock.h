@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/time.h>
+
 #include <cstdint>
 
 // The device's wall clock: the one door by which real time enters. Any thread may call these.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/bytes.h"
-
 #include <cstddef>
 #include <string>
+
+#include "engine/bytes.h"
 
 // The game's wrappers over the engine's codecs. Each replaces `out` and leaves it empty on failure, unless it says
 // otherwise. Any thread may call them.

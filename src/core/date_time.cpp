@@ -1,15 +1,16 @@
 #include "core/date_time.h"
 
-#include "core/clock.h"
-#include "core/hooks.h"
-#include "engine/format.h"
-
-#include <algorithm>
 #include <boost/date_time/gregorian_calendar.hpp>
 #include <boost/date_time/year_month_day.hpp>
+
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+
+#include "core/clock.h"
+#include "core/hooks.h"
+#include "engine/format.h"
 
 namespace vell_util {
 namespace {

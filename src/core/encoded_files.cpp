@@ -1,10 +1,10 @@
 #include "core/encoded_files.h"
 
+#include <algorithm>
+
 #include "core/codecs.h"
 #include "core/files.h"
 #include "core/settings.h"
-
-#include <algorithm>
 
 namespace vell_util {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/bytes.h"
-
 #include <optional>
 #include <string>
+
+#include "engine/bytes.h"
 
 // A resource may ship as a compressed and enciphered copy in a folder of its own ("c_jdx/_dog.jdx") beside, or in
 // place of, the plain file ("json/_dog.json"). Each read is true only when it gave at least one byte.

@@ -1,15 +1,15 @@
 #include "core/files.h"
 
-#include "core/device_locale.h"
-#include "engine/files.h"
-
 #include <cstdio>
 #include <filesystem>
+
+#include "core/device_locale.h"
+#include "engine/files.h"
 
 namespace vell_util {
 namespace {
 
-constexpr const char* kTempSuffix = ".temp";
+constexpr char kTempSuffix[] = ".temp";
 
 /// Empty, and so no file at all, while there is no writable directory: a save must never land beside the program.
 std::string writablePath(const std::string& name) {

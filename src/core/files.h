@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/singleton.h"
-#include "engine/bytes.h"
-#include "engine/zip_file.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/singleton.h"
+#include "engine/bytes.h"
+#include "engine/zip_file.h"
 
 // Finding resources and keeping the player's files. Main thread only; failure is a false result and nothing else.
 // A read that finds data replaces `out`. An existing empty file answers true and leaves `out` as it was.

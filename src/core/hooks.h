@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/date_time.h"
-
 #include <functional>
 #include <string>
+
+#include "core/date_time.h"
 
 /// What the core utilities need from the layers built on them. The application connects these at start-up.
 struct CoreHooks {

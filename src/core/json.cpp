@@ -1,8 +1,8 @@
 #include "core/json.h"
 
-#include "core/encoded_files.h"
-
 #include <exception>
+
+#include "core/encoded_files.h"
 
 void JsonReader::readJson(const std::string& fileName, JsonDocument& document) {
     Bytes bytes;

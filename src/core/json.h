@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/singleton.h"
-#include "engine/json.h"
-
 #include <functional>
 #include <string>
+
+#include "core/singleton.h"
+#include "engine/json.h"
 
 using engine::Json;
 using engine::JsonDocument;

@@ -1,10 +1,10 @@
-#include "core/digests.h"
-
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <span>
+
+#include "core/digests.h"
 
 namespace vell_util {
 namespace {

@@ -1,13 +1,13 @@
 #include "core/number_text.h"
 
-#include "core/hooks.h"
-#include "core/text.h"
-
 #include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdlib>
 #include <sstream>
+
+#include "core/hooks.h"
+#include "core/text.h"
 
 namespace vell_util {
 namespace {
@@ -20,11 +20,10 @@ constexpr std::int64_t kLargestWholeAmount = 99'999;
 constexpr std::int64_t kTenThousand = 10'000;
 constexpr std::int64_t kHundredMillion = 100'000'000;
 
-std::string streamed(double value, std::ios::fmtflags notation) {
+std::string streamed(double value, std::ios_base& (*notation)(std::ios_base&)) {
     std::ostringstream stream;
     stream.imbue(std::locale::classic());
-    stream.setf(notation, std::ios::floatfield);
-    stream << value;
+    stream << notation << value;
     return stream.str();
 }
 
@@ -47,7 +46,7 @@ std::string shortenDigits(const std::string& digits) {
 }  // namespace
 
 bool isNumberString(const std::string& text) {
-    const std::string_view terminated = text.c_str();
+    const std::string_view terminated = std::string_view(text).substr(0, text.find('\0'));
     return !terminated.empty() && terminated.find_first_not_of("0123456789.-+") == std::string_view::npos;
 }
 
@@ -66,11 +65,11 @@ double stringToDouble(const std::string& text) {
 }
 
 std::string doubleToString(double value) {
-    return streamed(value, std::ios::fixed);
+    return streamed(value, std::fixed);
 }
 
 std::string numberToString(double value) {
-    return streamed(value, {});
+    return streamed(value, std::defaultfloat);
 }
 
 std::string getNumberToSimpleString(double amount) {

@@ -1,9 +1,9 @@
 #include "core/random.h"
 
-#include "core/clock.h"
-
 #include <algorithm>
 #include <cstdlib>
+
+#include "core/clock.h"
 
 namespace vell_util {
 namespace {

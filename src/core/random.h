@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/singleton.h"
-
 #include <array>
 #include <cstdint>
+
+#include "core/singleton.h"
 
 // The one door by which chance enters the game. Main thread only.
 // Bounds may come in either order, and both are included.

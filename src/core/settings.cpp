@@ -1,9 +1,9 @@
 #include "core/settings.h"
 
-#include "engine/files.h"
-
 #include <algorithm>
 #include <filesystem>
+
+#include "engine/files.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/json.h"
-
 #include <array>
 #include <stdexcept>
 #include <string>
+
+#include "engine/json.h"
 
 /// A cross-promotion picture and the page that a tap on it opens.
 struct BannerSetting {

@@ -1,8 +1,8 @@
-#include "core/digests.h"
-#include "engine/format.h"
-
 #include <bit>
 #include <fstream>
+
+#include "core/digests.h"
+#include "engine/format.h"
 
 namespace vell_util {
 namespace {

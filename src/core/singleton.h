@@ -24,17 +24,17 @@ template <typename T>
 class Singleton : public SingletonBase {
 public:
     static T* getInstance() {
-        if (!instance_) enlist(new T);
-        return static_cast<T*>(instance_);
+        if (!_instance) enlist(new T);
+        return static_cast<T*>(_instance);
     }
 
-    static bool hasInstance() { return instance_ != nullptr; }
-    static void destroyInstance() { delete instance_; }
+    static bool hasInstance() { return _instance != nullptr; }
+    static void destroyInstance() { delete _instance; }
 
 protected:
-    Singleton() { instance_ = this; }
-    ~Singleton() override { instance_ = nullptr; }
+    Singleton() { _instance = this; }
+    ~Singleton() override { _instance = nullptr; }
 
 private:
-    static inline Singleton* instance_ = nullptr;
+    static inline Singleton* _instance = nullptr;
 };

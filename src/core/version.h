@@ -9,14 +9,8 @@ constexpr int getGameFPS() {
     return 60;
 }
 
-/// Whether the developer console exists: the CMake option of this name.
-constexpr bool isEnableCheat() {
-#ifdef TESSEL_CONSOLE
-    return true;
-#else
-    return false;
-#endif
-}
+/// Whether the developer console exists: the CMake option TESSEL_CONSOLE.
+bool isEnableCheat();
 
 constexpr int getClientVersion() {
     return 1006;

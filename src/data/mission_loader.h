@@ -7,7 +7,7 @@
 #define MISSION_INFO_FIELDS(FIELD, MEMBER)                     \
     FIELD(std::string, Keycode, "keycode")                     \
     FIELD(std::string, Icon, "icon")                           \
-    FIELD(std::string, Text, "text", TextForm::withLineBreaks) \
+    FIELD(std::string, Text, "text", TextForm::WithLineBreaks) \
     FIELD(std::string, Reward, "reward_item") /* money id */   \
     FIELD(long long, Value, "reward_item_amount")              \
     MEMBER(MissionType, Type, "type")

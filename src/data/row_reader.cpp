@@ -7,12 +7,12 @@ void RowReader::read(std::string& field, const char* key, TextForm form) {
     const Json& value = row_[key];
     if (value.isString()) {
         field = value.asString();
-    } else if (form == TextForm::orInteger && value.isInt64()) {
+    } else if (form == TextForm::OrInteger && value.isInt64()) {
         field = std::to_string(value.asInt64());
     } else {
         reject(key);
     }
-    if (form == TextForm::withLineBreaks) vell_util::replaceNewLine(field);
+    if (form == TextForm::WithLineBreaks) vell_util::replaceNewLine(field);
 }
 
 void RowReader::read(int& field, const char* key) {

@@ -9,9 +9,9 @@
 
 /// How a text field is taken from its key.
 enum class TextForm {
-    verbatim,
-    withLineBreaks,  ///< A backslash followed by 'n' becomes a line break.
-    orInteger,       ///< The key may hold an integer, which gives its decimal text.
+    Verbatim,
+    WithLineBreaks,  ///< A backslash followed by 'n' becomes a line break.
+    OrInteger,       ///< The key may hold an integer, which gives its decimal text.
 };
 
 /// Reads the keys of one table row into a record's fields, and remembers the first key that was unusable.
@@ -21,7 +21,7 @@ public:
     /// Borrows `row`, which may be any JSON value: one that is no object simply has no keys.
     explicit RowReader(const Json& row) : row_(row) {}
 
-    void read(std::string& field, const char* key, TextForm form = TextForm::verbatim);
+    void read(std::string& field, const char* key, TextForm form = TextForm::Verbatim);
     void read(int& field, const char* key);
     void read(long long& field, const char* key);
     void read(double& field, const char* key);

@@ -15,7 +15,7 @@
     FIELD(std::string, DogDate, "dog_date")                                                                        \
     FIELD(int, StarCode, "star_code")                                                                              \
     FIELD(std::string, DogCm, "dog_cm")                                                                            \
-    FIELD(std::string, DogKg, "dog_kg", TextForm::orInteger)                                                       \
+    FIELD(std::string, DogKg, "dog_kg", TextForm::OrInteger)                                                       \
     FIELD(std::string, DogNo, "dog_no")                                                                            \
     FIELD(std::string, Text, "text")                                                                               \
     FIELD(std::string, OpenQuest, "open_quest")                        /* keycode of its unlock condition */       \

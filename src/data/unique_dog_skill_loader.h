@@ -7,7 +7,7 @@
     FIELD(std::string, Keycode, "keycode")                                                                        \
     FIELD(std::string, SkillName, "skill_name")                                                                   \
     FIELD(std::string, Description, "description")                                                                \
-    FIELD(std::string, Value, "value", TextForm::orInteger) /* basic: the money id paid; passive: the strength */ \
+    FIELD(std::string, Value, "value", TextForm::OrInteger) /* basic: the money id paid; passive: the strength */ \
     FIELD(std::string, Icon, "icon")                                                                              \
     FIELD(std::string, SkillInfo, "skill_info") /* caption of the buff on the field */
 

@@ -8,7 +8,7 @@
     FIELD(std::string, Keycode, "keycode")                              \
     FIELD(std::string, Name, "name")                                    \
     FIELD(std::string, Icon, "icon")                                    \
-    FIELD(std::string, Text, "text", TextForm::withLineBreaks)          \
+    FIELD(std::string, Text, "text", TextForm::WithLineBreaks)          \
     FIELD(std::string, CostType, "cost_type") /* money id, or "none" */ \
     MEMBER(Kind, Type, "type")
 

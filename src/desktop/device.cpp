@@ -1,14 +1,14 @@
 #include "desktop/device.h"
 
-#include "core/files.h"
-
 #include <cstdlib>
 #include <random>
+
+#include "core/files.h"
 
 namespace desktop {
 namespace {
 
-constexpr const char* kDeviceIdFile = "device_id.txt";
+constexpr char kDeviceIdFile[] = "device_id.txt";
 
 std::string_view localeName() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

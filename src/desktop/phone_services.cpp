@@ -18,7 +18,7 @@ namespace desktop {
 namespace {
 
 constexpr int kNoAdCode = 0;
-constexpr const char* kNoAdText = "no_ad";
+constexpr char kNoAdText[] = "no_ad";
 
 // The game leaves it to the network's app to show what becomes of a share, and often says nothing itself.
 template <typename Result = ShareResult>

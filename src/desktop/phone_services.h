@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/java_side.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
+
+#include "core/java_side.h"
 
 namespace desktop {
 

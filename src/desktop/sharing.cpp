@@ -1,11 +1,11 @@
 #include "desktop/sharing.h"
 
-#include "core/clock.h"
-#include "engine/files.h"
-
 #include <array>
 #include <ctime>
 #include <filesystem>
+
+#include "core/clock.h"
+#include "engine/files.h"
 
 namespace desktop {
 namespace {

@@ -40,7 +40,8 @@ Action delay(float seconds) {
 
 Action moveTo(float seconds, Vec2 position) {
     return tween(seconds, [=](Node& node) {
-        return [=, &node, from = node.getPosition()](float progress) { node.setPosition(lerp(from, position, progress)); };
+        return
+            [=, &node, from = node.getPosition()](float progress) { node.setPosition(lerp(from, position, progress)); };
     });
 }
 

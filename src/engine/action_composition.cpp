@@ -114,7 +114,8 @@ Action repeat(Action action, int times) {
 Action forever(Action action) {
     if (action.seconds > 0) return chain({std::move(action)}, std::numeric_limits<size_t>::max(), kEndless);
     // What takes no time would fill a frame without end; it gets one turn a frame.
-    return {kEndless, [action](Node& node) -> Action::Run { return [action, &node](double) { action.start(node)(0); }; }};
+    return {kEndless,
+            [action](Node& node) -> Action::Run { return [action, &node](double) { action.start(node)(0); }; }};
 }
 
 Action easeExponentialIn(Action action) {

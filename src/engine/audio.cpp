@@ -140,6 +140,7 @@ void Audio::unloadEffect(const std::string& path) {
 
 std::vector<Voice> Audio::effects() const {
     std::vector<Voice> voices;
+    voices.reserve(effects_.size());
     for (const auto& [id, voice] : effects_) voices.push_back(voice);
     return voices;
 }

@@ -1,6 +1,6 @@
-#include "engine/codecs.h"
-
 #include <cstdint>
+
+#include "engine/codecs.h"
 
 namespace engine {
 namespace {

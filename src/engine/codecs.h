@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/bytes.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/bytes.h"
 
 // Ciphers and encodings. None keeps state, so any thread may call them.
 namespace engine {

@@ -1,6 +1,6 @@
-#include "engine/codecs.h"
-
 #include <memory>
+
+#include "engine/codecs.h"
 
 #define ZLIB_CONST
 #include <zlib.h>

@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/bytes.h"
-
 #include <optional>
 #include <string>
+
+#include "engine/bytes.h"
 
 // The two directories that the game lives in. Whoever starts the game names both before any other thread runs.
 namespace engine {

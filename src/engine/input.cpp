@@ -20,11 +20,6 @@ std::vector<Input::Subscription> Input::activeSubscriptions() const {
     return active;
 }
 
-bool Input::hasModalListener() const {
-    const std::vector<Subscription> active = activeSubscriptions();
-    return !active.empty() && active.front().listener.modal;
-}
-
 void Input::beginTouch(const Touch& touch) {
     if (heldTouches_.contains(touch.id)) endTouch({touch.id, heldTouches_[touch.id].location});
     for (const Subscription& subscription : activeSubscriptions()) {

@@ -66,8 +66,6 @@ public:
     void typeText(const std::string& text);
     /// What an input method is still composing.
     void composeText(const std::string& text);
-    /// Whether a modal listener is keeping the input to itself.
-    bool hasModalListener() const;
 
     EditBox* focus() const;
     void setFocus(EditBox* box);

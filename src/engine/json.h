@@ -97,7 +97,7 @@ private:
 class JsonDocument : public Json {
 public:
     /// Replaces the root and answers true, or keeps the root and records the error. A zero byte ends the text.
-    bool parse(std::string_view text);
+    bool parse(std::string_view text);  // NOLINT(bugprone-derived-method-shadowing-base-method)
 
     bool hasParseError() const { return !parseError_.empty(); }
     /// A sentence in English; empty without an error.

@@ -1,11 +1,12 @@
 // Json to and from text. This is the only file that knows RapidJSON.
-#include "engine/json.h"
-
 #include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
+
 #include <cmath>
+
+#include "engine/json.h"
 
 namespace engine {
 namespace {

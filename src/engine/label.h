@@ -25,8 +25,6 @@ public:
     const std::string& getString() const { return text_; }
     void setString(const std::string& text);
 
-    /// Lines wrap at the width, between words where they can. A side of 0 fits the text.
-    Size getDimensions() const { return box_.size; }
     void setDimensions(Size size);
     void setAlignment(HAlign horizontal, VAlign vertical);
     /// When set, a text that does not fit the dimensions is drawn smaller, down to half the font size.
@@ -35,8 +33,6 @@ public:
     void setMaySplitWords(bool may);
     int getLineCount() const { return layout_.lineCount; }
 
-    /// The colour of the letters' faces; the node's colour multiplies it and the effects.
-    Color4B getTextColor() const { return textColor_; }
     void setTextColor(Color4B color) { textColor_ = color; }
     void setOutline(Color4B color, float width);
     void setShadow(Color4B color, Vec2 offset);

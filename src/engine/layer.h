@@ -16,7 +16,6 @@ public:
     ColorLayer() = default;
     ColorLayer(Color4B color, Size size);
 
-    Blend getBlend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
 protected:

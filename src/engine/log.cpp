@@ -1,11 +1,11 @@
 #include "engine/log.h"
 
-#include "engine/format.h"
-
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+
+#include "engine/format.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,9 @@ float Particle::size() const {
 }
 
 ColorF Particle::color() const {
-    const auto now = [&](float ColorF::*channel) { return std::lerp(startColor.*channel, endColor.*channel, age / life); };
+    const auto now = [&](float ColorF::*channel) {
+        return std::lerp(startColor.*channel, endColor.*channel, age / life);
+    };
     const float fade = age < fadeIn ? age / fadeIn : 1;
     return {now(&ColorF::r), now(&ColorF::g), now(&ColorF::b), now(&ColorF::a) * fade};
 }

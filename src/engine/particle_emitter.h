@@ -75,7 +75,6 @@ public:
     void advance(float seconds, Vec2 source);
     /// The living particles live on.
     void stop() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     bool isFinished() const { return !emitting_ && particles_.empty(); }
 
 private:

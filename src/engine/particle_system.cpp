@@ -46,12 +46,15 @@ void ParticleSystem::update(float dt) {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
-    const Material material{texture_.get(), emitter_.recipe().additive ? kAdditiveBlend : kNormalBlend, getShader().get()};
+    const Material material{texture_.get(), emitter_.recipe().additive ? kAdditiveBlend : kNormalBlend,
+                            getShader().get()};
     const Transform fromSourceSpace = toSourceSpace().inverse();
     for (const Particle& particle : emitter_.particles()) {
         const float size = particle.size();
-        const Placement square{fromSourceSpace.apply(particle.source) + particle.offset, particle.rotation, {size, size}};
-        renderer.drawQuad(material, state.toWorld * square.toTransform(), unitSquare(particle.color().tint(withAlpha(kWhite))));
+        const Placement square{
+            fromSourceSpace.apply(particle.source) + particle.offset, particle.rotation, {size, size}};
+        renderer.drawQuad(material, state.toWorld * square.toTransform(),
+                          unitSquare(particle.color().tint(withAlpha(kWhite))));
     }
 }
 

@@ -27,7 +27,6 @@ public:
 
     /// Set it before the first particle is born.
     void setPositionType(PositionType type) { positionType_ = type; }
-    PositionType getPositionType() const { return positionType_; }
     /// Whether the node leaves its parent once the emitter has stopped and the last particle has died.
     void setAutoRemoveOnFinish(bool remove) { autoRemoveOnFinish_ = remove; }
 

@@ -24,7 +24,6 @@ public:
     Size getContentSize() const override { return container_->getContentSize(); }
     void setContentSize(Size size) override { container_->setContentSize(size); }
 
-    ScrollDirection getDirection() const { return direction_; }
     void setDirection(ScrollDirection direction) { direction_ = direction; }
     /// Whether the content can be pulled past its ends, and springs back. On at first.
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }

@@ -86,6 +86,7 @@ void WindowEvents::handle(const SDL_Event& event) {
             return;
         case SDL_TEXTINPUT: return input.typeText(event.text.text);
         case SDL_TEXTEDITING: return input.composeText(event.edit.text);
+        default: return;
     }
 }
 
@@ -96,6 +97,7 @@ void WindowEvents::handleWindow(const SDL_Event& event) const {
         case SDL_WINDOWEVENT_MAXIMIZED: return director().enterForeground();
         // The button's release would go to another window.
         case SDL_WINDOWEVENT_FOCUS_LOST: return director().input().endAllTouches();
+        default: return;
     }
 }
 

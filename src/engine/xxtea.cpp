@@ -1,10 +1,10 @@
-#include "engine/codecs.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
+
+#include "engine/codecs.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,10 @@
 #include "engine/zip_file.h"
 
-#include "engine/files.h"
-
 #include <minizip/unzip.h>
+
 #include <array>
+
+#include "engine/files.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/bytes.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/bytes.h"
 
 namespace engine {
 

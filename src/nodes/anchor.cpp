@@ -8,7 +8,8 @@ using engine::Vec2;
 namespace vell_graphics {
 namespace {
 
-constexpr std::array<Vec2, 9> kAnchorPoints{{{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}}};
+constexpr std::array<Vec2, 9> kAnchorPoints{
+    {{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}}};
 
 }  // namespace
 

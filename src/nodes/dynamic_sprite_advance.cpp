@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kBackgroundEffectName = "background_effect";
+constexpr char kBackgroundEffectName[] = "background_effect";
 constexpr float kSnapPoints = 1;
 constexpr float kLeastGrowthPoints = 1;
 

@@ -80,7 +80,8 @@ Vec2 getScreenAnchorPosition(Vec2 offset, Anchor anchor, bool margin, Size frame
     const Vec2 point = anchorPointOr(anchor, Anchor::LeftBottom);
     const Vec2 band = margin ? getScreenDifference(frame) : Vec2{};
     const Vec2 outward = point * 2 - Vec2{1, 1};
-    return offset + Vec2{point.x * visible.width, point.y * visible.height} + Vec2{outward.x * band.x, outward.y * band.y};
+    return offset + Vec2{point.x * visible.width, point.y * visible.height} +
+           Vec2{outward.x * band.x, outward.y * band.y};
 }
 
 void createScreenLetterBox(engine::Node* parent, const std::string& texturePath, float offset) {

@@ -33,7 +33,8 @@ engine::Vec2 getScreenDifference(engine::Size frame = getFrameSize());
 /// How much wider and how much taller the frame is than the visible area's proportions; one of the two is 1.
 engine::Vec2 getScreenScale(engine::Size frame = getFrameSize());
 /// The point at an offset from an edge, a corner or the centre of the visible area, or with `margin` of the frame.
-engine::Vec2 getScreenAnchorPosition(engine::Vec2 offset, Anchor anchor, bool margin, engine::Size frame = getFrameSize());
+engine::Vec2 getScreenAnchorPosition(engine::Vec2 offset, Anchor anchor, bool margin,
+                                     engine::Size frame = getFrameSize());
 
 /// Adds a bar above and one below the visible area, `offset` away from it, to a parent that sits at its centre.
 void createScreenLetterBox(engine::Node* parent, const std::string& texturePath, float offset);

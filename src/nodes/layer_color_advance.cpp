@@ -4,7 +4,8 @@
 
 using namespace vell_graphics;
 
-LayerColorAdvance* LayerColorAdvance::create(engine::Vec2 position, engine::Size size, engine::Color4B color, Anchor anchor, int opacity) {
+LayerColorAdvance* LayerColorAdvance::create(engine::Vec2 position, engine::Size size, engine::Color4B color,
+                                             Anchor anchor, int opacity) {
     auto* layer = engine::make<LayerColorAdvance>(color, size);
     layer->setPosition(getAnchorToPosition(position, size, anchor));
     layer->setAnchorPoint(getAnchorToAnchorPoint(anchor));

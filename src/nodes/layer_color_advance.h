@@ -9,7 +9,8 @@ public:
     using ColorLayer::ColorLayer;
 
     /// The low byte of `opacity` replaces the colour's alpha.
-    static LayerColorAdvance* create(engine::Vec2 position, engine::Size size, engine::Color4B color, Anchor anchor, int opacity);
+    static LayerColorAdvance* create(engine::Vec2 position, engine::Size size, engine::Color4B color, Anchor anchor,
+                                     int opacity);
 
     /// Resizes about the anchor.
     void setSize(engine::Size size);

@@ -81,14 +81,17 @@ ShaderController::ShaderController() {
 
 engine::ShaderPtr ShaderController::createShader(const std::string& vertexName, const std::string& fragmentName) {
     ShaderPtr& shader = engine::director().shaders()[vertexName + "&&" + fragmentName];
-    if (!shader) shader = std::make_shared<engine::Shader>(readSource(vertexName + ".vsh"), readSource(fragmentName + ".fsh"));
+    if (!shader)
+        shader = std::make_shared<engine::Shader>(readSource(vertexName + ".vsh"), readSource(fragmentName + ".fsh"));
     return shader;
 }
 
-void ShaderController::pushShader(Node* node, ShaderType type, const engine::Shader::Vec4& argument, float floatValue, float finishTime) {
+void ShaderController::pushShader(Node* node, ShaderType type, const engine::Shader::Vec4& argument, float floatValue,
+                                  float finishTime) {
     if (!kEffectKinds.contains(type)) return;
     const char* fragment = kEffectKinds.at(type).fragmentShader;
-    pushShader(node, type, createShader(kMvp, fragment), createShader(kNoMvp, fragment), argument, floatValue, finishTime);
+    pushShader(node, type, createShader(kMvp, fragment), createShader(kNoMvp, fragment), argument, floatValue,
+               finishTime);
 }
 
 void ShaderController::pushShader(Node* node, ShaderType type, const ShaderPtr& state, const ShaderPtr& stateNoMVP,

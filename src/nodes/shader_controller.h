@@ -11,7 +11,16 @@
 #include "nodes/vell_node.h"
 
 /// The timed effects. Each file in resources/shaders tells what it makes of its arguments.
-enum class ShaderType { GRAY = 1, COLOR, BLINK_TIME, CONTRAST_TIME, COLOR_FADE_OUT, COLOR_FADE_IN_OUT, BLUR_TIME, MOSAIC_TIME };
+enum class ShaderType {
+    GRAY = 1,
+    COLOR,
+    BLINK_TIME,
+    CONTRAST_TIME,
+    COLOR_FADE_OUT,
+    COLOR_FADE_IN_OUT,
+    BLUR_TIME,
+    MOSAIC_TIME
+};
 
 /// Empty for an unknown type.
 std::string getShaderTypeName(ShaderType type);
@@ -55,7 +64,8 @@ public:
 
     /// Runs an effect on the subtree, keeping its root alive, until `finishTime` seconds have passed.
     /// An unknown type does nothing.
-    void pushShader(Node* node, ShaderType type, const engine::Shader::Vec4& argument, float floatValue, float finishTime);
+    void pushShader(Node* node, ShaderType type, const engine::Shader::Vec4& argument, float floatValue,
+                    float finishTime);
     void pushShader(Node* node, ShaderType type, const ShaderPtr& state, const ShaderPtr& stateNoMVP,
                     const engine::Shader::Vec4& argument, float floatValue, float finishTime);
     /// Ends the effects that were started on this node.
@@ -71,8 +81,8 @@ public:
     void update(float dt) override;
 
 private:
-    static constexpr const char* kMvp = "mvp";
-    static constexpr const char* kNoMvp = "no_mvp";
+    static constexpr char kMvp[] = "mvp";
+    static constexpr char kNoMvp[] = "no_mvp";
 
     void endEffects(const std::function<bool(const ShaderRegister&)>& isOver);
 

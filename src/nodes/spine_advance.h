@@ -103,7 +103,7 @@ protected:
     Covering coveringOf(const engine::Slot& slot) const override;
 
 private:
-    static constexpr const char* kDefaultAnimation = "animation";
+    static constexpr char kDefaultAnimation[] = "animation";
 
     struct Rider {
         engine::Weak<Node> node;

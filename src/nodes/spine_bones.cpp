@@ -12,8 +12,10 @@ void SpineAdvance::attachBoneByNode(const std::string& boneName, Node* node) {
 }
 
 void SpineAdvance::updateAttachedBone() {
-    std::erase_if(childBones_, [this](const auto& child) { return !placeAtBone(getChildByName(child.first), child.second); });
-    std::erase_if(nodeBones_, [this](const auto& entry) { return !placeAtBone(entry.second.node.get(), entry.second.boneName); });
+    std::erase_if(childBones_,
+                  [this](const auto& child) { return !placeAtBone(getChildByName(child.first), child.second); });
+    std::erase_if(nodeBones_,
+                  [this](const auto& entry) { return !placeAtBone(entry.second.node.get(), entry.second.boneName); });
 }
 
 /// False when the node or the bone is not there.
@@ -30,7 +32,8 @@ void SpineAdvance::setAttributeBoneAndSlot(Node* node, const std::string& name) 
         node->setPosition(bone->worldPosition());
         node->setScale(bone->worldScale().x, bone->worldScale().y);
     }
-    if (const engine::Slot* slot = getPose().findSlot(name)) node->setOpacity(static_cast<uint8_t>(slot->color.a * 255));
+    if (const engine::Slot* slot = getPose().findSlot(name))
+        node->setOpacity(static_cast<uint8_t>(slot->color.a * 255));
 }
 
 void SpineAdvance::calculateSlotRect(const std::string& slotName, engine::Rect& rect, SpineBounds& bounds) const {

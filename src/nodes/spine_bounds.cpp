@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-void spSkeletonBound_update(SpineBounds& bounds, const engine::Pose& pose, const engine::Slot* slot, const engine::Attachment* attachment) {
+void spSkeletonBound_update(SpineBounds& bounds, const engine::Pose& pose, const engine::Slot* slot,
+                            const engine::Attachment* attachment) {
     constexpr float kFar = 2147483648.0f;
     if (!slot) return;
     bounds.polygonCount = 0;

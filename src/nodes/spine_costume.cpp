@@ -21,7 +21,8 @@ bool SpineCostume::isSlotChanged(const std::string& character, const std::string
     return costumes_.contains(character) && costumes_.at(character).slotImages.contains(slot);
 }
 
-engine::TexturePtr SpineCostume::getTexture(const std::string& character, const std::string& costume, const std::string& slot) {
+engine::TexturePtr SpineCostume::getTexture(const std::string& character, const std::string& costume,
+                                            const std::string& slot) {
     if (!costumes_.contains(character)) return nullptr;
     Wardrobe& wardrobe = costumes_[character];
     return vell_util::addTextureFromSubPath(wardrobe.imagePrefix + costume + "/" + wardrobe.slotImages[slot] + ".png");

@@ -19,7 +19,8 @@ bool SpineAdvance::checkVisibility(const engine::Transform& toWorld, engine::Siz
     const engine::Size window = vell_graphics::getWindowSize();
     const engine::Rect box = toWorld.apply(engine::Rect{{}, size});
     const engine::Vec2 offCentre = box.center() - window.center();
-    return std::abs(offCentre.x) - box.size.width / 2 < window.width && std::abs(offCentre.y) - box.size.height / 2 < window.height;
+    return std::abs(offCentre.x) - box.size.width / 2 < window.width &&
+           std::abs(offCentre.y) - box.size.height / 2 < window.height;
 }
 
 SpineAdvance::Covering SpineAdvance::coveringOf(const engine::Slot& slot) const {
@@ -33,7 +34,8 @@ SpineAdvance::Covering SpineAdvance::coveringOf(const engine::Slot& slot) const 
     return covering;
 }
 
-void SpineAdvance::setSlotCostume(const std::string& slotName, const std::string& attachmentName, engine::TexturePtr texture) {
+void SpineAdvance::setSlotCostume(const std::string& slotName, const std::string& attachmentName,
+                                  engine::TexturePtr texture) {
     const engine::Slot* slot = getPose().findSlot(slotName);
     const engine::Attachment* attachment = slot ? getPose().findAttachment(*slot, attachmentName) : nullptr;
     if (attachment && attachment->page) attachment->page->texture = std::move(texture);

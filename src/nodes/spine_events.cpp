@@ -94,8 +94,9 @@ void SpineAdvance::handleSpineNextEvent(const Event& event) {
 void SpineAdvance::handlePlaySoundEvent(const Event& event) {
     const std::string sound = getEventStringValue(event);
     const int variants = getEventIntValue(event);
-    const std::string file = variants != 0 ? engine::format("%s_%d.wav", sound.c_str(), vell_util::getRandomInt(1, variants))
-                                           : engine::format("%s.wav", sound.c_str());
+    const std::string file = variants != 0
+                                 ? engine::format("%s_%d.wav", sound.c_str(), vell_util::getRandomInt(1, variants))
+                                 : engine::format("%s.wav", sound.c_str());
     SoundPlay::getInstance()->playInstantEffect(file, false, event.own.number != 0 ? event.own.number : kDefaultVolume);
 }
 
@@ -129,7 +130,8 @@ void SpineAdvance::handleParticleObjectEvent(const Event& event) {
     if (getChildByName(getEventName(event)) || !getPose().findBone(getEventName(event))) return;
     const int percent = getEventIntValue(event);
     auto* holder = ParticleAdvance::create({});
-    holder->addParticle(getEventStringValue(event), ParticleAdvance::PositionType::Free, true, percent != 0 ? percent / 100.0f : 1);
+    holder->addParticle(getEventStringValue(event), ParticleAdvance::PositionType::Free, true,
+                        percent != 0 ? percent / 100.0f : 1);
     addEffectAtBone(holder, event);
 }
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const char* kEncodedSpineFolder = "c_sdx";
-constexpr const char* kSpineFolder = "spine";
+constexpr char kEncodedSpineFolder[] = "c_sdx";
+constexpr char kSpineFolder[] = "spine";
 
 template <class Parser>
 auto load(const std::string& path, Parser parse) {
@@ -29,6 +29,7 @@ std::shared_ptr<engine::Atlas> loadSpineAtlas(const std::string& path) {
     return load(path, [&](std::string_view text) { return engine::Atlas::parse(text, loadPage); });
 }
 
-std::shared_ptr<const engine::SkeletonData> loadSpineSkeleton(const std::string& path, const engine::Atlas& atlas, float scale) {
+std::shared_ptr<const engine::SkeletonData> loadSpineSkeleton(const std::string& path, const engine::Atlas& atlas,
+                                                              float scale) {
     return load(path, [&](std::string_view json) { return engine::SkeletonData::parse(path, json, atlas, scale); });
 }

@@ -31,13 +31,15 @@ std::vector<Piece> createDigits(const std::string& font, int64_t number, int spa
 
 void insertAffix(std::vector<Piece>& row, std::vector<Piece>::iterator where, const std::string& picture) {
     if (vell_util::isEmptyText(picture)) return;
-    if (auto* sprite = vell_util::createSpriteFromSubPath(picture)) row.insert(where, {sprite, sprite->getContentSize().width});
+    if (auto* sprite = vell_util::createSpriteFromSubPath(picture))
+        row.insert(where, {sprite, sprite->getContentSize().width});
 }
 
 }  // namespace
 
-int SpriteAdvance::setImageNumber(const std::string& font, int64_t number, engine::Vec2 position, int spacing, Anchor anchor,
-                                  const std::string& prefix, const std::string& suffix, engine::Color3B color, bool load) {
+int SpriteAdvance::setImageNumber(const std::string& font, int64_t number, engine::Vec2 position, int spacing,
+                                  Anchor anchor, const std::string& prefix, const std::string& suffix,
+                                  engine::Color3B color, bool load) {
     if (load) vell_util::addSpriteFrameFromSubPath("number/" + font + ".plist", "number/" + font + ".png");
     std::vector<Piece> row = createDigits(font, number, spacing);
     if (!row.empty()) setTexture(row.back().sprite->getTexture());

@@ -9,7 +9,7 @@ using engine::withAlpha;
 
 namespace {
 
-constexpr const char* kNumberAnimationKey = "update_number";
+constexpr char kNumberAnimationKey[] = "update_number";
 
 /// In single precision, but never past either end, which the rounding of huge amounts could cause.
 int64_t countedValue(int64_t start, int64_t end, float elapsed, float seconds) {
@@ -23,7 +23,8 @@ int64_t countedValue(int64_t start, int64_t end, float elapsed, float seconds) {
 TextAdvance* TextAdvance::create(const std::string& text, const TextOptions& options) {
     auto* label = engine::make<TextAdvance>();
     const auto fontSize = static_cast<float>(options.fontSize);
-    if (!label->initWithString(text, kGameFontPath, fontSize, options.dimensions, options.horizontal, options.vertical)) {
+    if (!label->initWithString(text, kGameFontPath, fontSize, options.dimensions, options.horizontal,
+                               options.vertical)) {
         return nullptr;
     }
     label->setPosition(options.position);
@@ -66,7 +67,8 @@ void TextAdvance::runNumberAnimation(float seconds, int64_t start, int64_t end, 
     schedule(kNumberAnimationKey, [=, this, elapsed = 0.0f](float dt) mutable {
         elapsed += dt;
         const int64_t value = elapsed < seconds ? countedValue(start, end, elapsed, seconds) : end;
-        setString(getSimpleNumber() ? vell_util::getSimpleNumberValue(value, tenThousands, hundredMillions) : std::to_string(value));
+        setString(getSimpleNumber() ? vell_util::getSimpleNumberValue(value, tenThousands, hundredMillions)
+                                    : std::to_string(value));
         if (elapsed >= seconds) unschedule(kNumberAnimationKey);
     });
 }
@@ -83,6 +85,7 @@ engine::Node* TextAdvance::getLastLetter() {
 void TextAdvance::setOpacity(uint8_t opacity) {
     if (!useLetterColor_) return Label::setOpacity(opacity);
     for (int index = 0; index < getLetterCount(); ++index) {
-        if (Node* letter = getChildByTag(index)) letter->setOpacity(static_cast<uint8_t>(opacity * letter->getOpacity() / 255));
+        if (Node* letter = getChildByTag(index))
+            letter->setOpacity(static_cast<uint8_t>(opacity * letter->getOpacity() / 255));
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/label.h"
 #include "nodes/anchor.h"
 
-inline constexpr const char* kGameFontPath = "fonts/JingDianZhongYuanJian.ttf";
+inline constexpr char kGameFontPath[] = "fonts/JingDianZhongYuanJian.ttf";
 
 /// How a new label is set up.
 struct TextOptions {

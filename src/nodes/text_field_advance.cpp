@@ -8,7 +8,8 @@ TextFieldAdvance::TextFieldAdvance(engine::Size size) : EditBox(size) {
     setReturnCallback([this] { editBoxReturn(); });
 }
 
-TextFieldAdvance* TextFieldAdvance::create(const std::string& placeholder, engine::Size size, const std::string& fontName, float fontSize) {
+TextFieldAdvance* TextFieldAdvance::create(const std::string& placeholder, engine::Size size,
+                                           const std::string& fontName, float fontSize) {
     auto* field = engine::make<TextFieldAdvance>(size);
     field->setFont("fonts/" + fontName + ".ttf", fontSize);
     if (!placeholder.empty()) field->setPlaceholder(placeholder);

@@ -11,7 +11,8 @@ public:
     explicit TextFieldAdvance(engine::Size size);
 
     /// The font is named without folder or extension, such as "JingDianZhongYuanJian".
-    static TextFieldAdvance* create(const std::string& placeholder, engine::Size size, const std::string& fontName, float fontSize);
+    static TextFieldAdvance* create(const std::string& placeholder, engine::Size size, const std::string& fontName,
+                                    float fontSize);
 
     const std::string& getString() const { return getText(); }
     void setString(const std::string& text) { setText(text); }

@@ -10,9 +10,10 @@
 namespace vell_util {
 namespace {
 
-constexpr const char* kDummyPicture = "dummy.png";
+constexpr char kDummyPicture[] = "dummy.png";
 
-engine::TexturePtr loadTexture(const std::string& name, const std::string& encodedFolder, const std::string& defaultFolder) {
+engine::TexturePtr loadTexture(const std::string& name, const std::string& encodedFolder,
+                               const std::string& defaultFolder) {
     engine::TextureCache& cache = engine::director().textures();
     if (auto cached = cache.find(name)) return cached;
 

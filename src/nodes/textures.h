@@ -10,12 +10,13 @@ class SpriteAdvance;
 // From resource names to textures and sprites. Main thread only.
 namespace vell_util {
 
-inline constexpr const char* kEncodedImageFolder = "c_idx";
-inline constexpr const char* kImageFolder = "image";
+inline constexpr char kEncodedImageFolder[] = "c_idx";
+inline constexpr char kImageFolder[] = "image";
 
 /// The texture of a picture, cached under its name. One that is absent or damaged is reported as missing and gives
 /// "dummy.png", or a clear pixel when that is missing too. Null only when memory runs out, also on the retry.
-engine::TexturePtr addTextureFromSubPath(const std::string& name, const std::string& encodedFolder = kEncodedImageFolder,
+engine::TexturePtr addTextureFromSubPath(const std::string& name,
+                                         const std::string& encodedFolder = kEncodedImageFolder,
                                          const std::string& defaultFolder = kImageFolder, bool isRetry = false);
 
 /// Registers the frames of a sprite sheet.

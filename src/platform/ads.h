@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/singleton.h"
-
 #include <functional>
 #include <string>
+
+#include "core/singleton.h"
 
 // The Java side's own advertising and analytics. Main thread only. The game's video offers use UpltvBridge instead.
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/sdk/games_sdk.h"
-
 #include <cstdint>
 #include <string>
+
+#include "platform/sdk/games_sdk.h"
 
 /// Sign-in, achievements and leaderboards. Until the services exist and the player has signed in, requests only log.
 class GooglePlayManager {

@@ -3,14 +3,14 @@
 /// The paths of the Java classes whose static methods the game calls.
 namespace java_class {
 
-constexpr const char* kActivity = "com/mosk/quillmere/AppActivity";
-constexpr const char* kPlatform = "ostrav/Platform";
-constexpr const char* kClipboard = "ostrav/OVClipboard";
-constexpr const char* kAdmob = "ostrav/VLAdmob";
-constexpr const char* kMobi = "ostrav/OVMobi";
-constexpr const char* kFacebook = "ostrav/Facebook";
-constexpr const char* kInstagram = "ostrav/Instagram";
-constexpr const char* kTwitter = "ostrav/OVTwitter";
-constexpr const char* kWeibo = "ostrav/OVWeibo";
+constexpr char kActivity[] = "com/mosk/quillmere/AppActivity";
+constexpr char kPlatform[] = "ostrav/Platform";
+constexpr char kClipboard[] = "ostrav/OVClipboard";
+constexpr char kAdmob[] = "ostrav/VLAdmob";
+constexpr char kMobi[] = "ostrav/OVMobi";
+constexpr char kFacebook[] = "ostrav/Facebook";
+constexpr char kInstagram[] = "ostrav/Instagram";
+constexpr char kTwitter[] = "ostrav/OVTwitter";
+constexpr char kWeibo[] = "ostrav/OVWeibo";
 
 }  // namespace java_class

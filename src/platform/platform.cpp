@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <map>
+
 #include "core/files.h"
 #include "core/java_side.h"
 #include "core/singleton.h"
@@ -7,13 +9,11 @@
 #include "platform/java_classes.h"
 #include "platform/pending_request.h"
 
-#include <map>
-
 using java_class::kPlatform;
 
 namespace {
 
-constexpr const char* kInstallKeyFile = "instantuniquekey.txt";
+constexpr char kInstallKeyFile[] = "instantuniquekey.txt";
 
 const std::map<ClientPlatformType, std::string> kPlatformNames{
     {ClientPlatformType::GOOGLE_ANDROID, "GOOGLE_ANDROID"},

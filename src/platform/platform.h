@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/device_locale.h"
-
 #include <functional>
 #include <string>
+
+#include "core/device_locale.h"
 
 // Facts and services of the device. Main thread only. Without a Java side, facts are empty and calls do nothing.
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/singleton.h"
-#include "platform/pending_request.h"
-
 #include <functional>
 #include <string>
+
+#include "core/singleton.h"
+#include "platform/pending_request.h"
 
 // Logins and shares on the social networks. Main thread only. File names are those of the writable directory.
 // A share is answered once, on a later frame, unless it is refused at once. A login callback stays stored.

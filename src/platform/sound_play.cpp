@@ -1,9 +1,9 @@
 #include "platform/sound_play.h"
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "platform/platform.h"
-
-#include <algorithm>
 
 using engine::audio;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/singleton.h"
-
 #include <map>
 #include <string>
+
+#include "core/singleton.h"
 
 /// Plays the game's music and effects, named by their file in "sound/". Main thread only.
 class SoundPlay : public Singleton<SoundPlay> {

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -41,7 +42,7 @@ void serve(const Arguments& arguments) {
     const sigset_t stopSignals = holdBackStopSignals();
     const server::LocalServer server(
         {directory / server::kDatabaseFileName, keys.requestKey, keys.replyKey, arguments.port});
-    std::cout << "Listening on " << server.url() << std::endl;
+    std::cout << "Listening on " << server.url() << '\n' << std::flush;
     int received = 0;
     sigwait(&stopSignals, &received);
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* kIconName = "icon";
-constexpr const char* kIconBackName = "icon_back";
+constexpr char kIconName[] = "icon";
+constexpr char kIconBackName[] = "icon_back";
 constexpr int kLevelDigitSpacing = -3;
 
 SpriteAdvance* createNumberRow(const VLUiObject& object, const char* sheet, std::int64_t number, int spacing,

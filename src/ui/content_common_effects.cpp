@@ -18,7 +18,7 @@ constexpr engine::Vec2 kNoticeShareOfScreen{0.5f, 0.6f};
 constexpr int kNoticeZOrder = 10;
 constexpr float kNoticeFontSize = 22;
 constexpr float kNoticeLineHeight = 28;
-constexpr const char* kNoticeLabelName = "text";
+constexpr char kNoticeLabelName[] = "text";
 
 TalkTextLabel* createNoticeLabel(const std::string& message) {
     auto* label = TalkTextLabel::create("<color_rankup_number>" + message, kNoticeFontSize, kNoticeLineHeight, 0, 0);

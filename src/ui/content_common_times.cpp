@@ -7,8 +7,8 @@
 namespace {
 
 constexpr std::int64_t kHourSeconds = 3600;
-constexpr const char* kSpacedColon = " : ";
-constexpr const char* kColon = ":";
+constexpr char kSpacedColon[] = " : ";
+constexpr char kColon[] = ":";
 constexpr std::array kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string twoDigits(long long number) {

@@ -13,25 +13,25 @@ const Json kAbsent;
 
 void LayoutReader::read(std::string& field, const char* key, LayoutForm form) {
     const Json& value = find(key);
-    if (value.isInt64() && (form == LayoutForm::text || form == LayoutForm::zeroText)) {
+    if (value.isInt64() && (form == LayoutForm::Text || form == LayoutForm::ZeroText)) {
         field = std::to_string(value.asInt64());
     } else {
-        field = value.asString(form == LayoutForm::zeroText ? "0" : "");
+        field = value.asString(form == LayoutForm::ZeroText ? "0" : "");
     }
-    if (form == LayoutForm::keyword) vell_util::make_lower(field);
+    if (form == LayoutForm::Keyword) vell_util::make_lower(field);
 }
 
 void LayoutReader::read(long long& field, const char* key, LayoutForm form) {
     const Json& value = find(key);
-    const bool refused = form == LayoutForm::integerOnly && !value.isInt64();
-    field = refused ? 0 : value.asInt64(form == LayoutForm::oneIfAbsent ? 1 : 0);
+    const bool refused = form == LayoutForm::IntegerOnly && !value.isInt64();
+    field = refused ? 0 : value.asInt64(form == LayoutForm::OneIfAbsent ? 1 : 0);
 }
 
 void LayoutReader::read(double& field, const char* key, LayoutForm form) {
     field = find(key).asDouble();
-    if (form == LayoutForm::hundredths) {
+    if (form == LayoutForm::Hundredths) {
         field = static_cast<float>(field) * kHundredth;
-    } else if (form == LayoutForm::scale && field != kActionBaseValue) {
+    } else if (form == LayoutForm::Scale && field != kActionBaseValue) {
         field *= kHundredth;
     }
 }

@@ -10,14 +10,14 @@ constexpr int kActionBaseValue = 9999;
 
 /// How a member of a layout record is read, where that is not simply as it stands.
 enum class LayoutForm {
-    plain,
-    keyword,      ///< In lower case.
-    text,         ///< An integer gives its decimal text.
-    zeroText,     ///< Like `text`, but anything else gives "0".
-    oneIfAbsent,  ///< A switch that is on unless stated.
-    integerOnly,  ///< Any other number reads 0.
-    hundredths,
-    scale,  ///< In hundredths, unless it is `kActionBaseValue`.
+    Plain,
+    Keyword,      ///< In lower case.
+    Text,         ///< An integer gives its decimal text.
+    ZeroText,     ///< Like `Text`, but anything else gives "0".
+    OneIfAbsent,  ///< A switch that is on unless stated.
+    IntegerOnly,  ///< Any other number reads 0.
+    Hundredths,
+    Scale,  ///< In hundredths, unless it is `kActionBaseValue`.
 };
 
 /// Reads the members of one layout record into its fields. Unlike a table's row, a record is never refused: what is
@@ -27,9 +27,9 @@ public:
     /// Borrows `record`, which may be any JSON value.
     explicit LayoutReader(const Json& record) : record_(record) {}
 
-    void read(std::string& field, const char* key, LayoutForm form = LayoutForm::plain);
-    void read(long long& field, const char* key, LayoutForm form = LayoutForm::plain);
-    void read(double& field, const char* key, LayoutForm form = LayoutForm::plain);
+    void read(std::string& field, const char* key, LayoutForm form = LayoutForm::Plain);
+    void read(long long& field, const char* key, LayoutForm form = LayoutForm::Plain);
+    void read(double& field, const char* key, LayoutForm form = LayoutForm::Plain);
 
     /// The five members `key`1 to `key`5.
     void read(std::vector<std::string>& steps, const char* key);

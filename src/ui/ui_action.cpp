@@ -14,7 +14,7 @@ namespace {
 
 constexpr long long kNoChange = -1;
 constexpr float kPercent = 0.01f;
-constexpr const char* kOverlayName = "screen_object";
+constexpr char kOverlayName[] = "screen_object";
 constexpr int kOverlayZOrder = 100;
 constexpr uint8_t kOverlayOpacity = 150;
 

@@ -36,11 +36,11 @@ public:
 };
 
 #define UI_OBJECT_FIELDS(FIELD, MEMBER)                                                   \
-    FIELD(std::string, Type, "Type", LayoutForm::keyword)                                 \
+    FIELD(std::string, Type, "Type", LayoutForm::Keyword)                                 \
     FIELD(long long, X, "X")                                                              \
     FIELD(long long, Y, "Y")                                                              \
-    FIELD(std::string, ScreenAnchor, "ScreenAnchor", LayoutForm::keyword)                 \
-    FIELD(std::string, Anchor, "Anchor", LayoutForm::keyword)                             \
+    FIELD(std::string, ScreenAnchor, "ScreenAnchor", LayoutForm::Keyword)                 \
+    FIELD(std::string, Anchor, "Anchor", LayoutForm::Keyword)                             \
     FIELD(long long, R, "R")                                                              \
     FIELD(long long, G, "G")                                                              \
     FIELD(long long, B, "B")                                                              \
@@ -50,9 +50,9 @@ public:
     FIELD(std::string, NormalTexturePath, "NormalTexturePath")                            \
     FIELD(std::string, TouchTexturePath, "TouchTexturePath")                              \
     FIELD(std::string, NothingTexturePath, "NothingTexturePath")                          \
-    FIELD(std::string, Text1, "Text", LayoutForm::text)                                   \
-    FIELD(std::string, Text2, "OtherText1", LayoutForm::text)                             \
-    FIELD(std::string, Text3, "OtherText2", LayoutForm::text)                             \
+    FIELD(std::string, Text1, "Text", LayoutForm::Text)                                   \
+    FIELD(std::string, Text2, "OtherText1", LayoutForm::Text)                             \
+    FIELD(std::string, Text3, "OtherText2", LayoutForm::Text)                             \
     FIELD(long long, TextSize, "TextSize")                                                \
     FIELD(long long, TextHeight, "TextHeight")                                            \
     FIELD(long long, TextHAlignment, "TextHAlignment")                                    \
@@ -73,13 +73,13 @@ public:
     FIELD(std::string, SpinePath, "SpinePath")                                            \
     FIELD(std::string, AtlasPath, "AtlasPath")                                            \
     FIELD(std::string, Skin, "Skin")                                                      \
-    FIELD(std::string, BeginAnimation, "BeginAnimation", LayoutForm::zeroText)            \
+    FIELD(std::string, BeginAnimation, "BeginAnimation", LayoutForm::ZeroText)            \
     FIELD(long long, AnimationRepeat, "AnimationRepeat")                                  \
     FIELD(long long, EventCallbackNumber, "EventCallbackNumber")                          \
     FIELD(long long, ScrollviewIndex, "ScrollviewIndex")                                  \
     FIELD(long long, ScrollviewDirection, "ScrollviewDirection")                          \
     FIELD(long long, ScrollviewSubDirection, "ScrollviewSubDirection")                    \
-    FIELD(long long, ScrollSetBounceable, "ScrollSetBounceable", LayoutForm::oneIfAbsent) \
+    FIELD(long long, ScrollSetBounceable, "ScrollSetBounceable", LayoutForm::OneIfAbsent) \
     FIELD(std::string, InsertGroupName, "InsertGroupName")                                \
     FIELD(std::string, StateKeyName, "StateKeyName")                                      \
     FIELD(long long, ScaleX, "ScaleX")                                                    \
@@ -87,8 +87,8 @@ public:
     FIELD(long long, Hor, "FlipX")                                                        \
     FIELD(long long, Ver, "FlipY")                                                        \
     FIELD(long long, Rotate, "Rotate")                                                    \
-    FIELD(long long, Opacity, "Opacity", LayoutForm::integerOnly)                         \
-    FIELD(long long, Visible, "Visible", LayoutForm::oneIfAbsent)                         \
+    FIELD(long long, Opacity, "Opacity", LayoutForm::IntegerOnly)                         \
+    FIELD(long long, Visible, "Visible", LayoutForm::OneIfAbsent)                         \
     FIELD(std::string, BeginAction, "BeginAction")                                        \
     FIELD(double, BeginActionStartFrame, "BeginActionStartFrame")                         \
     FIELD(std::string, EndAction, "EndAction")                                            \
@@ -101,7 +101,7 @@ public:
     FIELD(long long, TouchAreaWidth, "TouchAreaWidth")                                    \
     FIELD(long long, TouchAreaHeight, "TouchAreaHeight")                                  \
     FIELD(long long, TouchDrag, "TouchDrag")                                              \
-    FIELD(std::string, TouchSound, "TouchSound", LayoutForm::zeroText)                    \
+    FIELD(std::string, TouchSound, "TouchSound", LayoutForm::ZeroText)                    \
     FIELD(long long, TouchUniqueValue, "TouchUniqueValue")                                \
     FIELD(long long, TouchLinkValue, "TouchLinkValue")                                    \
     FIELD(std::string, KeyName, "KeyName")                                                \
@@ -118,7 +118,7 @@ public:
     FIELD(long long, Index, "Index")                                                      \
     FIELD(long long, IsCommandBeginRun, "IsCommandBeginRun")                              \
     FIELD(long long, Repeat, "Repeat")                                                    \
-    FIELD(std::string, RepeatFixCount, "RepeatFixCount", LayoutForm::zeroText)            \
+    FIELD(std::string, RepeatFixCount, "RepeatFixCount", LayoutForm::ZeroText)            \
     FIELD(long long, RepeatNameOffset, "RepeatNameOffset")                                \
     FIELD(long long, RepeatXCount, "RepeatXCount")                                        \
     FIELD(long long, RepeatYCount, "RepeatYCount")                                        \
@@ -153,11 +153,11 @@ class UiActionSetBundle : public Bundle {
 #define UI_ACTION_DATA_FIELDS(FIELD, MEMBER)                      \
     FIELD(std::string, Name, "Name")                              \
     FIELD(long long, Movetype, "Movetype")                        \
-    FIELD(double, MoveValue, "MoveValue", LayoutForm::hundredths) \
+    FIELD(double, MoveValue, "MoveValue", LayoutForm::Hundredths) \
     FIELD(long long, Xrange, "Xrange")                            \
     FIELD(long long, Yrange, "Yrange")                            \
-    FIELD(double, ScaleX, "ScaleX", LayoutForm::scale)            \
-    FIELD(double, ScaleY, "ScaleY", LayoutForm::scale)            \
+    FIELD(double, ScaleX, "ScaleX", LayoutForm::Scale)            \
+    FIELD(double, ScaleY, "ScaleY", LayoutForm::Scale)            \
     FIELD(long long, Opacity, "Opacity")                          \
     FIELD(long long, BlinkCount, "BlinkCount")                    \
     FIELD(long long, VisibleToggle, "VisibleToggle")              \

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Size kUsualPopupSize{550, 480};
 constexpr int kBackdropOpacity = 230;
-constexpr const char* kDecoratedCorner = "common/ui_deco_frame_small.png";
+constexpr char kDecoratedCorner[] = "common/ui_deco_frame_small.png";
 constexpr engine::Vec2 kPopupCornerOverhang{8, 5};
 constexpr engine::Vec2 kDescriptionCornerOverhang{10, 0};
 

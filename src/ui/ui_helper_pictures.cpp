@@ -21,15 +21,15 @@ constexpr engine::Size kPictureSize{100, 100};
 constexpr float kLayerScale = 0.8f;
 constexpr engine::Color3B kRunnerTint{150, 150, 150};
 constexpr int kRunnerStridePoints = 30;
-constexpr const char* kUniqueDogName = "UniqueDog";
+constexpr char kUniqueDogName[] = "UniqueDog";
 
 /// By `CostumeType`.
 constexpr std::array kCostumeFolders{"dog/", "costume/01/", "costume/02/", "costume/03/", "costume/04/"};
 
 // A dog's picture has one layer for each of its looks, and shows one at a time.
-constexpr const char* kRestLayer = "ImgA";
-constexpr const char* kStepLayer = "ImgB";
-constexpr const char* kPoseLayer = "ImgC";
+constexpr char kRestLayer[] = "ImgA";
+constexpr char kStepLayer[] = "ImgB";
+constexpr char kPoseLayer[] = "ImgC";
 
 struct Layer {
     std::string name;

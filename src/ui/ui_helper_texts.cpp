@@ -13,7 +13,7 @@ namespace {
 const std::string kPresentTag = "<d_color_black>";
 const std::string kNextTag = "<d_color_black> > <d_color_red>";
 
-enum class Figure { whole, oneDecimal, percent };
+enum class Figure { Whole, OneDecimal, Percent };
 
 /// How the value of one kind of upgrade is written. The unit is the text of a key, then a literal.
 template <class Type>
@@ -25,25 +25,25 @@ struct ValueFormat {
 };
 
 constexpr ValueFormat<UpgradeType> kFieldFormats[] = {
-    {UpgradeType::maxdog, Figure::whole, "DogCountType"},
-    {UpgradeType::gaintime, Figure::oneDecimal, "Second"},
-    {UpgradeType::maxfood, Figure::whole, "EA"},
-    {UpgradeType::foodtime, Figure::oneDecimal, "Second"},
-    {UpgradeType::giftsled, Figure::whole, "Second"},
-    {UpgradeType::fever, Figure::whole, "Second"},
-    {UpgradeType::crossgod, Figure::percent, nullptr, "%"},
-    {UpgradeType::relax, Figure::whole, "Second"},
-    {UpgradeType::autofood, Figure::whole, "Second"},
+    {UpgradeType::maxdog, Figure::Whole, "DogCountType"},
+    {UpgradeType::gaintime, Figure::OneDecimal, "Second"},
+    {UpgradeType::maxfood, Figure::Whole, "EA"},
+    {UpgradeType::foodtime, Figure::OneDecimal, "Second"},
+    {UpgradeType::giftsled, Figure::Whole, "Second"},
+    {UpgradeType::fever, Figure::Whole, "Second"},
+    {UpgradeType::crossgod, Figure::Percent, nullptr, "%"},
+    {UpgradeType::relax, Figure::Whole, "Second"},
+    {UpgradeType::autofood, Figure::Whole, "Second"},
 };
 
 constexpr ValueFormat<StrollUpgradeType> kStrollFormats[] = {
-    {StrollUpgradeType::walk_maxdog, Figure::whole, "DogCountType"},
-    {StrollUpgradeType::walk_speed, Figure::whole, nullptr, "M/s"},
-    {StrollUpgradeType::maxsole, Figure::oneDecimal, "Second"},
-    {StrollUpgradeType::navigation, Figure::oneDecimal, "Second"},
-    {StrollUpgradeType::treasureage, Figure::whole, "EA"},
-    {StrollUpgradeType::electrodog, Figure::oneDecimal, "Second"},
-    {StrollUpgradeType::pipefiredog, Figure::oneDecimal, "Rate"},
+    {StrollUpgradeType::walk_maxdog, Figure::Whole, "DogCountType"},
+    {StrollUpgradeType::walk_speed, Figure::Whole, nullptr, "M/s"},
+    {StrollUpgradeType::maxsole, Figure::OneDecimal, "Second"},
+    {StrollUpgradeType::navigation, Figure::OneDecimal, "Second"},
+    {StrollUpgradeType::treasureage, Figure::Whole, "EA"},
+    {StrollUpgradeType::electrodog, Figure::OneDecimal, "Second"},
+    {StrollUpgradeType::pipefiredog, Figure::OneDecimal, "Rate"},
 };
 
 bool isValue(double value) {
@@ -51,8 +51,8 @@ bool isValue(double value) {
 }
 
 std::string figureText(Figure figure, double value) {
-    if (figure == Figure::oneDecimal) return engine::format("%.1f", value);
-    return std::to_string(saturatedCast<std::int64_t>(figure == Figure::percent ? value * 100 : value));
+    if (figure == Figure::OneDecimal) return engine::format("%.1f", value);
+    return std::to_string(saturatedCast<std::int64_t>(figure == Figure::Percent ? value * 100 : value));
 }
 
 template <class Type>

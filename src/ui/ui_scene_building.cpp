@@ -22,7 +22,9 @@ std::string numbered(const std::string& name, int number) {
 }
 
 engine::Vec2 gridOffset(int cell, int columns, long long xStep, long long yStep) {
-    return {static_cast<float>(cell % columns * xStep), static_cast<float>(cell / columns * yStep)};
+    const int column = cell % columns;
+    const int row = cell / columns;
+    return {static_cast<float>(column * xStep), static_cast<float>(row * yStep)};
 }
 
 int copyCountOf(const UiObjectBundle& record) {

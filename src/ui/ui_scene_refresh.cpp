@@ -13,8 +13,8 @@ using ValueType = vell_crypto::FakeCryptoData::Type;
 
 namespace {
 
-constexpr const char* kStateEntry = "state_name";
-constexpr const char* kIndexEntry = "main_select_index";
+constexpr char kStateEntry[] = "state_name";
+constexpr char kIndexEntry[] = "main_select_index";
 
 bool isLabel(const VLUiObject& object) {
     return object.getObjectType() == Type::Text || object.getObjectType() == Type::DynamicText;

@@ -1,8 +1,7 @@
-#include "account/flows.h"
-
 #include <gmock/gmock.h>
 
 #include "account/account_service_manager.h"
+#include "account/flows.h"
 #include "account/network_flow_progress.h"
 #include "net/http_client.h"
 #include "net/network_manager.h"

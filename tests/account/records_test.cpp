@@ -1,5 +1,3 @@
-#include "account/records.h"
-
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -8,6 +6,7 @@
 #include "account/account_service.h"
 #include "account/account_service_manager.h"
 #include "account/network_component.h"
+#include "account/records.h"
 
 namespace {
 

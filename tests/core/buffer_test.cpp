@@ -1,8 +1,7 @@
-#include "core/buffer.h"
-
-#include "support/temp_game_dirs.h"
-
 #include <gtest/gtest.h>
+
+#include "core/buffer.h"
+#include "support/temp_game_dirs.h"
 
 using namespace std::string_view_literals;
 

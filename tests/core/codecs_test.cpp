@@ -1,10 +1,9 @@
-#include "core/codecs.h"
+#include <gtest/gtest.h>
 
+#include "core/codecs.h"
 #include "core/digests.h"
 #include "engine/codecs.h"
 #include "support/temp_game_dirs.h"
-
-#include <gtest/gtest.h>
 
 using namespace vell_util;
 

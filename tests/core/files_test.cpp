@@ -1,18 +1,17 @@
-#include "core/files.h"
-
-#include "core/codecs.h"
-#include "core/encoded_files.h"
-#include "core/json.h"
-#include "core/settings.h"
-#include "engine/files.h"
-#include "support/fake_java_side.h"
-#include "support/temp_game_dirs.h"
-
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 #include <sys/resource.h>
 
 #include <csignal>
+
+#include "core/codecs.h"
+#include "core/encoded_files.h"
+#include "core/files.h"
+#include "core/json.h"
+#include "core/settings.h"
+#include "engine/files.h"
+#include "support/fake_java_side.h"
+#include "support/temp_game_dirs.h"
 
 using namespace vell_util;
 namespace fs = std::filesystem;

@@ -1,11 +1,10 @@
-#include "core/random.h"
-
-#include "core/angles.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
+
+#include "core/angles.h"
+#include "core/random.h"
 
 using namespace vell_util;
 

@@ -1,8 +1,7 @@
-#include "core/settings.h"
-
-#include "support/temp_game_dirs.h"
-
 #include <gmock/gmock.h>
+
+#include "core/settings.h"
+#include "support/temp_game_dirs.h"
 
 using engine::Json;
 using testing::AllOf;

@@ -1,6 +1,6 @@
-#include "core/singleton.h"
-
 #include <gtest/gtest.h>
+
+#include "core/singleton.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "core/text.h"
+#include <gmock/gmock.h>
 
 #include "core/hooks.h"
 #include "core/number_text.h"
-
-#include <gmock/gmock.h>
+#include "core/text.h"
 
 using namespace vell_util;
 using testing::ElementsAre;

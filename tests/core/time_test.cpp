@@ -1,11 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "core/clock.h"
 #include "core/date_time.h"
 #include "core/hooks.h"
 #include "core/stopwatch.h"
 #include "core/time_text.h"
 #include "engine/log.h"
-
-#include <gmock/gmock.h>
 
 using namespace vell_util;
 

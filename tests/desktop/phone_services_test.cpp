@@ -1,19 +1,18 @@
-#include "desktop/phone_services.h"
-
-#include "core/clock.h"
-#include "core/files.h"
-#include "desktop/device.h"
-#include "engine/files.h"
-#include "platform/ads.h"
-#include "platform/platform.h"
-#include "platform/social.h"
-#include "support/engine_test.h"
-#include "support/transcript.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include "core/clock.h"
+#include "core/files.h"
+#include "desktop/device.h"
+#include "desktop/phone_services.h"
+#include "engine/files.h"
+#include "platform/ads.h"
+#include "platform/platform.h"
+#include "platform/social.h"
+#include "support/engine_fixture.h"
+#include "support/transcript.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,7 +1,6 @@
 #include "engine/action.h"
-
 #include "engine/video_player.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -50,10 +49,13 @@ TEST_F(ActionTest, MoveByAddsToOutsideChanges) {
 
 TEST_F(ActionTest, EasingsBendTheWayAndEndOnTheTarget) {
     const Action move = spawn({moveTo(1, {100, 0}), delay(0.1f)});
-    const std::pair<Action, float> halfWayPoints[] = {
-        {easeExponentialIn(move), 3.125f}, {easeExponentialOut(move), 96.875f}, {easeIn(move, 2), 25},
-        {easeOut(move, 2), 70.71f},        {easeBackIn(move), -8.77f},          {easeBackOut(move), 108.77f},
-        {easeBackOut(sequence({move})), 108.77f}};
+    const std::pair<Action, float> halfWayPoints[] = {{easeExponentialIn(move), 3.125f},
+                                                      {easeExponentialOut(move), 96.875f},
+                                                      {easeIn(move, 2), 25},
+                                                      {easeOut(move, 2), 70.71f},
+                                                      {easeBackIn(move), -8.77f},
+                                                      {easeBackOut(move), 108.77f},
+                                                      {easeBackOut(sequence({move})), 108.77f}};
     for (const auto& [action, halfWay] : halfWayPoints) {
         node->setPositionX(0);
         node->runAction(action);

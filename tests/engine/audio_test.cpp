@@ -1,13 +1,12 @@
-#include "engine/audio.h"
-
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/missing.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using engine::audio;
 using testing::ElementsAre;

@@ -7,7 +7,7 @@
 #include "engine/property_list.h"
 #include "engine/render/screen.h"
 #include "engine/sprite.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 

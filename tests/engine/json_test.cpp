@@ -1,8 +1,8 @@
-#include "engine/json.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/json.h"
 
 using engine::Json;
 using engine::JsonDocument;

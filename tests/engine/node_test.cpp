@@ -1,5 +1,3 @@
-#include "engine/node.h"
-
 #include <thread>
 
 #include "engine/application.h"
@@ -7,8 +5,9 @@
 #include "engine/layer.h"
 #include "engine/main_thread.h"
 #include "engine/missing.h"
+#include "engine/node.h"
 #include "engine/sprite.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -18,7 +17,9 @@ namespace {
 class NodeTest : public EngineTest {};
 
 struct Ticker : Node {
-    explicit Ticker(std::function<void()> onTick, int priority = 0) : tick(std::move(onTick)) { scheduleUpdate(priority); }
+    explicit Ticker(std::function<void()> onTick, int priority = 0) : tick(std::move(onTick)) {
+        scheduleUpdate(priority);
+    }
     void update(float) override { tick(); }
 
     std::function<void()> tick;

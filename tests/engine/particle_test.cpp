@@ -3,7 +3,7 @@
 #include "engine/files.h"
 #include "engine/missing.h"
 #include "engine/particle_system.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 using PositionType = ParticleSystem::PositionType;
@@ -18,7 +18,8 @@ protected:
     static ParticleSystem* load(std::map<std::string, float> settings) {
         settings.insert({{"startRed", 0}, {"startBlue", 0}});
         std::string entries = "<key>texture</key><string>dot.png</string>";
-        for (const auto& [key, value] : settings) entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
+        for (const auto& [key, value] : settings)
+            entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
         writeFile(getWritablePath() + "dot.png", Image::filled(4, 4, withAlpha(kWhite)).encodePng());
         writeFile(getWritablePath() + "dots.plist", toBytes("<plist><dict>" + entries + "</dict></plist>"));
         auto* system = show(ParticleSystem::create(getWritablePath() + "dots.plist"));
@@ -46,7 +47,8 @@ TEST_F(ParticleTest, EmitsAtItsRateUpToItsMaximum) {
 }
 
 TEST_F(ParticleTest, ThePositionTypeSaysWhatParticlesMoveWith) {
-    const std::pair<PositionType, int> cases[] = {{PositionType::Free, 100}, {PositionType::Relative, 150}, {PositionType::Grouped, 350}};
+    const std::pair<PositionType, int> cases[] = {
+        {PositionType::Free, 100}, {PositionType::Relative, 150}, {PositionType::Grouped, 350}};
     for (const auto& [type, x] : cases) {
         Node* parent = show(make<Node>());
         ParticleSystem* system = load({{"burst", 1}, {"duration", 0}});

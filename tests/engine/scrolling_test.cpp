@@ -1,5 +1,5 @@
 #include "engine/scroll_view.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 

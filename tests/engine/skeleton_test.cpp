@@ -2,7 +2,7 @@
 
 #include "engine/missing.h"
 #include "engine/skeleton/skeleton_node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -13,7 +13,7 @@ constexpr Color3B kRed{255, 0, 0};
 constexpr Color3B kBlue{0, 0, 255};
 
 // The page is 40 by 20, red on the left and blue on the right.
-constexpr const char* kAtlas = "page parts.png\nregion red 2 2 16 16\n\nregion blue 22 2 16 16\nregion both\n";
+constexpr char kAtlas[] = "page parts.png\nregion red 2 2 16 16\n\nregion blue 22 2 16 16\nregion both\n";
 
 constexpr const char* kArm = R"({
   "bones": [{"name": "root"}, {"name": "arm", "parent": "root"}, {"name": "hand", "parent": "arm", "x": 100}],

@@ -5,7 +5,7 @@
 #include "engine/renderer.h"
 #include "engine/text/font.h"
 #include "engine/text/utf8.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include "engine/web/html_text.h"
 #include "engine/web_view.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 using testing::HasSubstr;

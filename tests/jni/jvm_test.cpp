@@ -1,3 +1,9 @@
+#include <gmock/gmock.h>
+#include <jni.h>
+
+#include <filesystem>
+#include <thread>
+
 #include "core/java_side.h"
 #include "engine/main_thread.h"
 #include "platform/ads.h"
@@ -7,18 +13,12 @@
 #include "platform/social.h"
 #include "support/transcript.h"
 
-#include <gmock/gmock.h>
-#include <jni.h>
-
-#include <filesystem>
-#include <thread>
-
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
 
-constexpr const char* kProbe = "probe/Probe";
+constexpr char kProbe[] = "probe/Probe";
 
 /// Starts a VM that checks every JNI call, and has it load the library as an activity would.
 class JvmTest : public testing::Test {

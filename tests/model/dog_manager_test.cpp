@@ -1,9 +1,8 @@
-#include "model/dog_manager.h"
-
 #include "core/random.h"
 #include "data/dog_loader.h"
 #include "data/upgrade_loader.h"
 #include "model/dog_collection.h"
+#include "model/dog_manager.h"
 #include "progress/copy_machine_progress.h"
 #include "progress/game_config_progress.h"
 #include "progress/quest_progress.h"

@@ -1,8 +1,7 @@
-#include "model/dog_stroll_manager.h"
-
 #include "core/random.h"
 #include "data/dog_loader.h"
 #include "data/upgrade_loader.h"
+#include "model/dog_stroll_manager.h"
 #include "support/rules_fixture.h"
 
 using namespace testing;

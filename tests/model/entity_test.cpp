@@ -1,6 +1,6 @@
-#include "model/entity.h"
-
 #include <gtest/gtest.h>
+
+#include "model/entity.h"
 
 namespace {
 

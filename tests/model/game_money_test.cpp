@@ -1,5 +1,4 @@
 #include "model/game_money.h"
-
 #include "progress/gaevolution_progress.h"
 #include "progress/quest_progress.h"
 #include "progress/rule_hooks.h"

@@ -1,8 +1,7 @@
-#include "net/content_delivery.h"
-
 #include <gmock/gmock.h>
 
 #include "core/settings.h"
+#include "net/content_delivery.h"
 #include "net/network_manager.h"
 #include "support/scripted_server_fixture.h"
 

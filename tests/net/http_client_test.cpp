@@ -1,11 +1,10 @@
-#include "net/http_client.h"
-
 #include <gmock/gmock.h>
 
 #include <thread>
 
-#include "engine/main_thread.h"
 #include "drive/reply_pacer.h"
+#include "engine/main_thread.h"
+#include "net/http_client.h"
 #include "support/scripted_server.h"
 
 using namespace std::chrono_literals;

@@ -1,8 +1,7 @@
 #include "nodes/graphics.h"
-
 #include "nodes/layer_color_advance.h"
 #include "nodes/node_helpers.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using namespace vell_graphics;
 using engine::Vec2;
@@ -12,7 +11,8 @@ namespace {
 class GraphicsTest : public EngineTest {};
 
 TEST(AnchorTest, PlacesBoxes) {
-    const std::pair<int, Vec2> corners[] = {{1, {100, 80}}, {3, {60, 80}}, {5, {80, 90}}, {8, {80, 100}}, {0, {100, 100}}, {10, {100, 100}}};
+    const std::pair<int, Vec2> corners[] = {{1, {100, 80}}, {3, {60, 80}},   {5, {80, 90}},
+                                            {8, {80, 100}}, {0, {100, 100}}, {10, {100, 100}}};
     for (const auto& [anchor, corner] : corners) {
         EXPECT_EQ(getAnchorToPosition({100, 100}, {40, 20}, Anchor(anchor)), corner) << anchor;
     }

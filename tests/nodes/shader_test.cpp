@@ -4,7 +4,7 @@
 #include "engine/missing.h"
 #include "nodes/shader_controller.h"
 #include "nodes/sprite_advance.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using engine::Color3B;
 

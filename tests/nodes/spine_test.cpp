@@ -8,7 +8,7 @@
 #include "nodes/spine_cache.h"
 #include "nodes/spine_costume.h"
 #include "platform/sound_play.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using engine::Color3B;
 using engine::Vec2;

@@ -3,7 +3,7 @@
 #include "engine/missing.h"
 #include "nodes/dynamic_sprite_advance.h"
 #include "nodes/textures.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "support/temp_game_dirs.h"
 
 using engine::Color3B;
@@ -15,7 +15,8 @@ namespace {
 class SpriteTest : public EngineTest {
 protected:
     static DynamicSpriteAdvance* showBar(Anchor anchor) {
-        return show(DynamicSpriteAdvance::create(plainTexture(200, 20, {255, 0, 0}), {.position = {300, 300}, .anchor = anchor}));
+        return show(DynamicSpriteAdvance::create(plainTexture(200, 20, {255, 0, 0}),
+                                                 {.position = {300, 300}, .anchor = anchor}));
     }
 };
 
@@ -29,7 +30,8 @@ TEST_F(SpriteTest, AnAbsentOrDamagedPictureGivesTheDummyEvenWhenThatIsMissing) {
     EXPECT_EQ(vell_util::createSpriteFromSubPath("damaged.png")->getTexture(), dummy);
     EXPECT_EQ(engine::director().textures().find("dummy.png"), dummy);
     EXPECT_EQ(engine::director().textures().find("absent.png"), nullptr);
-    EXPECT_THAT(engine::missingResources(), testing::ElementsAre("picture:absent.png", "picture:damaged.png", "picture:dummy.png"));
+    EXPECT_THAT(engine::missingResources(),
+                testing::ElementsAre("picture:absent.png", "picture:damaged.png", "picture:dummy.png"));
 
     const auto sound = vell_util::addTextureFromSubPath("sound.png");
     EXPECT_EQ(sound->getSize(), (engine::Size{3, 5}));
@@ -40,12 +42,14 @@ TEST_F(SpriteTest, AnAbsentOrDamagedPictureGivesTheDummyEvenWhenThatIsMissing) {
 TEST_F(SpriteTest, BlendOptionsMeetTheBackground) {
     show(SpriteAdvance::create(plainTexture(40, 40, {128, 128, 128})));
     const std::pair<BlendOption, Color3B> cases[] = {
-        {BlendOption::None, {128, 255, 0}},     {BlendOption::Additive, {128, 255, 0}}, {BlendOption::Tint, {128, 0, 0}},
-        {BlendOption::Lighten, {192, 255, 128}}, {BlendOption::Multiply, {64, 128, 0}},  {BlendOption::Darken, {64, 128, 0}},
+        {BlendOption::None, {128, 255, 0}},       {BlendOption::Additive, {128, 255, 0}},
+        {BlendOption::Tint, {128, 0, 0}},         {BlendOption::Lighten, {192, 255, 128}},
+        {BlendOption::Multiply, {64, 128, 0}},    {BlendOption::Darken, {64, 128, 0}},
         {BlendOption::ColorAdd, {192, 255, 128}},
     };
     for (const auto& [option, expected] : cases) {
-        auto* sprite = show(SpriteAdvance::create(plainTexture(40, 40, {128, 255, 0}), {.blend = option, .color = {255, 0, 0, 128}}));
+        auto* sprite = show(
+            SpriteAdvance::create(plainTexture(40, 40, {128, 255, 0}), {.blend = option, .color = {255, 0, 0, 128}}));
         EXPECT_TRUE(looksLike(pixelAt(5, 5), expected)) << static_cast<int>(option);
         sprite->removeFromParent();
     }
@@ -68,7 +72,8 @@ TEST_F(SpriteTest, PushesOpacityDownAndFollowsWhileTheFollowerLives) {
 
 TEST_F(SpriteTest, DrawsANumberAsARowOfDigits) {
     auto* row = SpriteAdvance::create();
-    const int width = row->setImageNumber("number_a", 1205, {500, 40}, -3, Anchor::RightTop, "dummy.png", "NONE", {}, true);
+    const int width =
+        row->setImageNumber("number_a", 1205, {500, 40}, -3, Anchor::RightTop, "dummy.png", "NONE", {}, true);
     const auto pieces = row->getChildren();
     ASSERT_EQ(pieces.size(), 5u);
     EXPECT_EQ(pieces[0]->getPositionX(), 500 - width);

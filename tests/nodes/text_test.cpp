@@ -3,7 +3,7 @@
 #include "nodes/talk_text_label.h"
 #include "nodes/text_field_advance.h"
 #include "nodes/utf8_measures.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 using engine::Color3B;
 using testing::ElementsAre;
@@ -20,14 +20,17 @@ protected:
         for (const TextAdvance* line : label->getPages().at(page).lines) lines.push_back(line->getString());
         return lines;
     }
-    static engine::Node* letter(const TalkTextLabel* label, int index) { return label->getPages()[0].lines[0]->getLetter(index); }
+    static engine::Node* letter(const TalkTextLabel* label, int index) {
+        return label->getPages()[0].lines[0]->getLetter(index);
+    }
     static bool isOnScreen(Color3B color) {
         return std::ranges::count(engine::director().snapshot().pixels, engine::withAlpha(color)) > 0;
     }
 };
 
 TEST(Utf8MeasuresTest, CountsBytesAndWidths) {
-    const std::pair<unsigned char, int> lengths[] = {{0x41, 1}, {0xC3, 2}, {0xE2, 3}, {0xF0, 4}, {0xF8, 5}, {0xFC, 6}, {0x80, 0}, {0xFE, 0}, {0xFF, 0}};
+    const std::pair<unsigned char, int> lengths[] = {{0x41, 1}, {0xC3, 2}, {0xE2, 3}, {0xF0, 4}, {0xF8, 5},
+                                                     {0xFC, 6}, {0x80, 0}, {0xFE, 0}, {0xFF, 0}};
     for (const auto& [byte, length] : lengths) EXPECT_EQ(getLength(byte), length) << int{byte};
     EXPECT_EQ(getAsciiLength("€a\x80"), 3);
 }

@@ -1,11 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "platform/ads.h"
 #include "platform/platform.h"
 #include "platform/social.h"
 #include "support/fake_java_side.h"
 #include "support/temp_game_dirs.h"
 #include "support/transcript.h"
-
-#include <gmock/gmock.h>
 
 using testing::ElementsAre;
 

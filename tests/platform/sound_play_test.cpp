@@ -1,9 +1,8 @@
-#include "platform/sound_play.h"
+#include <gmock/gmock.h>
 
 #include "engine/audio.h"
+#include "platform/sound_play.h"
 #include "support/temp_game_dirs.h"
-
-#include <gmock/gmock.h>
 
 using engine::audio;
 using engine::Voice;

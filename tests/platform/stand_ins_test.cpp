@@ -1,13 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "core/singleton.h"
 #include "engine/missing.h"
 #include "engine/node.h"
 #include "platform/google_play_manager.h"
 #include "platform/sdk/player_record.h"
 #include "platform/upltv_bridge.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "support/transcript.h"
-
-#include <gmock/gmock.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -229,7 +229,8 @@ def passes(script, arguments):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", type=Path, default=Path(__file__).resolve().parents[2] / "build/debug", metavar="DIR")
+    parser.add_argument("--build", type=Path, default=Path(__file__).resolve().parents[2] / "build/debug",
+                        metavar="DIR")
     parser.add_argument("--data-dir", type=Path, metavar="DIR", help="play there, and keep the saves and the log")
     parser.add_argument("--pictures", type=Path, metavar="DIR", help="where @picture writes")
     parser.add_argument("scripts", type=Path, nargs="*", metavar="SCRIPT")

@@ -1,6 +1,5 @@
-#include "progress/log_progress.h"
-
 #include "progress/common_progress.h"
+#include "progress/log_progress.h"
 #include "progress/rule_hooks.h"
 #include "progress/upgrade_progress.h"
 #include "support/rules_fixture.h"

@@ -1,11 +1,10 @@
-#include "save/save_store.h"
-
 #include "account/account_service_manager.h"
 #include "core/settings.h"
 #include "progress/common_progress.h"
 #include "progress/cool_times.h"
 #include "progress/upgrade_progress.h"
 #include "save/integration_save_data.h"
+#include "save/save_store.h"
 #include "save/save_sync.h"
 #include "support/advanced_player.h"
 #include "support/rules_fixture.h"

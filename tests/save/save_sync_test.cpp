@@ -1,10 +1,9 @@
-#include "save/save_sync.h"
-
 #include "account/account_service_manager.h"
 #include "progress/common_progress.h"
 #include "progress/costume_progress.h"
 #include "progress/log_progress.h"
 #include "save/integration_save_data.h"
+#include "save/save_sync.h"
 #include "support/advanced_player.h"
 #include "support/local_server_fixture.h"
 #include "support/rules_fixture.h"

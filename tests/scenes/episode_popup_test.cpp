@@ -1,10 +1,9 @@
-#include "scenes/popups/episode_popup.h"
-
 #include "core/date_time.h"
 #include "model/game_money.h"
 #include "progress/episode_progress.h"
 #include "save/save_store.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/episode_popup.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "scenes/play/play_scene.h"
-
 #include "data/mission_loader.h"
 #include "data/unique_dog_loader.h"
 #include "data/unique_dog_skill_loader.h"
@@ -11,6 +9,7 @@
 #include "progress/game_config_progress.h"
 #include "progress/mission_progress.h"
 #include "progress/upgrade_progress.h"
+#include "scenes/play/play_scene.h"
 #include "scenes/shared/skill_effects.h"
 #include "support/game_fixture.h"
 

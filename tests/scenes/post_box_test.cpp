@@ -1,5 +1,3 @@
-#include "scenes/popups/post_box.h"
-
 #include <thread>
 
 #include "account/account_service_manager.h"
@@ -10,6 +8,7 @@
 #include "nodes/sprite_advance.h"
 #include "progress/costume_progress.h"
 #include "progress/gaevolution_progress.h"
+#include "scenes/popups/post_box.h"
 #include "server/database.h"
 #include "server/local_server.h"
 #include "support/game_fixture.h"

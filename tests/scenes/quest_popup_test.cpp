@@ -1,12 +1,11 @@
 // The quest popup and the hint that offers its video.
 
-#include "scenes/popups/quest_popup.h"
-
 #include "model/game_money.h"
 #include "progress/common_progress.h"
 #include "progress/quest_progress.h"
 #include "save/save_store.h"
 #include "scenes/popups/content_info_popup.h"
+#include "scenes/popups/quest_popup.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "model/dog_stroll_manager.h"
 #include "nodes/sprite_advance.h"
 #include "platform/ads.h"
+#include "platform/upltv_bridge.h"
 #include "progress/common_progress.h"
 #include "progress/upgrade_progress.h"
 #include "scenes/main_state.h"
@@ -10,7 +11,6 @@
 #include "scenes/stroll/stroll_reward.h"
 #include "support/game_fixture.h"
 #include "support/rules_fixture.h"
-#include "platform/upltv_bridge.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ protected:
         const auto way = [&] { return pickup(name)->getPosition() - kCenter; };
         const Vec2 finger = kCenter + way() * 200 / way().length();
         hold(finger, 0);
-        for (int frame = 0; frame < 300 && std::max(std::abs(way().x), std::abs(way().y)) >= 110; ++frame) game().step();
+        for (int frame = 0; frame < 300 && std::max(std::abs(way().x), std::abs(way().y)) >= 110; ++frame)
+            game().step();
         release();
         game().step();
     }
@@ -56,7 +57,9 @@ protected:
         return stroll().ui("name_background_" + std::to_string(piece)).get()->getPosition();
     }
     static int secondsLeft() { return std::stoi(stroll().ui("name_remain_time").get()->getShownText().substr(2)); }
-    static std::int64_t balance(const std::string& id) { return GameMoneyController::getInstance()->getCurrentValue(id); }
+    static std::int64_t balance(const std::string& id) {
+        return GameMoneyController::getInstance()->getCurrentValue(id);
+    }
     static void setUpgrade(StrollUpgradeType type, int level) {
         StrollUpgradeProgress::getInstance()->setCurrent(type, level);
     }
@@ -82,7 +85,8 @@ TEST_F(StrollTest, TheGroundMovesAgainstTheFingerAndAlwaysCoversTheScreen) {
         engine::director().input().moveTouch({.location = finger});
         game().step(finger.x > kCenter.x ? 360 : 660);
         int covering = 0;
-        for (int piece = 1; piece <= 9; ++piece) covering += engine::Rect{groundPlace(piece), {938, 1194}}.contains(kCenter);
+        for (int piece = 1; piece <= 9; ++piece)
+            covering += engine::Rect{groundPlace(piece), {938, 1194}}.contains(kCenter);
         EXPECT_EQ(covering, 1);
     }
 }

@@ -1,7 +1,6 @@
-#include "server/game_service.h"
-
 #include <gtest/gtest.h>
 
+#include "server/game_service.h"
 #include "support/temp_game_dirs.h"
 
 using namespace ResultCode;

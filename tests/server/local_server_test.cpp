@@ -1,5 +1,3 @@
-#include "server/local_server.h"
-
 #include <gmock/gmock.h>
 
 #include "account/account_service.h"
@@ -9,6 +7,7 @@
 #include "net/http_client.h"
 #include "net/json_form.h"
 #include "net/network_manager.h"
+#include "server/local_server.h"
 #include "support/local_server_fixture.h"
 #include "support/temp_game_dirs.h"
 

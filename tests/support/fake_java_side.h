@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/java_side.h"
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include "core/java_side.h"
 
 /// A Java side that notes every call and never calls back. It serves the game for as long as it lives.
 class FakeJavaSide : public JavaSide {

@@ -1,9 +1,9 @@
 #include "support/temp_game_dirs.h"
 
-#include "engine/files.h"
-
 #include <cstdlib>
 #include <stdexcept>
+
+#include "engine/files.h"
 
 namespace {
 

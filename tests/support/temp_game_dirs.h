@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/bytes.h"
-
 #include <filesystem>
 #include <string>
+
+#include "engine/bytes.h"
 
 /// Points the engine at a fresh writable directory and at assets for as long as it lives, then removes what it made.
 class TempGameDirs {

@@ -1,10 +1,10 @@
-#include "core/encoded_files.h"
-#include "engine/files.h"
-#include "support/temp_game_dirs.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "core/encoded_files.h"
+#include "engine/files.h"
+#include "support/temp_game_dirs.h"
 
 namespace {
 

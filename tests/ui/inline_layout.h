@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/table.h"
-#include "support/ui_test.h"
+#include "support/ui_fixture.h"
 #include "ui/ui_loader.h"
 
 /// Adds the gallery's scenes to the game's own.

@@ -1,5 +1,3 @@
-#include "ui/ui_helper.h"
-
 #include <gmock/gmock.h>
 
 #include "data/text_loader.h"
@@ -10,6 +8,7 @@
 #include "ui/content_common.h"
 #include "ui/inline_layout.h"
 #include "ui/simple_gauge.h"
+#include "ui/ui_helper.h"
 
 using engine::Size;
 using engine::Vec2;

@@ -23,7 +23,7 @@ protected:
 
 class CountingPopup : public VLUiScene {
 public:
-    static constexpr const char* kKeycode = "scene_gallery_popup";
+    static constexpr char kKeycode[] = "scene_gallery_popup";
 
     bool initialize() override { return ++initializations > 0 && ui("name_message"); }
     void initializeByNetwork() override { hasNetworkData = true; }

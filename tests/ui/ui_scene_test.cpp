@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/clock.h"
+#include "drive/ui_inspector.h"
 #include "engine/missing.h"
 #include "nodes/spine_cache.h"
 #include "nodes/talk_text_label.h"
 #include "ui/inline_layout.h"
 #include "ui/scroll_advance.h"
-#include "drive/ui_inspector.h"
 
 using engine::Vec2;
 using testing::ElementsAre;

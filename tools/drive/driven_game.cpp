@@ -7,10 +7,10 @@
 #include "core/clock.h"
 #include "core/random.h"
 #include "core/version.h"
+#include "drive/ui_inspector.h"
 #include "engine/director.h"
 #include "net/http_client.h"
 #include "platform/sdk/overlay.h"
-#include "drive/ui_inspector.h"
 #include "ui/ui_manager.h"
 
 using engine::director;

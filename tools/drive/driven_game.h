@@ -6,8 +6,8 @@
 #include <string>
 
 #include "desktop/game_host.h"
-#include "engine/input.h"
 #include "drive/reply_pacer.h"
+#include "engine/input.h"
 
 class VLUiObject;
 

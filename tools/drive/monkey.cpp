@@ -1,8 +1,8 @@
 #include "drive/monkey.h"
 
 #include "app/registries.h"
-#include "model/dog_manager.h"
 #include "drive/ui_inspector.h"
+#include "model/dog_manager.h"
 #include "ui/ui_manager.h"
 
 using engine::Vec2;

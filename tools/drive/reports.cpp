@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "drive/ui_inspector.h"
 #include "engine/format.h"
 #include "engine/missing.h"
 #include "engine/texture.h"
 #include "model/dog_manager.h"
 #include "model/game_money.h"
-#include "drive/ui_inspector.h"
 #include "ui/ui_manager.h"
 
 namespace drive::report {

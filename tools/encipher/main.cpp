@@ -1,15 +1,15 @@
 // Makes the assets folder for shipping: tables, pictures, skeletons and shaders enciphered, the rest as it is.
 
-#include "core/codecs.h"
-#include "core/encoded_files.h"
-#include "core/settings.h"
-#include "engine/files.h"
-
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
 #include <map>
+
+#include "core/codecs.h"
+#include "core/encoded_files.h"
+#include "core/settings.h"
+#include "engine/files.h"
 
 namespace {
 

@@ -12,7 +12,8 @@ STAGE = (510, 310)
 STAGE_AT = (0, 176)
 BUBBLE = (190, 96)
 BUBBLE_AT = (-110, 84)
-FACTS = {"name_text_2": (0, 0), "name_text_3": (0, 1), "name_text_4": (0, 2), "name_text_5": (1, 0), "name_text_6": (1, 1)}
+FACTS = {"name_text_2": (0, 0), "name_text_3": (0, 1), "name_text_4": (0, 2), "name_text_5": (1, 0),
+         "name_text_6": (1, 1)}
 
 
 def _meadow():
@@ -37,7 +38,8 @@ def _stage():
         ui.sprite(name="name_dog_img", at=(0, -44), scale=1.3),
         ui.sprite(bubble, name="name_dog_chat_img", at=BUBBLE_AT),
         _speech("DogCard_Guess", name="name_dog_chat_1", at=words_at),
-        ui.sprite(bubble, name="name_dog_chat_2", at=BUBBLE_AT, hidden=True, children=_speech("DogCard_Hello", at=(0, 10))),
+        ui.sprite(bubble, name="name_dog_chat_2", at=BUBBLE_AT, hidden=True,
+                  children=_speech("DogCard_Hello", at=(0, 10))),
         coupon_foot(at=(222, 122)),
     ])
 

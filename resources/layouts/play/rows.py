@@ -59,7 +59,8 @@ def upgrade_row(money="bone"):
     video = ui.node("name_ad_parent", hidden=True, children=[
         text_line("name_text", 2, 18, colour=c.BROWN),
         ui.icon("clock", 30, name="name_icon", at=(TEXT_X + 14, -30)),
-        ui.text(name="name_cooltime_text", at=(TEXT_X + 34, -30), size=21, colour=c.shade(c.RED), align="left", width=236),
+        ui.text(name="name_cooltime_text", at=(TEXT_X + 34, -30), size=21, colour=c.shade(c.RED), align="left",
+                width=236),
     ])
     faces = [
         _button_face("blue", "common/icon_video", "name_button_ad", scale=0.4),
@@ -136,7 +137,8 @@ def collection_cell():
 def shop_row():
     blocks = [
         ui.node(block, hidden=True, children=[
-            row_icon(), text_line("name_name", 34, 26), text_line("name_text_2", 2, 18, colour=c.BROWN), text_line("name_text_1", -30, 22),
+            row_icon(), text_line("name_name", 34, 26), text_line("name_text_2", 2, 18, colour=c.BROWN),
+            text_line("name_text_1", -30, 22),
         ])
         for block in ("name_bone_parent", "name_foot_parent", "name_shit_parent")
     ]

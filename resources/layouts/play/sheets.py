@@ -110,7 +110,8 @@ def _night_sky():
 def _stars():
     planets = [
         [
-            ui.node(at=(x, y), scale=0.9, children=ui.picture_button(f"name_star_image_{number}", "", touch=(170, 170))),
+            ui.node(at=(x, y), scale=0.9,
+                    children=ui.picture_button(f"name_star_image_{number}", "", touch=(170, 170))),
             ui.caption(name=f"name_star_name_{number}", at=(x, y - 92), size=22, width=176),
         ]
         for number, (x, y) in enumerate(STAR_PLACES, start=1)

@@ -28,7 +28,8 @@ def _feeding():
 def _merging():
     return guide.illustration(
         YARD, sparkles(265, 128), at(268, 200, dog(2, "wave", "happy"), scale=1.45),
-        at(105, 362, dog(1, "jump", "surprised"), scale=1.3, flip=True), at(425, 378, dog(1, "rest", "love"), scale=1.3),
+        at(105, 362, dog(1, "jump", "surprised"), scale=1.3, flip=True),
+        at(425, 378, dog(1, "rest", "love"), scale=1.3),
         trail("M190 330 Q260 296 322 322", (336, 328), 112), hand(112, 322),
         small(265, 262, props.heart(), 0.5),
     )
@@ -42,7 +43,8 @@ def _earning():
     menus = (things.upgrade(), things.shop(), things.mission())
     buttons = [at(x - 44, 316, widgets.panel(88, 88, radius=20, stitched=False).drawing) + small(x, 357, menu, 0.64)
                for x, menu in zip((160, 265, 370), menus)]
-    return guide.illustration(YARD, earner(95, 270, 2, "+2", True), earner(265, 240, 5, "+9"), earner(435, 276, 3, "+4"),
+    return guide.illustration(YARD, earner(95, 270, 2, "+2", True), earner(265, 240, 5, "+9"),
+                              earner(435, 276, 3, "+4"),
                               *buttons)
 
 

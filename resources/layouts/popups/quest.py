@@ -68,8 +68,10 @@ def _video_offer():
             ui.text(name="name_text_2", at=(0, -30), size=20, colour=c.BROWN, align="left", width=240),
         ]),
         ui.pressable("name_button", button, at=(184, 2), children=[
-            ui.sprite(widgets.button(*button, "green"), name="name_button_ad", children=[ui.icon("video", 54, at=(0, 4))]),
-            ui.sprite(widgets.button(*button, "grey"), name="name_button_used", children=[ui.icon("check", 48, at=(0, 4))]),
+            ui.sprite(widgets.button(*button, "green"), name="name_button_ad",
+                      children=[ui.icon("video", 54, at=(0, 4))]),
+            ui.sprite(widgets.button(*button, "grey"), name="name_button_used",
+                      children=[ui.icon("check", 48, at=(0, 4))]),
         ]),
     ])
 

@@ -49,7 +49,8 @@ def _game_service_icons(stem, kind):
 
 def _post_count():
     count = ui.text(name="name_reddot_text", size=22, colour=palette.WHITE, width=40)
-    return ui.sprite(widgets.badge(50, 38), name="name_reddot", at=(48, 44), hidden=True, idle="pulse", children=[count])
+    return ui.sprite(widgets.badge(50, 38), name="name_reddot", at=(48, 44), hidden=True, idle="pulse",
+                     children=[count])
 
 
 def _sign_in_mark(name, key, colour, **options):
@@ -57,7 +58,8 @@ def _sign_in_mark(name, key, colour, **options):
     return ui.pill((220, 38), [label], colour=colour, name=name, at=(0, FOOTER_Y), hidden=True, **options)
 
 
-SWITCHES = [("music", "music", "Option_Music"), ("effect", "bell", "Option_Effects"), ("fillrect", "cloud", "Option_Dim")]
+SWITCHES = [("music", "music", "Option_Music"), ("effect", "bell", "Option_Effects"),
+            ("fillrect", "cloud", "Option_Dim")]
 
 # The coupon button can be hidden, so it comes last.
 TILES = [
@@ -76,7 +78,8 @@ SCENE = ui.popup("scene_option_popup", [
     ui.frame(SIZE, "Option_Title", colour="blue", children=[
         [_switch_row(index, *switch) for index, switch in enumerate(SWITCHES)],
         [_tile(index, *tile) for index, tile in enumerate(TILES)],
-        ui.text(name="name_version_text", align="left", at=(-256, FOOTER_Y + 22), size=20, colour=palette.BROWN, width=140),
+        ui.text(name="name_version_text", align="left", at=(-256, FOOTER_Y + 22), size=20, colour=palette.BROWN,
+                width=140),
         ui.text(name="name_id_text", align="left", at=(-256, FOOTER_Y - 6), size=20, colour=palette.BROWN, width=140),
         _sign_in_mark("name_googleplay_on", "Option_SignedIn", "green"),
         _sign_in_mark("name_googleplay_off", "Option_SignIn", "dark", touch=(220, 56)),

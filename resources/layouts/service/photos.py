@@ -59,7 +59,8 @@ def _extra_reward():
     full = ui.gauge_fill("name_gauge_full", GAUGE, "yellow", hidden=True)
     return ui.well((526, 350), at=(0, -196), children=[
         ui.text("Photo_BonusText", at=(0, 140), size=24, width=480),
-        ui.gauge("name_gauge_active", GAUGE, at=(0, -22), children=[full, [_gauge_dog(number) for number in (1, 2, 3)]]),
+        ui.gauge("name_gauge_active", GAUGE, at=(0, -22),
+                 children=[full, [_gauge_dog(number) for number in (1, 2, 3)]]),
         ui.node(at=(0, -108), children=[
             ui.sprite(widgets.button(*EXTRA_BUTTON, "grey"), name="name_button_extra_disabled", children=_extra_face()),
             ui.picture_button("name_button_extra", widgets.button(*EXTRA_BUTTON, "green"), touch=EXTRA_BUTTON,

@@ -1,9 +1,10 @@
 #include "engine/render/gl_objects.h"
 
-#include <algorithm>
-#include <array>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
 
 #include "engine/log.h"
 

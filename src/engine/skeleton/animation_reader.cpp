@@ -79,7 +79,8 @@ Animation readAnimation(const JsonField& field, const SkeletonData& skeleton, co
     for (const JsonField& timeline : field["timelines"].elements()) {
         animation.timelines.push_back(readTimeline(timeline, skeleton));
     }
-    for (const JsonField& event : field["events"].elements()) animation.events.push_back(readEvent(event, eventDefaults));
+    for (const JsonField& event : field["events"].elements())
+        animation.events.push_back(readEvent(event, eventDefaults));
     std::ranges::stable_sort(animation.events, {}, &SkeletonEvent::time);
     animation.duration = field["duration"].number(lastKeyTime(animation));
     return animation;

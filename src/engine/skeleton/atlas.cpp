@@ -17,7 +17,8 @@ std::optional<AtlasRegion> readRegion(std::istream& words, const std::shared_ptr
     return AtlasRegion{
         .page = page,
         .size = size,
-        .textureArea = {{origin.x / whole.width, origin.y / whole.height}, {size.width / whole.width, size.height / whole.height}},
+        .textureArea = {{origin.x / whole.width, origin.y / whole.height},
+                        {size.width / whole.width, size.height / whole.height}},
     };
 }
 

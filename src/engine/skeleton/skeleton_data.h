@@ -65,7 +65,8 @@ struct Skin {
 /// Everything that the nodes of one skeleton share. ARCHITECTURE.md describes the file.
 struct SkeletonData {
     /// Null, with the reason logged, when the JSON is damaged or names something that does not exist.
-    static std::shared_ptr<const SkeletonData> parse(const std::string& name, std::string_view json, const Atlas& atlas, float scale = 1);
+    static std::shared_ptr<const SkeletonData> parse(const std::string& name, std::string_view json, const Atlas& atlas,
+                                                     float scale = 1);
 
     std::string name;  ///< for diagnostics
     Size size;

@@ -99,7 +99,8 @@ void SkeletonNode::drawSlot(Renderer& renderer, const DrawState& state, const Sl
     pose_.computeWorldVertices(slot, *slot.attachment, worldVertices_);
     std::vector<Vertex> vertices(uvs.size());
     for (size_t i = 0; i < uvs.size(); ++i) vertices[i] = {worldVertices_[i], uvs[i], color};
-    renderer.drawTriangles({texture, blendOf(slot), getShader().get()}, state.toWorld, vertices, slot.attachment->triangles);
+    renderer.drawTriangles({texture, blendOf(slot), getShader().get()}, state.toWorld, vertices,
+                           slot.attachment->triangles);
 }
 
 Blend SkeletonNode::blendOf(const Slot& slot) const {

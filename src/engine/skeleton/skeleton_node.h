@@ -42,7 +42,6 @@ public:
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
 
-    float getTimeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
     /// For the slots that have no blend mode of their own.
     void setBlend(Blend blend) { blend_ = blend; }

@@ -35,7 +35,6 @@ public:
     /// Null (and reported as missing) when the file cannot be read as a font.
     std::shared_ptr<Font> load(const std::string& path);
 
-    
     GlyphAtlas& atlas() { return atlas_; }
     /// Starts the atlas afresh when the resolution has changed or it has grown large.
     void beginFrame(float pixelsPerPoint);

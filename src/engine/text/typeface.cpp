@@ -111,12 +111,14 @@ GlyphPicture Typeface::rasterize(char32_t letter, const GlyphStyle& style) {
     if (FT_Get_Glyph(face_->glyph, &raw) != 0) return {};
     GlyphPtr glyph(raw, FT_Done_Glyph);
     if (style.spread > 0) fatten(glyph, style.spread);
-    if (!replace(glyph, [](FT_Glyph* g) { return FT_Glyph_To_Bitmap(g, FT_RENDER_MODE_NORMAL, nullptr, true); })) return {};
+    if (!replace(glyph, [](FT_Glyph* g) { return FT_Glyph_To_Bitmap(g, FT_RENDER_MODE_NORMAL, nullptr, true); }))
+        return {};
 
     const int blurRadius = style.blurred ? std::max(style.spread / kSubpixels, 1) : 0;
     // The clear margin keeps filtering from reaching the neighbours in the atlas.
     GlyphPicture picture = toPicture(*reinterpret_cast<FT_BitmapGlyph>(glyph.get()), 1 + blurRadius);
-    if (style.blurred) picture.image = blurRowsAndTranspose(blurRowsAndTranspose(picture.image, blurRadius), blurRadius);
+    if (style.blurred)
+        picture.image = blurRowsAndTranspose(blurRowsAndTranspose(picture.image, blurRadius), blurRadius);
     return picture;
 }
 

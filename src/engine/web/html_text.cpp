@@ -21,9 +21,9 @@ const std::map<std::string_view, Kind> kBlockTags{
     {"hr", Kind::Text},  {"dt", Kind::Text},    {"dd", Kind::Text},    {"footer", Kind::Text}};
 const std::set<std::string_view> kHiddenTags{"title", "script", "style", "svg"};
 const std::map<std::string_view, char32_t> kEntities{
-    {"amp", U'&'},    {"lt", U'<'},    {"gt", U'>'},    {"quot", U'"'},  {"apos", U'\''},  {"nbsp", U'\u00A0'},
-    {"copy", U'©'},   {"ndash", U'–'}, {"mdash", U'—'}, {"lsquo", U'‘'}, {"rsquo", U'’'},  {"ldquo", U'“'},
-    {"rdquo", U'”'},  {"bull", U'•'},  {"middot", U'·'}, {"hellip", U'…'}};
+    {"amp", U'&'},   {"lt", U'<'},    {"gt", U'>'},     {"quot", U'"'},  {"apos", U'\''}, {"nbsp", U'\u00A0'},
+    {"copy", U'©'},  {"ndash", U'–'}, {"mdash", U'—'},  {"lsquo", U'‘'}, {"rsquo", U'’'}, {"ldquo", U'“'},
+    {"rdquo", U'”'}, {"bull", U'•'},  {"middot", U'·'}, {"hellip", U'…'}};
 
 /// 0 for a name that stands for no letter.
 char32_t entityLetter(std::string_view name) {

@@ -1,8 +1,8 @@
 #include "platform/jni/jni_java_side.h"
 
-#include "engine/log.h"
-
 #include <vector>
+
+#include "engine/log.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/java_side.h"
-
 #include <jni.h>
 
 #include <string>
+
+#include "core/java_side.h"
 
 /// The string's (modified) UTF-8 bytes; empty for null.
 std::string javaStringToStdString(JNIEnv* environment, const jstring& text);

@@ -1,5 +1,8 @@
 #include "platform/sdk/games_sdk.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/settings.h"
 #include "core/text.h"
 #include "engine/main_thread.h"
@@ -7,13 +10,10 @@
 #include "platform/sdk/player_record.h"
 #include "platform/sdk/record_sheet.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace gpg {
 namespace {
 
-constexpr const char* kLocalPlayerId = "local-player";
+constexpr char kLocalPlayerId[] = "local-player";
 
 /// With no service to name them, ids serve as titles: "dogs_merged" shows as "Dogs merged".
 std::string titleOf(const std::string& id) {

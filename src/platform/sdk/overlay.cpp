@@ -1,14 +1,14 @@
 #include "platform/sdk/overlay.h"
 
-#include "engine/director.h"
-
 #include <limits>
+
+#include "engine/director.h"
 
 using engine::director;
 
 namespace {
 
-constexpr const char* kFont = "fonts/JingDianZhongYuanJian.ttf";
+constexpr char kFont[] = "fonts/JingDianZhongYuanJian.ttf";
 constexpr engine::Color4B kInk{91, 58, 41};
 constexpr engine::Color4B kShade{40, 26, 20, 190};
 constexpr float kOutlinePoints = 3;

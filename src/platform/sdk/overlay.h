@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input.h"
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
-
-#include <string>
 
 /// A screen of the host, as opposed to one of the game: it lies over everything, takes all input, and is unknown to
 /// the game's scene stack. Its pictures are those of "image/host/".

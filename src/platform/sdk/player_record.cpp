@@ -6,7 +6,7 @@
 namespace gpg {
 namespace {
 
-constexpr const char* kFileName = "game_services.json";
+constexpr char kFileName[] = "game_services.json";
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/json.h"
-
 #include <cstdint>
 #include <string>
+
+#include "core/json.h"
 
 namespace gpg {
 

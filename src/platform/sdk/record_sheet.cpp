@@ -1,8 +1,8 @@
 #include "platform/sdk/record_sheet.h"
 
-#include "platform/pending_request.h"
-
 #include <utility>
+
+#include "platform/pending_request.h"
 
 using engine::Vec2;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/sdk/overlay.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/sdk/overlay.h"
 
 /// The game services' screen: up to five achievements or scores. A tap or the back key closes it.
 class RecordSheet : public Overlay {

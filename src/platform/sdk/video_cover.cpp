@@ -1,10 +1,10 @@
 #include "platform/sdk/video_cover.h"
 
-#include "platform/pending_request.h"
-
 #include <cmath>
 #include <numbers>
 #include <utility>
+
+#include "platform/pending_request.h"
 
 using engine::Vec2;
 

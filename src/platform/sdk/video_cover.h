@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/sdk/overlay.h"
-
 #include <functional>
+
+#include "platform/sdk/overlay.h"
 
 /// Stands in for a rewarded video: a puppy on television and a countdown of three seconds, which cannot be skipped.
 class VideoCover : public Overlay {

@@ -15,8 +15,8 @@
 #include "scenes/hotel/hotel_scene.h"
 #include "scenes/popups/reward_popup.h"
 #include "scenes/shared/burn_in.h"
-#include "ui/ui_manager.h"
 #include "scenes/shared/tick.h"
+#include "ui/ui_manager.h"
 
 namespace {
 

@@ -58,7 +58,8 @@ void drawRow(UiRef row, const Level& current, bool isVideo) {
     row["name_icon"].picture(current.getIcon());
     row["name_text_2"].text(current.getSkillText());
     row["name_button_ad"].show(isVideo);
-    for (const auto& [moneyId, name] : kMoneyMarks) row[name].show(!isVideo && current.getRequireAssetType() == moneyId);
+    for (const auto& [moneyId, name] : kMoneyMarks)
+        row[name].show(!isVideo && current.getRequireAssetType() == moneyId);
     if (!isVideo) drawPurchase(row, current);
 }
 
@@ -76,7 +77,7 @@ void VLUiSceneCopyMachinePopup::drawUpgrades() {
     const auto rows = makeRows("name_scrollview", "name_upgrade_group", std::size(kRowTypes));
     videoRow = rows.front();
     for (const Type type : kRowTypes) {
-        const UiRef row = rows[static_cast<std::size_t>(type)];
+        const UiRef& row = rows[static_cast<std::size_t>(type)];
         const Level* current = findLevel(CopyMachineProgress::getInstance()->getUpgrade(type));
         row.show(current != nullptr);
         if (current) drawRow(row, *current, type == Type::AdSpeedUp);

@@ -40,7 +40,8 @@ void VLUiSceneCopyResultPopup::takeDogs() {
         showCopyMessage(*this, "CopyDogCanNotAdd");
         return;
     }
-    LogProgress::getInstance()->addLogByCopyMachine(machine->getCopyDog(), machine->getResultDog(), machine->getShowAd());
+    LogProgress::getInstance()->addLogByCopyMachine(machine->getCopyDog(), machine->getResultDog(),
+                                                    machine->getShowAd());
     machine->addDogToHotel();
     uiManager().popScene();
     QuestProgress::getInstance()->addQuestValue(QuestType::copyDog, 1);

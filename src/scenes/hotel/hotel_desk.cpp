@@ -58,7 +58,7 @@ void VLUiSceneHotel::redrawSelectDogList() {
     const auto cells =
         makeRows("name_select_scrollview", "name_select_dog_group", static_cast<int>(book.size()), kGridColumns);
     for (std::size_t index = 0; index < cells.size() && cells[index]; ++index) {
-        const UiRef cell = cells[index];
+        const UiRef& cell = cells[index];
         const std::string& keycode = book[index].keycode;
         if (keycode == selectDogKeycode) ui("name_select_bg").position(cell.get()->getPosition());
         // A save may name a kind that the table no longer has.

@@ -4,10 +4,10 @@
 
 #include "model/dog_manager.h"
 #include "scenes/hotel/hotel_scene.h"
+#include "scenes/shared/dog_walker.h"
+#include "scenes/shared/tick.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
-#include "scenes/shared/tick.h"
-#include "scenes/shared/dog_walker.h"
 
 namespace {
 

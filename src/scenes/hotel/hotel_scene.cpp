@@ -12,12 +12,12 @@
 #include "scenes/main_state.h"
 #include "scenes/service/option_scene.h"
 #include "scenes/shared/burn_in.h"
+#include "scenes/shared/counters.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/post_check.h"
+#include "scenes/shared/tick.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
-#include "scenes/shared/tick.h"
-#include "scenes/shared/counters.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/property.h"
+#include "model/dog.h"
 #include "progress/rule_hooks.h"
 #include "ui/ui_scene.h"
-#include "model/dog.h"
 
 class DogBundle;
 

@@ -1,9 +1,9 @@
 #include "data/star_loader.h"
-#include "scenes/shared/dog_names.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/service/star_popup.h"
 #include "scenes/shared/collection_cell.h"
 #include "scenes/shared/coupon_foot.h"
+#include "scenes/shared/dog_names.h"
 #include "ui/ui_manager.h"
 
 namespace {

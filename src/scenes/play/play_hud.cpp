@@ -7,18 +7,18 @@
 #include "data/unique_dog_skill_loader.h"
 #include "engine/action.h"
 #include "model/money_ids.h"
+#include "model/saturate.h"
 #include "nodes/text_advance.h"
 #include "progress/episode_progress.h"
 #include "progress/gaevolution_progress.h"
 #include "progress/game_config_progress.h"
 #include "save/save_sync.h"
+#include "scenes/hotel/copy_status.h"
 #include "scenes/play/mission_state.h"
 #include "scenes/play/play_scene.h"
-#include "scenes/shared/feedback.h"
-#include "model/saturate.h"
-#include "scenes/shared/tick.h"
 #include "scenes/shared/counters.h"
-#include "scenes/hotel/copy_status.h"
+#include "scenes/shared/feedback.h"
+#include "scenes/shared/tick.h"
 
 namespace {
 
@@ -26,14 +26,15 @@ constexpr float kNoticeSeconds = 15;
 constexpr float kRedDotSeconds = 1;
 constexpr float kHotelBlinkSeconds = 0.5f;
 
-constexpr TextOptions kNoticeLook{.position = {350, 0}, .fontSize = 26, .color = {253, 247, 235}, .anchor = Anchor::Left};
+constexpr TextOptions kNoticeLook{
+    .position = {350, 0}, .fontSize = 26, .color = {253, 247, 235}, .anchor = Anchor::Left};
 constexpr float kNoticeTravelPoints = 700;
 constexpr float kNoticePointsPerByte = 22;
 constexpr float kNoticeBytesPerSecond = 16;
 
 constexpr SaveDataType kSavedByTicker[] = {
-    SaveDataType::Configuration, SaveDataType::GameMoney, SaveDataType::Dog,
-    SaveDataType::DogCollection, SaveDataType::Upgrade,   SaveDataType::Mission,
+    SaveDataType::Configuration,     SaveDataType::GameMoney, SaveDataType::Dog,
+    SaveDataType::DogCollection,     SaveDataType::Upgrade,   SaveDataType::Mission,
     SaveDataType::SocialAchievement, SaveDataType::Episode,
 };
 
@@ -80,7 +81,9 @@ void VLUiSceneBase::updateRedDot(float dt) {
 }
 
 void VLUiSceneBase::redrawRedDot() {
-    const auto isReached = [](const auto& entry) { return missionStateOf(entry.second->Type) == MissionState::Reached; };
+    const auto isReached = [](const auto& entry) {
+        return missionStateOf(entry.second->Type) == MissionState::Reached;
+    };
     const auto count = std::ranges::count_if(MissionLoader::getInstance()->getMissionInfoBundles(), isReached);
     ui("name_menu3_reddot").show(count > 0);
     if (count > 0) ui("name_menu3_reddot_value").number(count);

@@ -3,10 +3,10 @@
 #include "data/text_loader.h"
 #include "progress/common_progress.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/reward_popup.h"
 #include "scenes/shared/feedback.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
-#include "scenes/popups/reward_popup.h"
 
 namespace {
 

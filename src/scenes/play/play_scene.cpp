@@ -11,9 +11,9 @@
 #include "progress/log_progress.h"
 #include "save/save_sync.h"
 #include "scenes/shared/backdrop.h"
+#include "scenes/shared/tick.h"
 #include "ui/content_common.h"
 #include "ui/ui_manager.h"
-#include "scenes/shared/tick.h"
 
 namespace {
 
@@ -152,5 +152,6 @@ void VLUiSceneBase::redrawBackground(int number) {
 }
 
 void VLUiSceneBase::addSnowParticle() {
-    if (Node* parent = getEffectParent2()) parent->addChild(engine::ParticleSystem::create("particle/particle_snow.plist"));
+    if (Node* parent = getEffectParent2())
+        parent->addChild(engine::ParticleSystem::create("particle/particle_snow.plist"));
 }

@@ -7,9 +7,9 @@
 #include "model/money_ids.h"
 #include "progress/social_achievement_progress.h"
 #include "save/save_sync.h"
-#include "scenes/shared/dog_names.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/shared/coupon_foot.h"
+#include "scenes/shared/dog_names.h"
 #include "scenes/shared/feedback.h"
 #include "ui/ui_helper.h"
 

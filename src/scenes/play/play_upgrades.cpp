@@ -2,10 +2,10 @@
 #include "progress/common_progress.h"
 #include "save/save_sync.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/popups/reward_popup.h"
 #include "scenes/shared/coupon_foot.h"
 #include "scenes/shared/upgrade_row.h"
 #include "ui/ui_manager.h"
-#include "scenes/popups/reward_popup.h"
 
 namespace {
 

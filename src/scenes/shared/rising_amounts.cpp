@@ -35,7 +35,8 @@ void RisingAmounts::launch(UiRef parent, engine::Vec2 point, std::int64_t amount
     slot->setUse(true);
     slot->node->setVisible(true);
     slot->node->setPosition(point);
-    if (auto* label = slot->node->getChildByName<TextAdvance>(kLabelName)) label->setString("+" + std::to_string(amount));
+    if (auto* label = slot->node->getChildByName<TextAdvance>(kLabelName))
+        label->setString("+" + std::to_string(amount));
 }
 
 void RisingAmounts::update(float dt) {

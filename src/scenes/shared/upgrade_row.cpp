@@ -26,10 +26,10 @@ struct List<UpgradeType> {
     using Loader = UpgradeLoader;
     using Progress = UpgradeProgress;
     static constexpr auto kMoney = money::kBones;
-    static constexpr auto kMoneyButton = "name_button_bone";
+    static constexpr char kMoneyButton[] = "name_button_bone";
     static constexpr auto kMoneyDiscount = DogPassiveSkill::BoneDiscount;
     static constexpr auto kPoopDiscount = DogPassiveSkill::PoopDiscount;
-    static constexpr auto kLogReason = "Upgrade";
+    static constexpr char kLogReason[] = "Upgrade";
 };
 
 template <>
@@ -37,10 +37,10 @@ struct List<StrollUpgradeType> {
     using Loader = StrollUpgradeLoader;
     using Progress = StrollUpgradeProgress;
     static constexpr auto kMoney = money::kFootPrints;
-    static constexpr auto kMoneyButton = "name_button_foot";
+    static constexpr char kMoneyButton[] = "name_button_foot";
     static constexpr auto kMoneyDiscount = DogPassiveSkill::FootPrintDiscount;
     static constexpr auto kPoopDiscount = DogPassiveSkill::StrollPoopDiscount;
-    static constexpr auto kLogReason = "StrollUpgrade";
+    static constexpr char kLogReason[] = "StrollUpgrade";
 };
 
 template <class Kind>
@@ -58,7 +58,8 @@ template <class Kind>
 std::optional<std::int64_t> priceOf(const UpgradeInfoRecord<Kind>& upgrade) {
     const auto* next = nextLevelOf(upgrade.Type);
     if (!next) return std::nullopt;
-    if (upgrade.getCostType() == List<Kind>::kMoney) return discountedPrice(next->getCost(), List<Kind>::kMoneyDiscount);
+    if (upgrade.getCostType() == List<Kind>::kMoney)
+        return discountedPrice(next->getCost(), List<Kind>::kMoneyDiscount);
     if (upgrade.getCostType() == money::kPoop) return discountedPrice(next->getCost(), List<Kind>::kPoopDiscount);
     return next->getCost();
 }
@@ -174,7 +175,8 @@ void UpgradeRow<Kind>::hideCoolTime(UiRef row) {
 template <class Kind>
 bool UpgradeRow<Kind>::buy(const Info& upgrade, UiRef effectParent) {
     const auto price = priceOf(upgrade);
-    if (!price || !GameMoneyController::getInstance()->useGameMoneyWithTotal(upgrade.getCostType(), *price)) return false;
+    if (!price || !GameMoneyController::getInstance()->useGameMoneyWithTotal(upgrade.getCostType(), *price))
+        return false;
     LogProgress::getInstance()->addMoneyUseLogIfPoop(List<Kind>::kLogReason, upgrade.getCostType(), *price);
     progressOf(upgrade.Type).runUpgrade(upgrade.Type);
     UiHelper::runTextReaction(effectParent, upgrade.getName() + " Upgrade!!", kSuccessColor);

@@ -3,18 +3,18 @@
 #include "account/flows.h"
 #include "core/date_time.h"
 #include "data/text_loader.h"
+#include "model/saturate.h"
 #include "platform/upltv_bridge.h"
 #include "progress/costume_progress.h"
 #include "progress/log_progress.h"
 #include "scenes/popups/reward_popup.h"
+#include "scenes/shared/draw_shop.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/shared/tick.h"
 #include "scenes/shared/video_offer.h"
 #include "scenes/stroll/stroll_reward.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
-#include "scenes/shared/tick.h"
-#include "scenes/shared/draw_shop.h"
-#include "model/saturate.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "scenes/stroll/stroll_common.h"
 #include "scenes/shared/tick.h"
+#include "scenes/stroll/stroll_common.h"
 
 namespace {
 

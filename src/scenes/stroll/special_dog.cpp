@@ -5,9 +5,9 @@
 #include "model/dog_stroll_manager.h"
 #include "nodes/sprite_advance.h"
 #include "scenes/shared/feedback.h"
+#include "scenes/shared/tick.h"
 #include "scenes/stroll/stroll_common.h"
 #include "ui/ui_helper.h"
-#include "scenes/shared/tick.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "nodes/node_helpers.h"
 #include "nodes/sprite_advance.h"
 #include "nodes/text_advance.h"
+#include "scenes/shared/tick.h"
 #include "scenes/stroll/stroll_common.h"
 #include "scenes/stroll/stroll_scene.h"
-#include "scenes/shared/tick.h"
 
 using engine::Vec2;
 using vell_util::getRandomFloat;

@@ -4,9 +4,9 @@
 #include "nodes/sprite_advance.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/skill_effects.h"
+#include "scenes/shared/tick.h"
 #include "scenes/stroll/stroll_common.h"
 #include "scenes/stroll/stroll_scene.h"
-#include "scenes/shared/tick.h"
 
 namespace {
 

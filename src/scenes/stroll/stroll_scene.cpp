@@ -7,11 +7,11 @@
 #include "engine/particle_system.h"
 #include "model/dog_stroll_manager.h"
 #include "scenes/shared/burn_in.h"
+#include "scenes/shared/counters.h"
 #include "scenes/shared/post_check.h"
 #include "scenes/shared/skill_effects.h"
 #include "scenes/stroll/stroll_common.h"
 #include "ui/ui_helper.h"
-#include "scenes/shared/counters.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "core/property.h"
 #include "model/dog.h"
+#include "model/money_ids.h"
+#include "scenes/shared/rising_amounts.h"
 #include "scenes/stroll/navigator.h"
 #include "scenes/stroll/special_dog.h"
 #include "scenes/stroll/stroll_ground.h"
 #include "ui/ui_scene.h"
-#include "scenes/shared/rising_amounts.h"
-#include "model/money_ids.h"
 
 /// The stroll. It is either a menu, in front of which the pack idles, or a walk: while the player holds a finger down
 /// the pack heads for it, leaves foot prints and picks up what lies in its way, until the time is up.

@@ -1,4 +1,4 @@
-#include "support/ui_test.h"
+#include "support/ui_fixture.h"
 
 #include "drive/ui_inspector.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "ui/ui_manager.h"
 
 /// The real UI manager on the built layouts, fed by the engine's input as in the game.
