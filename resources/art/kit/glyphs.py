@@ -16,10 +16,6 @@ def _plate(shape, colour):
     return matte(shape, colour, line=LINE_POINTS, depth=0)
 
 
-def back(colour=c.WHITE):
-    return _bar("M-4 -27 L-31 0 L-4 27 M-28 0 L31 0", colour)
-
-
 def previous(colour=c.WHITE):
     return _bar("M11 -29 L-18 0 L11 29", colour, 18)
 
@@ -32,40 +28,12 @@ def close(colour=c.WHITE):
     return _bar("M-24 -24 L24 24 M24 -24 L-24 24", colour, 18)
 
 
-def plus(colour=c.WHITE):
-    return _bar("M-29 0 L29 0 M0 -29 L0 29", colour, 19)
-
-
-def minus(colour=c.WHITE):
-    return _bar("M-29 0 L29 0", colour, 19)
-
-
 def check(colour=c.GREEN):
     return _bar("M-29 2 L-9 23 L30 -22", colour, 18)
 
 
-def menu(colour=c.WHITE):
-    return _bar("M-29 -27 L29 -27 M-29 0 L29 0 M-29 27 L29 27", colour, 12)
-
-
-def play(colour=c.WHITE):
-    return _plate(polygon([(-25, -40), (42, 0), (-25, 40)], 13), colour)
-
-
-def pause(colour=c.WHITE):
-    return _bar("M-17 -25 L-17 25 M17 -25 L17 25", colour)
-
-
 def question(colour=c.WHITE):
     return lettering(0, 0, "?", 96, colour, line=LINE_POINTS)
-
-
-def alert(colour=c.WHITE):
-    return _plate(polygon([(-12, -40), (12, -40), (7, 13), (-7, 13)], 8) + circle(0, 32, 9), colour)
-
-
-def info(colour=c.WHITE):
-    return _plate(circle(0, -29, 10) + box(-9, -8, 18, 47, 9), colour)
 
 
 def refresh(colour=c.WHITE):
@@ -83,11 +51,6 @@ def share(colour=c.WHITE):
 def gear(colour=c.WHITE):
     teeth = union(box(-9, -41, 18, 22, 5).turned(turn) for turn in range(0, 360, 45))
     return _plate(teeth + circle(0, 0, 30), colour) + flat(circle(0, 0, 13), c.INK)
-
-
-def sound(colour=c.WHITE):
-    horn = polygon([(-41, -14), (-22, -14), (4, -37), (4, 37), (-22, 14), (-41, 14)], 6)
-    return _plate(horn, colour) + cord("M19 -12 Q26 0 19 12 M31 -26 Q47 0 31 26", colour, 5, line=4)
 
 
 def forbidden(colour=c.RED):

@@ -4,8 +4,7 @@ from art.kit import glyphs, props, things
 from art.kit.paint import centred, small
 
 GLYPHS = (
-    glyphs.back, glyphs.previous, glyphs.forward, glyphs.close, glyphs.plus, glyphs.minus, glyphs.check, glyphs.menu,
-    glyphs.play, glyphs.pause, glyphs.alert, glyphs.info, glyphs.refresh, glyphs.share, glyphs.gear, glyphs.sound,
+    glyphs.previous, glyphs.forward, glyphs.close, glyphs.check, glyphs.refresh, glyphs.share, glyphs.gear,
     glyphs.forbidden,
 )
 THINGS = (
@@ -15,9 +14,8 @@ THINGS = (
     things.globe, things.shovel, things.finger,
 )
 PROPS = (
-    props.bone, props.heart, props.paw, props.sparkle, props.poop, props.coin, props.gem, props.bowl, props.ball,
-    props.gift, props.crown, props.flower, props.leaf, props.cloud, props.bolt, props.puppy, props.kennel,
-    props.chest, props.pouch,
+    props.bone, props.heart, props.paw, props.sparkle, props.poop, props.coin, props.bowl, props.ball, props.gift,
+    props.crown, props.flower, props.leaf, props.cloud, props.bolt, props.puppy, props.kennel, props.chest,
 )
 
 ICONS = {draw.__name__: draw for draw in GLYPHS + THINGS + PROPS}

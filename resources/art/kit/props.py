@@ -1,7 +1,7 @@
 """Small things that turn up all over the game. Each is drawn around the origin and fits a square of 100 points."""
 
 from art.kit import palette as c
-from art.kit.paint import at, cord, flat, matte, solid, stroke
+from art.kit.paint import at, flat, matte, solid, stroke
 from art.kit.shapes import blob, box, circle, dots, ellipse, fluff, path, polar, polygon, star, tube, union
 
 BONE = box(-30, -9.5, 60, 19) + (circle(-30, -10, 13) + circle(-30, 10, 13)).paired()
@@ -62,14 +62,6 @@ def poop(colour=c.GOLD):
 def coin(colour=c.GOLD, emblem=PAW):
     rim = stroke(circle(0, 0, 32), c.shade(c.shade(colour)), 2.5)
     return solid(circle(0, 0, 41), colour, rim + flat(emblem.scaled(0.55), c.WHITE), shine=(-22, -26), depth=6)
-
-
-def gem(colour=c.BLUE):
-    outline = polygon([(-25, -32), (25, -32), (45, -8), (0, 42), (-45, -8)], 5)
-    facets = flat(path("M-45 -8 L-25 -32 L25 -32 L45 -8Z"), c.tint(colour, 0.4))
-    facets += flat(path("M-18 -8 L18 -8 L0 42Z"), c.tint(colour, 0.25))
-    facets += stroke("M-45 -8 L45 -8 M-25 -32 L-18 -8 L0 -32 L18 -8 L25 -32 M-18 -8 L0 42 L18 -8", c.WHITE, 2)
-    return solid(outline, colour, facets, shine=False)
 
 
 def bowl(colour=c.RED, food=None):
@@ -179,14 +171,4 @@ def chest(colour=c.WOOD):
         + solid(lid, colour, straps, shine=(-7, -23))
         + matte(box(-9, -8, 18, 21, 6), c.YELLOW)
         + stroke("M0 0 L0 6", width=4)
-    )
-
-
-def pouch(colour=c.TAN, emblem=BONE.turned(-30)):
-    neck = blob([(-12, -18), (-22, -38), (-8, -36), (0, -41), (8, -36), (22, -38), (12, -18)])
-    body = blob([(0, -22), (20, -15), (37, 14), (29, 37), (0, 41), (-29, 37), (-37, 14), (-20, -15)])
-    return (
-        matte(neck, colour)
-        + solid(body, colour, flat(emblem.scaled(0.48).moved(0, 14), c.WHITE), shine=(-20, -2))
-        + cord("M-15 -20 Q0 -15 15 -20", c.RED, 5, line=2.5)
     )
