@@ -29,7 +29,6 @@ def build(assets):
     pictures = {f"common/icon_{name}": icon(name) for name in NAMED_ICONS} | {
         # Clear, because a picture that cannot be found is replaced by this one in front of the player.
         "dummy": Picture(2, 2, ""),
-        "window_icon": _window_icon(),
         "common/ui_common_button_orange_square": widgets.button(150, 84, "orange"),
         "common/ui_common_button_gray_square": widgets.button(150, 84, "grey"),
         "common/ui_common_icon_menu_store_off": centred(80, 80, greyed(things.shop()), scale=0.8),
@@ -38,3 +37,4 @@ def build(assets):
     }
     for name, picture in pictures.items():
         assets.picture(name, picture.svg())
+    assets.png("host/window_icon.png", _window_icon().svg())

@@ -80,4 +80,5 @@ def build(assets):
         "toast": widgets.badge(580, 68, "dark"),
     }
     for name, picture in pictures.items():
-        assets.picture(f"host/{name}", picture.svg())
+        # The host reads plain files, so these lie outside image/, which is enciphered for shipping.
+        assets.png(f"host/{name}.png", picture.svg())

@@ -10,7 +10,7 @@ int play(const desktop::LaunchOptions& options) {
     umask(S_IRWXG | S_IRWXO);
     desktop::GameHost host(options);
     host.divertStandardOutput();
-    engine::runInWindow(host.application(), {.title = "Tessel", .iconPath = "image/window_icon.png"});
+    engine::runInWindow(host.application(), {.title = "Tessel", .iconPath = "host/window_icon.png"});
     host.finishRequests();
     return 0;
 }

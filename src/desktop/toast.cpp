@@ -21,7 +21,7 @@ engine::Node* createToast(const std::string& text) {
     auto* toast = engine::make<engine::Node>();
     toast->setPosition(kToastAt);
     toast->setCascadeOpacity(true);
-    if (auto* plate = SpriteAdvance::create(director().textures().load("image/host/toast.png"))) toast->addChild(plate);
+    if (auto* plate = SpriteAdvance::create(director().textures().load("host/toast.png"))) toast->addChild(plate);
     if (auto* label = TextAdvance::create(text, {.fontSize = kFontSize})) toast->addChild(label);
     return toast;
 }

@@ -33,7 +33,7 @@ void Overlay::present() {
 
 engine::Sprite* Overlay::addPicture(const std::string& name, engine::Vec2 position) {
     auto* sprite = engine::make<engine::Sprite>();
-    if (auto texture = director().textures().load("image/host/" + name + ".png")) sprite->setPicture(texture);
+    if (auto texture = director().textures().load("host/" + name + ".png")) sprite->setPicture(texture);
     sprite->setPosition(position);
     addChild(sprite);
     return sprite;

@@ -8,7 +8,7 @@
 #include "engine/sprite.h"
 
 /// A screen of the host, as opposed to one of the game: it lies over everything, takes all input, and is unknown to
-/// the game's scene stack. Its pictures are those of "image/host/".
+/// the game's scene stack. Its pictures are those of "host/".
 class Overlay : public engine::ColorLayer {
 public:
     /// Lays it over the running scene, which then owns it until it removes itself.
