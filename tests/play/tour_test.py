@@ -17,8 +17,6 @@ RUNNER = Path(__file__).with_name("run.py")
 
 NEVER_OPENED = {
     "scene_combat_log",  # the developers' console
-    "scene_gallery",  # the examples of the layout language
-    "scene_gallery_popup",
     "scene_macro_popup",  # the robot check lies dormant
     "scene_package_popup",  # nothing is on sale
     "scene_limited_package_popup",
