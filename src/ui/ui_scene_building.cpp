@@ -1,6 +1,7 @@
 // How a scene turns layout records into objects.
 
 #include <algorithm>
+#include <set>
 
 #include "core/number_text.h"
 #include "core/text.h"
@@ -15,20 +16,29 @@ using Type = VLUiObjectType;
 namespace {
 
 constexpr engine::Size kDimmingBoxSize{2000, 2000};
-constexpr int kObjectZOrder = 1;  // above the parent's own display child
+constexpr int kObjectZOrder = 1;         // above the parent's own display child
+constexpr long long kMostRepeats = 100;  // along one side; far more than fit on a screen
+constexpr long long kHighestNameOffset = 10'000;
+
+/// The groups that are being inserted at this moment, one inside the other.
+std::set<std::string> openGroups;
 
 std::string numbered(const std::string& name, int number) {
     return isEmptyText(name) ? name : name + "_" + std::to_string(number);
 }
 
-engine::Vec2 gridOffset(int cell, int columns, long long xStep, long long yStep) {
-    const int column = cell % columns;
-    const int row = cell / columns;
+engine::Vec2 gridOffset(int cell, int columns, int xStep, int yStep) {
+    const long long column = cell % columns;
+    const long long row = cell / columns;
     return {static_cast<float>(column * xStep), static_cast<float>(row * yStep)};
 }
 
+int repeatsOf(long long stated) {
+    return static_cast<int>(std::clamp(stated, 1LL, kMostRepeats));
+}
+
 int copyCountOf(const UiObjectBundle& record) {
-    const int cells = std::max(record.getRepeatXCount(), 1LL) * std::max(record.getRepeatYCount(), 1LL);
+    const int cells = repeatsOf(record.getRepeatXCount()) * repeatsOf(record.getRepeatYCount());
     if (isEmptyText(record.getRepeatFixCount())) return cells;
     const int fixed = vell_util::stringToInt(uiManager().convertDataWithText(record.getRepeatFixCount(), ""));
     return fixed == 0 ? cells : std::clamp(fixed, 1, cells);
@@ -83,9 +93,9 @@ bool VLUiScene::isPlacedAtScreenEdge(const VLUiObjectData& data) const {
 }
 
 void VLUiScene::createRepeatedObjects(const UiObjectBundle& record, const VLUiObjectData& base) {
-    const int columns = std::max(record.getRepeatXCount(), 1LL);
-    const int rows = std::max(record.getRepeatYCount(), 1LL);
-    const int firstNumber = std::max(record.getRepeatNameOffset(), 0LL) + 1;
+    const int columns = repeatsOf(record.getRepeatXCount());
+    const int rows = repeatsOf(record.getRepeatYCount());
+    const int firstNumber = std::clamp(record.getRepeatNameOffset(), 0LL, kHighestNameOffset) + 1;
     ObjectList& copies = repeatLists_[base.keyName];
     growTo(copies, firstNumber + rows * columns - 1);
     for (int cell = 0, count = copyCountOf(record); cell < count; ++cell) {
@@ -145,9 +155,12 @@ void VLUiScene::registerByType(VLUiObject* object) {
 
 void VLUiScene::createUiObjectFromDataByGroup(VLUiObject* object, const std::string& groupName) {
     if (!object || isEmptyText(groupName)) return;
+    // A group that holds itself would never end.
+    if (!openGroups.insert(groupName).second) return;
     pushInitObjectParent(object);
     readData(groupName, 0, false, {});
     popInitObjectParent();
+    openGroups.erase(groupName);
 }
 
 void VLUiScene::createUiObjectFromDataByGroup(VLUiObject* object, const VLUiObjectData& data) {

@@ -18,14 +18,14 @@ class Driver:
         command = [program, "--data-dir", data_directory, *options]
         pipe = subprocess.PIPE
         environment = isolated_environment(data_directory.parent)
-        self._process = subprocess.Popen(command, stdin=pipe, stdout=pipe, encoding="utf-8", env=environment)
+        self.process = subprocess.Popen(command, stdin=pipe, stdout=pipe, encoding="utf-8", env=environment)
         self._missing = ""
 
     def ask(self, command):
         """The command's answer."""
         line = self._exchange(command)
         if not line:
-            raise Failure(f"the game has ended, with status {self._process.wait()}")
+            raise Failure(f"the game has ended, with status {self.process.wait()}")
         # Any command may be the game's last, after which this could no longer be asked.
         self._missing = self._exchange("missing")[2:] or self._missing
         if not line.startswith("= "):
@@ -37,15 +37,15 @@ class Driver:
 
     def close(self):
         """Closes the game, which must end well and have found every resource."""
-        self._process.communicate()
-        if self._process.returncode != 0:
-            raise Failure(f"the game ended with status {self._process.returncode}")
+        self.process.communicate()
+        if self.process.returncode != 0:
+            raise Failure(f"the game ended with status {self.process.returncode}")
         if self._missing:
             raise Failure(f"missing: {self._missing}")
 
     def _exchange(self, command):
         try:
-            os.write(self._process.stdin.fileno(), f"{command}\n".encode())
+            os.write(self.process.stdin.fileno(), f"{command}\n".encode())
         except BrokenPipeError:
             return ""
-        return self._process.stdout.readline().rstrip("\n")
+        return self.process.stdout.readline().rstrip("\n")

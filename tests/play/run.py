@@ -7,6 +7,7 @@ A line is a command of the driver, or one of these:
   @start [SAVE] [OPTIONS]   starts a new game, from saves/SAVE.json if one is named; implied before the first command
   @restart [OPTIONS]        closes it and starts it on the same data, an hour after the last start unless --now says
   @arrive                   runs on to the field, and closes the popups that greet the player with the back key
+  @go-home                  finds a way back to the field from wherever the game is
   @tap-dog KEYCODE          taps a field dog of that kind
   @drag-dog KEYCODE X Y     drags a field dog of that kind to the point
   @merge KEYCODE            drags one field dog of that kind onto another
@@ -23,6 +24,7 @@ Without a script it reads standard input, shows every answer and goes on after a
 
 import argparse
 import operator
+import random
 import re
 import subprocess
 import sys
@@ -36,6 +38,7 @@ FIRST_START = datetime(2030, 1, 2, 3, 4, 5)
 BETWEEN_STARTS = timedelta(hours=1)
 SEED = "1"
 ARRIVAL_ROUNDS = 40
+HOMEWARD_ROUNDS = 400
 
 NUMBER_TESTS = {"<": operator.lt, "<=": operator.le, ">": operator.gt, ">=": operator.ge}
 TEXT_TESTS = {
@@ -127,6 +130,22 @@ class Play:
                 return
             self.ask("key back")
         raise Failure("the field did not come free")
+
+    def do_go_home(self, _):
+        dice = random.Random(SEED)
+        for _ in range(HOMEWARD_ROUNDS):
+            self.ask("wait 0.3")
+            buttons = [button for button in self.ask("buttons").split() if button != "name_button_quit"]
+            if buttons and self.ask("scenes") == "scene_base":
+                return
+            # Some screens ignore the back key, and are left by one of their buttons.
+            if "name_base_button" in buttons and dice.random() < 0.8:
+                self.ask("tap name_base_button")
+            elif buttons and dice.random() < 0.5:
+                self.ask("tap " + dice.choice(buttons))
+            else:
+                self.ask("key back")
+        raise Failure("there is no way back to the field")
 
     def do_tap_dog(self, keycode):
         self.ask("tap " + self.places_of(keycode, 1))

@@ -217,6 +217,17 @@ TEST_F(UiScene, RepeatedRecordsAreNumberedAndFindTheirNumberedParents) {
     EXPECT_EQ(object("gone"), nullptr);
 }
 
+TEST_F(UiScene, ADamagedLayoutCannotMakeObjectsWithoutEnd) {
+    defineScene("s", "{}", R"([
+        {"Type": "group", "KeyName": "again", "InsertGroupName": "s"},
+        {"KeyName": "k", "Repeat": 1, "RepeatXCount": 2147483647, "RepeatNameOffset": 9223372036854775807}])");
+    open("s");
+    EXPECT_TRUE(object("again/again"));
+    EXPECT_FALSE(object("again/again/again"));
+    EXPECT_TRUE(object("k_10100"));
+    EXPECT_FALSE(object("k_10101"));
+}
+
 TEST_F(UiScene, SwitchesConversionsAndLinksFollowTheRecords) {
     struct Hook : VLUiEssentialComponent {
         bool isVisibleSwitch(const std::string& code) override { return code == "open_3"; }
