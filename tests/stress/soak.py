@@ -15,13 +15,13 @@ SECONDS_IN_MODE = {"hotel": 120, "stroll": 120, "base": 360}
 
 
 def enter(play, mode):
-    """An open menu covers the button, and nobody leaves the field while a dog is on its way."""
+    """The button can be hidden or under a menu, and nobody leaves the field while a dog is on its way."""
     for _ in range(ATTEMPTS_TO_LEAVE):
         if play.run("scenes").startswith(f"scene_{mode}"):
             return
         play.run("@go-home")
-        button = f"name_{mode}_button"
-        play.run(f"tap {button}" if button in play.run("buttons").split() else "key back")
+        ways = {f"name_{mode}_button", "name_all_button_show"} & set(play.run("buttons").split())
+        play.run(f"tap {max(ways)}" if ways else "key back")
         play.run("wait 0.5")
     raise Failure(f"the {mode} cannot be reached")
 
@@ -34,16 +34,15 @@ def play_round(play):
 
 
 def measure(play):
-    """In a hotel just entered, because what the field holds depends on the menus that were opened."""
-    enter(play, "hotel")
+    """On the stroll's first screen: what the field and the hotel hold depends on their dogs and opened menus."""
+    enter(play, "stroll")
     figures = {name: int(count) for name, count in re.findall(r"(\w+)=(\d+)", play.run("stats"))}
     status = Path(f"/proc/{play.driver.process.pid}/status").read_text()
     return figures | {"resident kB": int(re.search(r"VmRSS:\s*(\d+)", status)[1])}
 
 
 def run(play, hours, seed):
-    # Each kind of dog that is discovered adds its pictures to the hotel, so this player knows them all already.
-    play.run(f"@start collector --seed {seed}")
+    play.run(f"@start veteran --seed {seed}")
     samples = []
     for round_number in range(1, hours * ROUNDS_PER_HOUR + 1):
         play_round(play)
