@@ -1,11 +1,32 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "drive/driven_game.h"
+#include "engine/director.h"
+#include "engine/format.h"
+#include "engine/log.h"
+#include "engine/render/screen.h"
+#include "model/dog_manager.h"
+#include "support/advanced_player.h"
+#include "drive/ui_inspector.h"
+#include "ui/ui_manager.h"
+
+using engine::director;
 
 namespace {
+
+constexpr int kTopLevel = 40;
+constexpr int kFullYard = 45;
+constexpr int kArrivalSeconds = 3;
+constexpr int kMostGreetings = 4;
+/// Long enough for the bones to drop, the ticker to run and the periodic saves to come round.
+constexpr int kMeasuredFrames = 1800;
+constexpr int kTransitionFrames = 45;
 
 /// A data directory that goes with the benchmark.
 struct Playground {
@@ -14,6 +35,74 @@ struct Playground {
 
     std::filesystem::path path = std::filesystem::temp_directory_path() / ("tessel-bench-" + std::to_string(getpid()));
     drive::Options options{.seed = 1, .now = "2030-01-02T03:04:05"};
+};
+
+void fillTheYard(int dogCount) {
+    auto* dogs = DogManager::getInstance();
+    dogs->clearList();
+    for (int dog = 0; dog < dogCount; ++dog) {
+        dogs->addDog(engine::format("dog%02d", kTopLevel - dog % kTopLevel), randomFieldPoint());
+    }
+}
+
+/// The field of a player who has every kind of dog, with the greetings closed.
+class LateGame {
+public:
+    explicit LateGame(int dogCount = kFullYard) {
+        std::filesystem::create_directories(playground_.path);
+        engine::logToFile(playground_.path / "saves.log");
+        writePlayerSaves(playground_.path, [dogCount] {
+            becomeAdvancedPlayer(kTopLevel);
+            fillTheYard(dogCount);
+        });
+        game_.emplace(playground_.options);
+        for (int greeting = 0; greeting < kMostGreetings; ++greeting) {
+            game_->wait(kArrivalSeconds);
+            while (uiManager().getSceneCount() > 1) uiManager().popSceneOnce();
+        }
+        game_->until("scene_base", kArrivalSeconds);
+    }
+
+    drive::DrivenGame& game() { return *game_; }
+
+    void stepAndBatch() {
+        game_->step();
+        director().drawScene(renderer_, 1);
+    }
+
+    void wholeFrame() {
+        stepAndBatch();
+        screen_->rasterize(renderer_);
+    }
+
+    /// Runs whole frames, and answers the seconds of the longest.
+    double longestOfFrames(int frames) {
+        std::chrono::duration<double> longest{};
+        for (; frames > 0; --frames) {
+            const auto start = std::chrono::steady_clock::now();
+            wholeFrame();
+            longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
+        }
+        return longest.count();
+    }
+
+    /// The seconds of the longest frame that the tap causes. The work of the release counts to the first.
+    double timeTap(const std::string& path) {
+        const engine::Touch touch{.location = ui_inspector::tapPoint(game_->object(path)).value()};
+        director().input().beginTouch(touch);
+        wholeFrame();
+        const auto start = std::chrono::steady_clock::now();
+        director().input().endTouch(touch);
+        wholeFrame();
+        const std::chrono::duration<double> first = std::chrono::steady_clock::now() - start;
+        return std::max(first.count(), longestOfFrames(kTransitionFrames));
+    }
+
+private:
+    Playground playground_;
+    std::optional<drive::DrivenGame> game_;
+    std::unique_ptr<engine::Screen> screen_ = engine::Screen::openHidden();
+    engine::Renderer renderer_;
 };
 
 /// A new player's whole first visit: the server's start, the title, the login, the field, and the saves on closing.
@@ -25,5 +114,57 @@ void launchToField(benchmark::State& state) {
     }
 }
 BENCHMARK(launchToField)->Unit(benchmark::kMillisecond);
+
+void fieldLogicAndBatching(benchmark::State& state) {
+    LateGame late(static_cast<int>(state.range(0)));
+    for (auto _ : state) late.stepAndBatch();
+}
+BENCHMARK(fieldLogicAndBatching)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames)->Arg(100)->Arg(1000);
+
+/// With the screen that `button` opens, or on the bare field without one.
+void wholeFrame(benchmark::State& state, const char* button) {
+    LateGame late;
+    if (button) late.game().tap(button);
+    late.longestOfFrames(kTransitionFrames);
+    for (auto _ : state) late.wholeFrame();
+}
+
+/// Taps the buttons in turn and times the last. Each round is a new launch, so nothing is cached from the one before.
+void tap(benchmark::State& state, const std::vector<std::string>& buttons) {
+    for (auto _ : state) {
+        LateGame late;
+        late.longestOfFrames(kTransitionFrames);
+        double seconds = 0;
+        for (const std::string& button : buttons) seconds = late.timeTap(button);
+        state.SetIterationTime(seconds);
+    }
+}
+
+void asFrames(benchmark::internal::Benchmark* frames) {
+    frames->Unit(benchmark::kMillisecond)->Iterations(600)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+void asTaps(benchmark::internal::Benchmark* taps) {
+    taps->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+}
+
+BENCHMARK_CAPTURE(wholeFrame, field, nullptr)->Apply(asFrames);
+BENCHMARK_CAPTURE(wholeFrame, upgrades, "name_menu_1")->Apply(asFrames);
+BENCHMARK_CAPTURE(wholeFrame, album, "name_right_menu_icon_5")->Apply(asFrames);
+BENCHMARK_CAPTURE(wholeFrame, uniqueDogs, "name_menu_2")->Apply(asFrames);
+
+BENCHMARK_CAPTURE(tap, upgrades, {"name_menu_1"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, dogShop, {"name_right_menu_icon_2"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, album, {"name_right_menu_icon_5"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, stars, {"name_right_menu_icon_4"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, stories, {"name_right_menu_icon_3"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, options, {"name_right_menu_icon_6"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, photo, {"name_topmenu_maskdogking_icon"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, cartoon, {"name_cartoon_button"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, uniqueDogs, {"name_menu_2"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, hotel, {"name_hotel_button"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, stroll, {"name_stroll_button"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, costumes, {"name_stroll_button", "name_menu_2"})->Apply(asTaps);
+BENCHMARK_CAPTURE(tap, backToField, {"name_stroll_button", "name_base_button"})->Apply(asTaps);
 
 }  // namespace

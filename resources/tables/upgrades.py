@@ -61,7 +61,7 @@ FIELD = [
     Upgrade("item04", "foodtime", "Quick Kitchen", "food_clock", "Time to cook one meal", BONES, 7.0,
             bone_steps(tenths(68, 20, -2), dog_levels=(3.5, 38), minutes=(0.6, 10), bend=1.2)),
     Upgrade("item05", "foodupgrade", "Tastier Food", "recipe", "Better food calls better dogs", BONES, FIRST_FOOD,
-            bone_steps(range(1, len(FOODS)), dog_levels=(6.5, 39), minutes=(2.3, 40))),
+            bone_steps(range(1, len(FOODS)), dog_levels=(5.5, 39), minutes=(1.5, 32))),
     Upgrade("item06", "giftsled", "Gift Sled", "gift", "Brings a golden poop every", POOP, 0,
             poop_steps(range(240, 59, -20), 5, 60)),
     Upgrade("item07", "fever", "Howling", "howl", "A bone-raining concert every", POOP, 0,

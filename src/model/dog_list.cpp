@@ -29,6 +29,9 @@ void resetWalkTimers(Dog& dog) {
 }  // namespace
 
 std::shared_ptr<Dog> find(const DogList& dogs, DogId id) {
+    // A dog's key is its id in every list but the stroll's, so a search is seldom needed.
+    const auto filed = dogs.find(id);
+    if (filed != dogs.end() && filed->second->getUniqueID() == id) return filed->second;
     return findFirst(dogs, [&](const Dog& dog) { return dog.getUniqueID() == id; });
 }
 

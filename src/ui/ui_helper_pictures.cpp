@@ -1,8 +1,11 @@
 #include <array>
+#include <unordered_map>
 
+#include "core/singleton.h"
 #include "data/dog_loader.h"
 #include "data/food_loader.h"
 #include "data/unique_dog_loader.h"
+#include "engine/weak.h"
 #include "model/dog_manager.h"
 #include "model/dog_stroll_manager.h"
 #include "model/food.h"
@@ -53,6 +56,19 @@ Layers uniqueDogLayers(const UniqueDogBundle& record) {
             {kPoseLayer, path(record.getIconC())}};
 }
 
+/// Finds the dogs' pictures without searching their parent, which every dog would otherwise do in every frame.
+class DogPictures : public Singleton<DogPictures> {
+public:
+    Node* find(const Node& parent, const std::string& name) {
+        engine::Weak<Node>& known = byName_[name];
+        if (!known || known->getParent() != &parent) known = parent.getChildByName(name);
+        return known.get();
+    }
+
+private:
+    std::unordered_map<std::string, engine::Weak<Node>> byName_;
+};
+
 Node* addPicture(Node& parent, const std::string& name, const Layers& layers, bool flipped) {
     VellNode* picture = VellNode::create();
     const SpriteOptions options{
@@ -88,20 +104,20 @@ Vec2 positionOf(const DogMotion& dog) {
     return {static_cast<float>(dog.getPosX()), static_cast<float>(dog.getPosY())};
 }
 
-void drawStanding(Node& parent, const std::string& name, const DogMotion& dog, const Layers& layers) {
-    Node* picture = parent.getChildByName(name);
+void drawStanding(Node& parent, const std::string& name, const DogMotion& dog, const auto& makeLayers) {
+    Node* picture = DogPictures::getInstance()->find(parent, name);
     if (picture) {
         flip(*picture, {kRestLayer, kStepLayer, kPoseLayer}, dog.getIsViewLeft());
     } else {
         // New dogs face either way, without using up a random number.
-        picture = addPicture(parent, name, layers, static_cast<int>(dog.getPosX()) % 2 == 0);
+        picture = addPicture(parent, name, makeLayers(), static_cast<int>(dog.getPosX()) % 2 == 0);
     }
     showOnly(*picture, dog.getIsAction() ? kPoseLayer : kRestLayer);
     place(*picture, positionOf(dog));
 }
 
 void drawWalking(const Node& parent, const std::string& name, const DogMotion& dog, float lift) {
-    Node* picture = parent.getChildByName(name);
+    Node* picture = DogPictures::getInstance()->find(parent, name);
     if (!picture) return;
     showOnly(*picture, dog.getToggleImg() ? kStepLayer : kRestLayer);
     flip(*picture, {kRestLayer, kStepLayer}, dog.getIsViewLeft());
@@ -142,7 +158,8 @@ std::string UiHelper::getCostumeFolder(CostumeType costume) {
 }
 
 void UiHelper::drawDogImage(VLUiObject* parent, const std::shared_ptr<Dog>& dog) {
-    if (parent && dog) drawStanding(*parent, std::to_string(dog->getUniqueID()), *dog, dogLayers(dog->getKeycode()));
+    if (!parent || !dog) return;
+    drawStanding(*parent, std::to_string(dog->getUniqueID()), *dog, [&] { return dogLayers(dog->getKeycode()); });
 }
 
 void UiHelper::drawWalkDogImage(VLUiObject* parent, const std::shared_ptr<Dog>& dog) {
@@ -154,7 +171,7 @@ void UiHelper::drawWalkDogImage(VLUiObject* parent, const std::shared_ptr<Dog>& 
 void UiHelper::drawUDogImage(VLUiObject* parent, const std::shared_ptr<EquipUniqueDog>& dog) {
     if (!parent || !dog) return;
     const auto record = UniqueDogLoader::getInstance()->getBundle(dog->getKeycode());
-    if (record) drawStanding(*parent, kUniqueDogName, *dog, uniqueDogLayers(*record));
+    if (record) drawStanding(*parent, kUniqueDogName, *dog, [&] { return uniqueDogLayers(*record); });
 }
 
 void UiHelper::drawWalkUDogImage(VLUiObject* parent, const std::shared_ptr<EquipUniqueDog>& dog) {

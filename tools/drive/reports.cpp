@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "drive/ui_inspector.h"
+#include "core/clock.h"
 #include "engine/format.h"
 #include "engine/missing.h"
 #include "engine/texture.h"
@@ -38,6 +39,14 @@ std::string text(const DrivenGame& game, Arguments& arguments) {
     return label.getShownText();
 }
 
+std::string place(const DrivenGame& game, Arguments& arguments) {
+    const std::string path = arguments.lastWord();
+    const VLUiObject& object = game.object(path);
+    if (!object.isVisibleInTree()) throw Failure(path + " is hidden");
+    const engine::Vec2 point = object.getParent()->toWorld(object.getPosition());
+    return engine::format("%.0f %.0f", point.x, point.y);
+}
+
 std::string dogs(const DrivenGame&, Arguments&) {
     return listOf(DogManager::getInstance()->getDogList(), [](const DogList::value_type& entry) {
         const Dog& dog = *entry.second;
@@ -51,6 +60,10 @@ std::string money(const DrivenGame&, Arguments& arguments) {
     auto* wallet = GameMoneyController::getInstance();
     // Asking for an unknown balance would open it, and so change the saves.
     return std::to_string(wallet->isExist(id) ? wallet->getCurrentValue(id) : 0);
+}
+
+std::string clock(const DrivenGame&, Arguments&) {
+    return std::to_string(vell_util::getLocalSecond());
 }
 
 std::string stats(const DrivenGame&, Arguments&) {
