@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr unsigned kMaxSidePixels = 8192;
+constexpr std::string_view kPngEnd = "IEND\xAE\x42\x60\x82";
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -57,6 +58,15 @@ std::optional<Image> Image::decode(const Bytes& bytes) {
     if (isPng(bytes)) return decodePng(bytes);
     if (isJpeg(bytes)) return decodeJpeg(bytes);
     return std::nullopt;
+}
+
+std::optional<Size> Image::measurePng(const Bytes& bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!isPng(bytes) || !asText(bytes).ends_with(kPngEnd)) return std::nullopt;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    png_image_free(&png);
+    if (!isSaneSize(png.width, png.height)) return std::nullopt;
+    return Size{static_cast<float>(png.width), static_cast<float>(png.height)};
 }
 
 Bytes Image::encodePng() const {

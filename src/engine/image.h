@@ -5,6 +5,7 @@
 
 #include "engine/bytes.h"
 #include "engine/color.h"
+#include "engine/geometry.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct Image {
     static Image filled(int width, int height, Color4B color);
     /// Reads a PNG or JPEG file's bytes; nothing when they are damaged or the picture is absurdly large.
     static std::optional<Image> decode(const Bytes& bytes);
+    /// The size that a PNG file's header gives; nothing for any other file, and for one that is cut short.
+    static std::optional<Size> measurePng(const Bytes& bytes);
     /// Empty on failure.
     Bytes encodePng() const;
 

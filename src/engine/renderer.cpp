@@ -84,6 +84,8 @@ void Renderer::drawQuad(const Material& material, const Transform& toWorld, std:
 // blending under opaque paint, and all that a full-screen picture covers.
 void Renderer::drawRect(const Material& material, const Transform& toWorld, const Rect& target, const Rect& source,
                         Color4B color) {
+    // Before the texture is looked at, which would decode the pictures of a list's unseen rows.
+    if (!toWorld.apply(target).intersects(clip_)) return;
     Rect shownSource = source;
     Rect shownTarget = target;
     if (isClearInvisible(material)) {

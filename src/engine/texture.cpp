@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/missing.h"
 
 namespace engine {
@@ -42,8 +43,31 @@ Rect findInk(const Image& image) {
 
 }  // namespace
 
-Texture::Texture(Image image) : pixels_(std::move(image)), inkBounds_(findInk(pixels_)), opaque_(premultiply(pixels_)) {
+Texture::Content::Content(Image image)
+    : pixels(std::move(image)), inkBounds(findInk(pixels)), opaque(premultiply(pixels)) {}
+
+Texture::Texture(Image image)
+    : size_{static_cast<float>(image.width), static_cast<float>(image.height)}, content_(std::move(image)) {
     ++liveTextures;
+}
+
+Texture::Texture(Bytes file, Size size) : size_(size), file_(std::move(file)) {
+    ++liveTextures;
+}
+
+TexturePtr Texture::fromFile(Bytes file) {
+    if (const std::optional<Size> size = Image::measurePng(file))
+        return std::make_shared<Texture>(std::move(file), *size);
+    std::optional<Image> image = Image::decode(file);
+    return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+}
+
+Texture::Content& Texture::content() const {
+    if (content_) return *content_;
+    std::optional<Image> image = Image::decode(std::exchange(file_, {}));
+    if (image) return content_.emplace(std::move(*image));
+    log("A picture is damaged");
+    return content_.emplace(Image::filled(static_cast<int>(size_.width), static_cast<int>(size_.height), {0, 0, 0, 0}));
 }
 
 Texture::~Texture() {
@@ -55,11 +79,12 @@ int Texture::liveCount() {
 }
 
 void Texture::write(int column, int row, const Image& image) {
+    auto& [pixels, inkBounds, opaque] = content();
     for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) pixels_.at(column + x, row + y) = image.at(x, y).premultiplied();
+        for (int x = 0; x < image.width; ++x) pixels.at(column + x, row + y) = image.at(x, y).premultiplied();
     }
-    opaque_ = false;
-    inkBounds_ = getRect();
+    opaque = false;
+    inkBounds = getRect();
     ++revision_;
 }
 
@@ -72,9 +97,15 @@ TexturePtr TextureCache::add(const std::string& key, Image image) {
     return textures_[key] = std::make_shared<Texture>(std::move(image));
 }
 
+TexturePtr TextureCache::addFile(const std::string& key, Bytes file) {
+    TexturePtr texture = Texture::fromFile(std::move(file));
+    if (texture) textures_[key] = texture;
+    return texture;
+}
+
 TexturePtr TextureCache::load(const std::string& path) {
     if (TexturePtr cached = find(path)) return cached;
-    if (auto image = Image::decode(readFile(path).value_or(Bytes{}))) return add(path, std::move(*image));
+    if (TexturePtr loaded = addFile(path, readFile(path).value_or(Bytes{}))) return loaded;
     reportMissing("picture", path);
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -14,14 +15,20 @@ namespace engine {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image);
+    /// Puts off decoding the file, whose picture has that size, until its pixels are asked for.
+    Texture(Bytes file, Size size);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// From a picture file's bytes; null when they are no picture. Most of a screen's pictures belong to menus that are
+    /// closed, so a PNG is decoded only when it is first drawn. One that proves damaged then is clear.
+    static std::shared_ptr<Texture> fromFile(Bytes file);
+
     /// How many textures exist.
     static int liveCount();
 
-    Size getSize() const { return {static_cast<float>(pixels_.width), static_cast<float>(pixels_.height)}; }
+    Size getSize() const { return size_; }
     Rect getRect() const { return {{}, getSize()}; }
 
     /// Replaces a part, given by its top-left pixel, which must lie wholly inside.
@@ -30,17 +37,27 @@ public:
     // For the renderer.
 
     /// Premultiplied by alpha, so that filtering leaves no fringe.
-    const Image& pixels() const { return pixels_; }
+    const Image& pixels() const { return content().pixels; }
     /// Grows with every `write`.
     int revision() const { return revision_; }
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const { return content().opaque; }
     /// The part outside which nothing shows, in pixels from the top left.
-    const Rect& inkBounds() const { return inkBounds_; }
+    const Rect& inkBounds() const { return content().inkBounds; }
 
 private:
-    Image pixels_;
-    Rect inkBounds_;
-    bool opaque_ = false;
+    struct Content {
+        explicit Content(Image image);
+
+        Image pixels;
+        Rect inkBounds;
+        bool opaque;
+    };
+
+    Content& content() const;
+
+    Size size_;
+    mutable Bytes file_;  ///< Until it is decoded.
+    mutable std::optional<Content> content_;
     int revision_ = 0;
 };
 
@@ -53,6 +70,8 @@ public:
     TexturePtr find(const std::string& key) const;
     /// Replaces what the key held.
     TexturePtr add(const std::string& key, Image image);
+    /// The same for the bytes of a picture file; null, with nothing replaced, when they are no picture.
+    TexturePtr addFile(const std::string& key, Bytes file);
     /// The texture cached under the path, else that of the picture file there; null (and reported as missing) when it
     /// cannot be read.
     TexturePtr load(const std::string& path);

@@ -19,7 +19,7 @@ engine::TexturePtr loadTexture(const std::string& name, const std::string& encod
 
     Bytes bytes;
     if (readEncodedFileOrDefaultFile(name, encodedFolder, defaultFolder, bytes)) {
-        if (auto image = engine::Image::decode(bytes)) return cache.add(name, std::move(*image));
+        if (auto loaded = cache.addFile(name, std::move(bytes))) return loaded;
     }
     engine::reportMissing("picture", name);
     if (name != kDummyPicture) return addTextureFromSubPath(kDummyPicture);

@@ -114,6 +114,20 @@ TEST_F(DrawingTest, ASpriteShowsItsRectangleUprightOrFlipped) {
     EXPECT_EQ(pixelAt(15, 5), kBlack);
 }
 
+TEST_F(DrawingTest, APictureFileIsMeasuredAtOnceAndItsDamageShowsWhenDrawn) {
+    const Bytes file = quarters().encodePng();
+    EXPECT_EQ(Texture::fromFile({file.begin(), file.end() - 1 - file.size() / 4}), nullptr);
+
+    Bytes spoiled = file;
+    spoiled[asText(file).find("IDAT") + 4] ^= 0xFF;
+    Sprite* sprite = atOrigin(make<Sprite>(Texture::fromFile(spoiled)));
+    EXPECT_EQ(sprite->getContentSize(), (Size{20, 20}));
+    EXPECT_EQ(pixelAt(9, 10), kBlack);
+
+    atOrigin(make<Sprite>(Texture::fromFile(file)));
+    EXPECT_EQ(pixelAt(9, 10), kRed.rgb());
+}
+
 TEST_F(DrawingTest, AScaledPictureKeepsItsPlaceAndShowsNoFringe) {
     Image image = Image::filled(16, 16, kClear);
     image.at(3, 10) = withAlpha(kWhite);

@@ -45,5 +45,6 @@ class Diary:
 
     def note_opening(self):
         times = [time for time in self.upgrade_times if time <= OPENING_SECONDS]
-        longest = max(later - earlier for earlier, later in pairwise([0, *times, OPENING_SECONDS]))
+        end = min(self.seconds, OPENING_SECONDS)
+        longest = max(later - earlier for earlier, later in pairwise([0, *times, end]))
         self.write(f"the first quarter of an hour had {len(times)} upgrades, at most {longest} s apart")
