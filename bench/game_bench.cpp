@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "drive/driven_game.h"
+#include "drive/ui_inspector.h"
 #include "engine/director.h"
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/render/screen.h"
 #include "model/dog_manager.h"
 #include "support/advanced_player.h"
-#include "drive/ui_inspector.h"
 #include "ui/ui_manager.h"
 
 using engine::director;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "drive/ui_inspector.h"
 #include "core/clock.h"
+#include "drive/ui_inspector.h"
 #include "engine/format.h"
 #include "engine/missing.h"
 #include "engine/texture.h"
