@@ -1,5 +1,7 @@
 #include "data/mission_loader.h"
 
+#include <limits>
+
 #include "data/player_levels.h"
 #include "data/table.h"
 
@@ -38,7 +40,7 @@ const MissionDataBundle* MissionLoader::getMissionDataBundle(MissionType type, i
 }
 
 const MissionDataBundle* MissionLoader::getNextMissionDataBundle(MissionType type, int level) const {
-    return index_.find(type, level + 1);
+    return level < std::numeric_limits<int>::max() ? index_.find(type, level + 1) : nullptr;
 }
 
 double MissionLoader::getMaxValue(MissionType type, int level) const {

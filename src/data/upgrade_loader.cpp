@@ -1,5 +1,7 @@
 #include "data/upgrade_loader.h"
 
+#include <limits>
+
 #include "data/player_levels.h"
 #include "data/table.h"
 
@@ -60,7 +62,7 @@ auto UpgradeTables<Kind>::getUpgradeDataBundle(Kind type, int level) const -> co
 
 template <class Kind>
 auto UpgradeTables<Kind>::getNextUpgradeDataBundle(Kind type, int level) const -> const Data* {
-    return index_.find(type, level + 1);
+    return level < std::numeric_limits<int>::max() ? index_.find(type, level + 1) : nullptr;
 }
 
 template <class Kind>

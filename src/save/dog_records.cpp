@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "model/dog_collection.h"
 #include "model/dog_manager.h"
 #include "progress/gaevolution_progress.h"
@@ -6,14 +8,21 @@
 
 namespace {
 
+constexpr double kFarthestPoints = 1e6;
+
+/// An absurd one reads as 0, like a missing one, which gives the dog a new place on the field.
+double readCoordinate(const Json& saved) {
+    return std::abs(saved.asDouble()) < kFarthestPoints ? saved.asDouble() : 0;
+}
+
 Dog readFieldDog(const Json& saved) {
     Dog dog;
     dog.setKeycode(saved["Keycode"].asString());
     dog.setIsAction(saved["IsAction"].asBool());
     dog.setActionTime(saved["ActionTime"].asDouble());
     dog.setAnimationTime(saved["AnimationTime"].asDouble());
-    dog.setPosX(saved["PosX"].asDouble());
-    dog.setPosY(saved["PosY"].asDouble());
+    dog.setPosX(readCoordinate(saved["PosX"]));
+    dog.setPosY(readCoordinate(saved["PosY"]));
     return dog;
 }
 

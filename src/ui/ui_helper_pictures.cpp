@@ -9,6 +9,7 @@
 #include "model/dog_manager.h"
 #include "model/dog_stroll_manager.h"
 #include "model/food.h"
+#include "model/saturate.h"
 #include "nodes/node_helpers.h"
 #include "nodes/sprite_advance.h"
 #include "progress/costume_progress.h"
@@ -85,7 +86,7 @@ Node* addPicture(Node& parent, const std::string& name, const Layers& layers, bo
 /// Lower pictures are drawn over higher ones.
 void place(Node& picture, Vec2 onField, float lift = 0) {
     picture.setPosition((onField - engine::kViewSize.center()) / vell_util::isRealScaleY(&picture) + Vec2{0, lift});
-    picture.setZOrder(static_cast<int>(-onField.y));
+    picture.setZOrder(saturatedCast<int>(-onField.y));
 }
 
 void showOnly(const Node& picture, std::string_view layerName) {
@@ -110,7 +111,7 @@ void drawStanding(Node& parent, const std::string& name, const DogMotion& dog, c
         flip(*picture, {kRestLayer, kStepLayer, kPoseLayer}, dog.getIsViewLeft());
     } else {
         // New dogs face either way, without using up a random number.
-        picture = addPicture(parent, name, makeLayers(), static_cast<int>(dog.getPosX()) % 2 == 0);
+        picture = addPicture(parent, name, makeLayers(), saturatedCast<int>(dog.getPosX()) % 2 == 0);
     }
     showOnly(*picture, dog.getIsAction() ? kPoseLayer : kRestLayer);
     place(*picture, positionOf(dog));

@@ -140,6 +140,7 @@ TEST_F(Loaders, ValuesAreFoundByKindAndThePlayersLevel) {
     EXPECT_EQ(upgrades.getValue(UpgradeType::relax), 4);
     EXPECT_EQ(upgrades.getNextUpgradeDataBundle(UpgradeType::relax, 0)->getKeycode(), "a");
     EXPECT_EQ(upgrades.getNextUpgradeDataBundle(UpgradeType::relax, 1), nullptr);
+    EXPECT_EQ(upgrades.getNextUpgradeDataBundle(UpgradeType::relax, std::numeric_limits<int>::max()), nullptr);
     EXPECT_EQ(MissionLoader::getInstance()->getMaxValue(MissionType::digging), 12);
 
     PlayerLevels::getInstance()->upgrade = [](UpgradeType) { return 1; };

@@ -125,6 +125,14 @@ TEST_F(RecordTest, DogCollection) {
     EXPECT_FALSE(book->isCollectUDog("unique_dog_type3"));
 }
 
+TEST_F(RecordTest, ADogAtAnAbsurdPlaceIsPutBackOnTheField) {
+    apply(Type::Dog, R"({"array": [{"Keycode": "dog01", "PosX": 1e300, "PosY": 3e38}]})");
+    ASSERT_EQ(dogs().getDogCount(), 1);
+    const Dog& dog = *dogs().getDogList().begin()->second;
+    EXPECT_LT(dog.getPosX(), 640);
+    EXPECT_LT(dog.getPosY(), 1136);
+}
+
 TEST_F(RecordTest, Upgrades) {
     roundTrip(Type::Upgrade, "upgrade.sav.new", R"({"upgrade": {"array": [{"Type": 0, "Level": 0, "CoolTime": 300.0},
         {"Type": 1, "Level": 0, "CoolTime": 12.5}, {"Type": 2, "Level": 9, "CoolTime": 4.0}]}})");
