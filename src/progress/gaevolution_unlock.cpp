@@ -91,7 +91,8 @@ bool GaevolutionProgress::checkUnlockDog(const std::string& keycode) {
 int GaevolutionProgress::getUDogOpenConditionRate(const std::string& keycode) {
     const auto condition = conditionOf(keycode);
     if (!condition) return 0;
-    if (condition->getQuestCount() <= 0) return 100;
+    // Asking enters the counter in the save, whatever the requirement.
     const std::int64_t counted = getUDogOpenCondition(keycode);
+    if (condition->getQuestCount() <= 0) return 100;
     return percentOf(counted != 0 ? counted : unlockProgress(keycode), condition->getQuestCount());
 }

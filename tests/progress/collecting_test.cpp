@@ -134,6 +134,7 @@ TEST_F(UniqueDogTest, TheRateSurvivesOddRowsAndHugeValues) {
     EXPECT_EQ(progress.getUDogOpenConditionRate("nobody"), 0);
     require("unique_dog_type1", 0);
     EXPECT_EQ(progress.getUDogOpenConditionRate("unique_dog_type1"), 100);
+    EXPECT_TRUE(progress.getUnlockConditionList().contains("unique_dog_type1")) << "asking enters the counter";
     require("unique_dog_type1", 3);
     wallet().setCurrentToMaxValue(money::kBones);
     EXPECT_EQ(progress.getUDogOpenConditionRate("unique_dog_type1"), std::numeric_limits<int>::max());
