@@ -2,6 +2,7 @@
 #include "data/dog_loader.h"
 #include "data/upgrade_loader.h"
 #include "model/dog_stroll_manager.h"
+#include "progress/upgrade_progress.h"
 #include "support/rules_fixture.h"
 
 using namespace testing;
@@ -80,6 +81,9 @@ TEST_F(StrollTest, AutoStrollPay) {
         DogLoader::getInstance()->getDogBundle(1)->setIncomeFoot(income);
         EXPECT_EQ(stroll().getRewardAutoStrollFootPrint(), pay) << maxsole;
     }
+    setUpgrade(StrollUpgradeType::maxsole, 2);
+    StrollUpgradeProgress::getInstance()->setCurrent(StrollUpgradeType::maxsole, 999);
+    EXPECT_EQ(stroll().getRewardAutoStrollFootPrint(), 0) << "a level that the table lacks pays nothing";
 }
 
 }  // namespace
