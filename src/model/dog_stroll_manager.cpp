@@ -64,7 +64,8 @@ std::int64_t totalFootIncome(const DogList& dogs) {
 }  // namespace
 
 void DogStrollManager::setDogList() {
-    const std::size_t limit = saturatedCast<std::size_t>(upgradeValue(StrollUpgradeType::walk_maxdog));
+    // Counted as unsigned, so a negative limit lets every dog go.
+    const auto limit = static_cast<std::uint32_t>(saturatedCast<int>(upgradeValue(StrollUpgradeType::walk_maxdog)));
     const DogList fieldDogs = DogManager::getInstance()->getDogList();
     dogList_.clear();
     if (fieldDogs.size() > limit) {

@@ -36,6 +36,7 @@ TEST_F(StrollTest, TheHighestLevelsGoAndKeepTheirFieldIds) {
     EXPECT_EQ(dogs().findDog(2)->getPosX(), 300) << "the field dog must not follow its copy";
 
     EXPECT_THAT(choose(4), ElementsAre(Pair(1, 1), Pair(2, 2), Pair(3, 3), Pair(4, 4)));
+    EXPECT_THAT(choose(-1), SizeIs(4)) << "a negative limit is no limit";
     EXPECT_THAT(choose(0), IsEmpty());
     EXPECT_EQ(stroll().getRandDogPosition().x, 9999);
 }
