@@ -16,8 +16,9 @@ from art.kit.shapes import box, circle, path
 from motion.skeleton import PAGE_WIDTH, pack
 from resource_build.builders import collect
 
-TABLE_PICTURE = re.compile(r'"((?:food/|star/|gamemoney/|icon/ui_icon_)\w+|dog/\w+[abc]|episode/\w+)(?:\.png)?"')
-TALE_PANELS = ("_1", "_2", "_3", "_4")
+TABLE_PICTURE = re.compile(r'"((?:food/|star/|gamemoney/|icon/ui_icon_)\w+|dog/\w+[abc])(?:\.png)?"')
+# A story names the start of its pictures' names; the reader adds what its kind shows.
+STORY_PICTURES = {"dogstory": ("a", "b", "c"), "foodstory": ("",), "fairytale": ("_1", "_2", "_3", "_4")}
 
 PLAYED_ANIMATIONS = {
     "ui_tap_effect": {"action"},
@@ -41,10 +42,11 @@ class DeclaredFilesTest(unittest.TestCase):
                 if name.startswith(folder) and name.endswith(suffix)}
 
     def test_pictures_that_tables_name_exist(self):
-        names = set(TABLE_PICTURE.findall("".join(self.texts("json/", ".json").values())))
-        tales = {name for name in names if name.startswith("episode/")}
-        self.assertTrue(tales and names - tales)
-        names = names - tales | {tale + panel for tale in tales for panel in TALE_PANELS}
+        tables = self.texts("json/", ".json")
+        names = set(TABLE_PICTURE.findall("".join(tables.values())))
+        stories = json.loads(tables["_episode"])["_episode"]
+        self.assertTrue(names and {story["type"] for story in stories} == STORY_PICTURES.keys())
+        names |= {story["image"] + suffix for story in stories for suffix in STORY_PICTURES[story["type"]]}
         self.assertEqual([name for name in sorted(names) if f"image/{name}.png" not in self.recipes], [])
 
     def test_every_dog_has_its_poses_costumes_and_icon(self):
