@@ -61,6 +61,8 @@ TEST_F(JvmTest, ArgumentsSelectTheOverloadAndArriveWhole) {
     EXPECT_EQ(told(std::int64_t{1} << 40), "long 1099511627776");
     EXPECT_EQ(told("literal"), "literal");
     EXPECT_EQ(told(std::string("cut\0off", 7)), "cut");
+    EXPECT_EQ(told("dog \xF0\x9F\x90\xB6 \xFF"), "dog \xF0\x9F\x90\xB6 ");
+    EXPECT_EQ(callJniIntMethod(kProbe, "count", "\xF0\x9F\x90\xB6"), 2);
     EXPECT_EQ(told("a", 2), "a,2");
     EXPECT_EQ(told("a", "b"), "a,b");
     EXPECT_EQ(told("a", "b", "c"), "a,b,c");
@@ -82,6 +84,8 @@ TEST_F(JvmTest, ResultsOfEveryTypeComeBack) {
     EXPECT_EQ(callJniLongMethod(kProbe, "wide", "9223372036854775807"), INT64_MAX);
     EXPECT_EQ(callJniStringMethod(kProbe, "text", 5), "n5");
     EXPECT_EQ(callJniStringMethod(kProbe, "text", "강아지"), "아지");
+    EXPECT_EQ(callJniStringMethod(kProbe, "text", -1), "🐶");
+    EXPECT_EQ(callJniStringMethod(kProbe, "text", -2), "cut");
 }
 
 TEST_F(JvmTest, MissesExceptionsAndNullGiveNeutralResults) {

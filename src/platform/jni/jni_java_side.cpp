@@ -1,10 +1,56 @@
 #include "platform/jni/jni_java_side.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/text/utf8.h"
 
 namespace {
+
+constexpr char32_t kFirstBeyondBasicPlane = 0x10000;
+constexpr char16_t kHighSurrogate = 0xD800;
+constexpr char16_t kLowSurrogate = 0xDC00;
+constexpr int kSurrogateBits = 10;
+constexpr char32_t kSurrogateMask = 0x3FF;
+
+bool isSurrogate(char16_t unit, char16_t kind) {
+    return (unit & ~kSurrogateMask) == kind;
+}
+
+// Texts cross as UTF-16, not as the JNI's "modified UTF-8", which spells a letter beyond the basic plane (an emoji)
+// differently from UTF-8: through it a dog's emoji would reach Java, and come back, garbled.
+
+std::u16string toUtf16(std::string_view text) {
+    std::u16string units;
+    for (char32_t letter : engine::decodeUtf8(text.substr(0, text.find('\0')))) {
+        if (letter < kFirstBeyondBasicPlane) {
+            units += static_cast<char16_t>(letter);
+            continue;
+        }
+        letter -= kFirstBeyondBasicPlane;
+        units += static_cast<char16_t>(kHighSurrogate + (letter >> kSurrogateBits));
+        units += static_cast<char16_t>(kLowSurrogate + (letter & kSurrogateMask));
+    }
+    return units;
+}
+
+/// Up to the first zero; a lone surrogate is left out.
+std::string fromUtf16(std::u16string_view units) {
+    std::u32string letters;
+    for (std::size_t next = 0; next < units.size() && units[next] != 0; ++next) {
+        const char16_t unit = units[next];
+        if (isSurrogate(unit, kHighSurrogate) && next + 1 < units.size() &&
+            isSurrogate(units[next + 1], kLowSurrogate)) {
+            const char32_t high = unit & kSurrogateMask;
+            const char32_t low = units[++next] & kSurrogateMask;
+            letters += static_cast<char32_t>(kFirstBeyondBasicPlane + (high << kSurrogateBits | low));
+        } else {
+            letters += unit;
+        }
+    }
+    return engine::encodeUtf8(letters);
+}
 
 /// Keeps a thread that we attached to the VM attached until it ends.
 class Attachment {
@@ -78,7 +124,10 @@ private:
     static jvalue toJava(bool flag) { return {.z = flag}; }
     static jvalue toJava(std::int32_t number) { return {.i = number}; }
     static jvalue toJava(std::int64_t number) { return {.j = number}; }
-    jvalue toJava(const std::string& text) { return {.l = java_.NewStringUTF(text.c_str())}; }
+    jvalue toJava(const std::string& text) {
+        const std::u16string units = toUtf16(text);
+        return {.l = java_.NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()))};
+    }
 
     // The argument only selects the result type.
     std::monostate invoke(std::monostate) {
@@ -103,10 +152,12 @@ private:
 }  // namespace
 
 std::string javaStringToStdString(JNIEnv* environment, const jstring& text) {
-    const char* characters = text ? environment->GetStringUTFChars(text, nullptr) : nullptr;
-    if (!characters) return {};
-    std::string copy = characters;
-    environment->ReleaseStringUTFChars(text, characters);
+    if (!text) return {};
+    const auto length = static_cast<std::size_t>(environment->GetStringLength(text));
+    const jchar* units = environment->GetStringChars(text, nullptr);
+    if (!units) return {};
+    std::string copy = fromUtf16({reinterpret_cast<const char16_t*>(units), length});
+    environment->ReleaseStringChars(text, units);
     return copy;
 }
 

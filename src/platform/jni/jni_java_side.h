@@ -6,7 +6,7 @@
 
 #include "core/java_side.h"
 
-/// The string's (modified) UTF-8 bytes; empty for null.
+/// The string in UTF-8, up to its first zero; empty for null.
 std::string javaStringToStdString(JNIEnv* environment, const jstring& text);
 
 /// Calls static methods in a Java VM, from any thread. It keeps no Java reference between calls.

@@ -33,6 +33,13 @@ public class Probe {
     public static long wide(int number) { return (long) number << 32; }
     public static long wide(String a) { return Long.parseLong(a); }
 
-    public static String text(int number) { return number == 0 ? null : "n" + number; }
+    public static String text(int number) {
+        switch (number) {
+            case 0: return null;
+            case -1: return "\uD83D\uDC36";
+            case -2: return "cut\0off";
+            default: return "n" + number;
+        }
+    }
     public static String text(String a) { return a.substring(1); }
 }
