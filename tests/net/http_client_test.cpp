@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <thread>
 
 #include "drive/reply_pacer.h"
@@ -109,7 +110,9 @@ TEST_F(HttpClientTest, NothingRunsOnceItIsDestroyed) {
     client().send(request(Type::Get, "never"));
     while (server.requests().empty()) std::this_thread::sleep_for(1ms);
 
+    const auto destroyed = std::chrono::steady_clock::now();
     HttpClientAdvance::destroyInstance();
+    EXPECT_LT(std::chrono::steady_clock::now() - destroyed, 1s) << "the transfer in hand is aborted, not awaited";
     engine::runMainThreadQueue();
     EXPECT_THAT(delivered, IsEmpty());
     EXPECT_EQ(server.requests().size(), 1u);

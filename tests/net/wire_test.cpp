@@ -104,9 +104,10 @@ TEST_F(WireTest, AReplyGivesWhatIsWellFormedInIt) {
 
 TEST_F(WireTest, ABadTimeLeavesTheClockAlone) {
     NetworkManager::getInstance()->setServerTime("2030-1-2T3:4:5");
-    for (const std::string time :
-         {"null", "17", R"("")", R"("2030-2-30T0:0:0")", R"("1-1-1T0:0:0")", R"("2031-1-1")", R"("2031-1-1T25:0:0")"}) {
-        EXPECT_EQ(parseJson(R"({"ResultCode": 4, "ResponseTime": )" + time + "}").result, 4);
+    for (const std::string time : {"", "null", "17", R"("")", R"("2030-2-30T0:0:0")", R"("1-1-1T0:0:0")",
+                                   R"("2031-1-1")", R"("2031-1-1T25:0:0")"}) {
+        const std::string member = time.empty() ? "" : R"(, "ResponseTime": )" + time;
+        EXPECT_EQ(parseJson(R"({"ResultCode": 4)" + member + "}").result, 4);
         EXPECT_EQ(serverTime(), "2030-1-2T3:4:5") << time;
     }
 }
