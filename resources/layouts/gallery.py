@@ -67,6 +67,8 @@ GALLERY = ui.scene("scene_gallery", [
     _pages(),
     ui.well((580, 540), at=(0, -260)),
     ui.scroll_list("name_list", (550, 510), _row(), at=(0, -260)),
+    # Runs while the scene is built, after the states that it chooses between.
+    ui.action(ui.show_state("texts")),
 ])
 
 POPUP = ui.popup("scene_gallery_popup", closes_on_outside_tap=True, children=[

@@ -44,6 +44,35 @@ TEST_F(UiScene, EveryLayoutOpensAndClosesWithNothingMissingOrLeftBehind) {
     EXPECT_EQ(engine::Node::liveCount(), nodes);
 }
 
+TEST_F(Gallery, EveryKindOfObjectDrawsAndACommandNodeRunsAsTheSceneIsBuilt) {
+    EXPECT_EQ(gallery->getCurrentState(), "texts");
+    fill(8);
+    const auto pixelsChangedByHiding = [](VLUiObject* shown) {
+        settle();
+        const engine::Image with = engine::director().snapshot();
+        shown->setVisible(false);
+        const engine::Image without = engine::director().snapshot();
+        shown->setVisible(true);
+        int changed = 0;
+        for (size_t i = 0; i < with.pixels.size(); ++i) changed += with.pixels[i].rgb() != without.pixels[i].rgb();
+        return changed;
+    };
+    const auto expectDrawn = [&](std::string_view path) {
+        EXPECT_GT(pixelsChangedByHiding(object(path)), 200) << path;
+    };
+    // A parent, a bar, a text, a rich text and a copy of a group; then, on the other state, a picture, a box, a
+    // skeleton and a copy of a repeated picture; last the list and its bar.
+    for (const char* path : {"name_tab_pictures", "name_gauge", "name_long_text", "name_rich_text", "name_row_2"})
+        expectDrawn(path);
+    tap("name_tab_pictures");
+    for (const char* path : {"name_picture", "name_box", "name_skeleton", "name_star_3"}) expectDrawn(path);
+
+    const Vec2 row = object("name_row_4")->toWorld({});
+    drag(row, row + Vec2{0, 150});
+    EXPECT_GT(pixelsChangedByHiding(object("name_list")->getScrollBar()), 200);
+    expectDrawn("name_list");
+}
+
 TEST_F(Gallery, ACommandRunsOnlyForAReleaseInsideAndMayReplaceItself) {
     const UiRef button = gallery->ui("name_button_long");
     const std::string captured(100, 'x');
