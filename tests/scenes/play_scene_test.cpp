@@ -96,6 +96,26 @@ TEST_F(PlaySceneTest, StopFusionFreesAPairOnItsWay) {
     EXPECT_GT(balance(money::kBones), before);
 }
 
+TEST_F(PlaySceneTest, BuyingStopFusionFreesAPairOnItsWay) {
+    startOnField("skilled", [] {
+        dogs().clearList();
+        dogs().addDog("dog01", {60, 300});
+        dogs().addDog("dog01", {580, 700});
+        GameConfigProgress::getInstance()->setStopDog(true);
+        upgrades().setCurrent(UpgradeType::stopfusion, 0);
+    });
+    upgrades().addDt(UpgradeType::relax, 100);
+    play("tap name_left_menu_icon_off_5\n wait 0.7\n tap name_menu_1");
+    ASSERT_GT(dogs().findDog(1)->getPosX(), 60) << "the pair has set off";
+    yard().ui("name_upgrade_group_14/name_button").get()->runCommandFunction();
+    ASSERT_EQ(upgrades().getLevel(UpgradeType::stopfusion), 1);
+    play("tap name_menu_1_close\n wait 3");
+    ASSERT_EQ(dogs().getDogCount(), 2);
+    const std::int64_t before = balance(money::kBones);
+    play("wait 7");
+    EXPECT_GT(balance(money::kBones), before);
+}
+
 TEST_F(PlaySceneTest, MergingAPairedDogByHandFreesItsPartner) {
     startWithDogs({{"dog01", {100, 400}}, {"dog01", {400, 400}}, {"dog01", {100, 600}}, {"dog01", {400, 600}}});
     play("tap name_left_menu_icon_off_5");

@@ -106,6 +106,7 @@ void VLUiSceneBase::update(float dt) {
     updateUniqueDog(dt);
     redrawQuestGauge();
     updateHotelBlink(dt);
+    if (std::exchange(CollectionMenuOpen_, false)) openCollection();
     checkQuestDone();
     updateInfinityFood(dt);
 }
@@ -120,7 +121,6 @@ void VLUiSceneBase::startFirstFrame() {
 void VLUiSceneBase::updateRequests() {
     if (std::exchange(RefreshUpgradeGroup_, false)) redrawUpgradeList();
     if (std::exchange(RefreshStoreGroup_, false)) redrawStoreList();
-    if (std::exchange(CollectionMenuOpen_, false)) openCollection();
 }
 
 void VLUiSceneBase::refresh() {
