@@ -31,7 +31,7 @@ class CommandLineTest(ProgramTest):
             (["--offline", "--data-dir", "/proc/self/fd"], "cannot use .* as the data directory"),
             (["--settings", "absent.json"], "absent.json"),
             (["--settings", "broken.json"], "broken.json"),
-            (["--settings", "mistyped.json"], "saveKey"),
+            (["--settings", "mistyped.json"], "mistyped.json: .*saveKey"),
             (["--server", "kennel"], "http"),
         ]
         driver_only = [
