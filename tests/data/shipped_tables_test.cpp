@@ -269,6 +269,7 @@ TEST_F(ShippedTables, CostumesCostMoneyOrPiecesOfTheirOwn) {
 TEST_F(ShippedTables, UniqueDogsHaveAllTheirRows) {
     EXPECT_EQ(UniqueDogLoader::getInstance()->getBundles().size(), 33);
     std::set<std::string> basicSkills;
+    std::set<std::string> skillNames;
     for (int number = 1; number <= 34; ++number) {
         const std::string keycode = "unique_dog_type" + std::to_string(number);
         SCOPED_TRACE(keycode);
@@ -283,6 +284,8 @@ TEST_F(ShippedTables, UniqueDogsHaveAllTheirRows) {
         EXPECT_EQ(dog->getOpenQuest(), unlock->getKeycode());
         EXPECT_GE(unlock->getQuestCount(), 1);
         EXPECT_TRUE(basicSkills.insert(basic->getKeycode()).second);
+        EXPECT_TRUE(skillNames.insert(basic->getSkillName()).second) << basic->getSkillName();
+        EXPECT_TRUE(skillNames.insert(passive->getSkillName()).second) << passive->getSkillName();
         EXPECT_THAT(basic->getValue(), kSpendable);
         EXPECT_TRUE(UniqueDogSkillLevelUpLoader::getInstance()->getBundle(basic->getKeycode(), 1));
         EXPECT_THAT(passive->getKeycode(), MatchesRegex("unique_dog_passive_type([1-9]|[12][0-9]|3[0-5])"));
