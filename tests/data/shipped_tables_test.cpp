@@ -71,6 +71,9 @@ void expectSoundUpgrades(const UpgradeTables<Kind>& tables, std::size_t kindCoun
             EXPECT_EQ(upgrade->Type, static_cast<Kind>(kinds.size()));
         }
         EXPECT_EQ(upgrade->getCostType() == "none", isVideo);
+        if (!isVideo) {
+            EXPECT_THAT(upgrade->getCostType(), kSpendable);
+        }
         EXPECT_EQ(valuesOf(tables, upgrade->Type).size() > 1, !isVideo);
         reachableLevels += valuesOf(tables, upgrade->Type).size();
         kinds.insert(upgrade->Type);
@@ -92,7 +95,10 @@ int bestOfChain(const std::string& first) {
             ADD_FAILURE() << "the chain breaks at " << keycode;
             break;
         }
-        EXPECT_TRUE(row->getNextLevel().empty() || row->getRequireAssetCount() >= 1) << keycode;
+        if (!row->getNextLevel().empty()) {
+            EXPECT_GE(row->getRequireAssetCount(), 1) << keycode;
+            EXPECT_THAT(row->getRequireAssetType(), kSpendable) << keycode;
+        }
         best = std::max(best, row->getSkillValue());
         keycode = row->getNextLevel();
     }
@@ -238,6 +244,7 @@ TEST_F(ShippedTables, TheHotelGrowsStepByStep) {
     while (const auto next = hotel.getNextHotelUpgradeBundle(step->getKeycode())) {
         EXPECT_GT(next->getUpgradeValue(), step->getUpgradeValue());
         EXPECT_GE(next->getCostValue(), 1);
+        EXPECT_THAT(next->getCostType(), kSpendable);
         step = next;
     }
     EXPECT_EQ(step, hotel.getLastHotelUpgradeBundle());
@@ -295,11 +302,13 @@ TEST_F(ShippedTables, UniqueDogsHaveAllTheirRows) {
             ASSERT_TRUE(condition);
             EXPECT_EQ(condition->getConditionType() == "movie", way == dog->TakeConditions.front());
             EXPECT_TRUE(condition->getConditionType() == "movie" || condition->getCostCount() >= 1);
+            EXPECT_THAT(condition->getConditionType(), AnyOf("movie", kSpendable));
             EXPECT_NE(textOf("Name_" + condition->getConditionType()), "");
         }
     }
     for (const auto& [position, row] : UniqueDogSkillLevelUpLoader::getInstance()->getBundles()) {
         EXPECT_GE(std::min(row->getCostCount(), row->getRewardCount()), 1) << row->getKeycode();
+        EXPECT_THAT(row->getCostType(), kSpendable) << row->getKeycode();
     }
 }
 
