@@ -160,6 +160,11 @@ TEST_F(ShippedTables, StarsHoldAllDogsAndCanBeShared) {
     }
     EXPECT_EQ(dogs, kTopLevel);
     EXPECT_TRUE(StarLoader::getInstance()->getStarBundle("star06"));
+    for (const auto& [keycode, share] : FacebookShareLoader::getInstance()->getFacebookShareBundles()) {
+        const std::string& target = share->getTargetKey();
+        EXPECT_TRUE(DogLoader::getInstance()->getDogBundle(target) || StarLoader::getInstance()->getStarBundle(target))
+            << keycode;
+    }
 }
 
 TEST_F(ShippedTables, FieldUpgradesAreAsTheFieldExpects) {
