@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "data/all_tables.h"
 #include "data/dog_loader.h"
+#include "data/text_loader.h"
 #include "engine/files.h"
 
 namespace {
@@ -19,7 +20,10 @@ void loadTablesFrom(benchmark::State& state, const fs::path& assets) {
         destroyAllSingletons();
         loadAllTables();
     }
-    if (DogLoader::getInstance()->getDogBundles().empty()) state.SkipWithError("the tables were not found");
+    // The text table stands for the files found by their language, the dog table for all the others.
+    if (DogLoader::getInstance()->getDogBundles().empty() || !TextLoader::getInstance()->findText("Minute")) {
+        state.SkipWithError("the tables were not found");
+    }
     destroyAllSingletons();
     engine::resetPaths();
 }

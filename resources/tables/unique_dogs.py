@@ -5,7 +5,7 @@ from typing import Callable, NamedTuple
 
 from tables.common import BONES, FOOT_PRINTS, POOP, TINS, icon, write_table
 from tables.economy import foot_income, income, tidy
-from tables.unique_cast import UNIQUE_DOGS
+from tables.unique_cast import TRICKS, UNIQUE_DOGS
 
 SKILL_LEVELS = range(1, 11)
 
@@ -18,17 +18,15 @@ TAKE_CONDITIONS = [
 
 
 class Trick(NamedTuple):
-    """A basic skill. It pays at every touch without limit, so it never pays one of the scarce moneys."""
+    """What a basic skill pays. It pays at every touch without limit, so it never pays one of the scarce moneys."""
 
-    name: str
-    text: str
     money: str
     picture: str
     worth: Callable  # what an ordinary dog of a given level pays
 
 
-FETCH = Trick("Fetch", "Brings bones when patted.", BONES, "bones", income)
-DANCE = Trick("Happy Dance", "Leaves paw prints when patted.", FOOT_PRINTS, "feet", foot_income)
+FETCH = Trick(BONES, "bones", income)
+DANCE = Trick(FOOT_PRINTS, "feet", foot_income)
 
 # The dogs whose passive skill concerns the stroll or its paw prints dance; the others fetch.
 STROLL_PASSIVES = {2, 7, 14, 16, 17, 18, 21, 22, 24, 29}
@@ -104,20 +102,20 @@ def take_condition_rows():
 
 
 def skill_rows(dog):
-    def row(keycode, skill, value, text):
+    def row(keycode, name, text, value, picture):
         return {
             "keycode": keycode,
-            "skill_name": skill.name,
+            "skill_name": name,
             "description": text,
             "skill_info": text,
             "value": value,
-            "icon": icon(skill.picture),
+            "icon": icon(picture),
         }
 
     trick, passive = trick_of(dog), dog.passive
     effect = passive.text.format(f"{passive.value:,}", percent=f"{passive.value / 100:g}%")
-    yield row(basic_skill_of(dog), trick, trick.money, trick.text)
-    yield row(passive_skill_of(dog), passive, str(passive.value), effect)
+    yield row(basic_skill_of(dog), *TRICKS[dog.number], trick.money, trick.picture)
+    yield row(passive_skill_of(dog), passive.name, effect, str(passive.value), passive.picture)
 
 
 def skill_level_rows(dog):

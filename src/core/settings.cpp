@@ -102,7 +102,12 @@ Settings loadSettings(const std::string& path) {
         throw SettingsError("the settings file " + path + " is not JSON (byte " +
                             std::to_string(document.getErrorOffset()) + "): " + document.getParseError());
     }
-    return parseSettings(document);
+    try {
+        return parseSettings(document);
+    } catch (const SettingsError& error) {
+        // The file may be the default one, which the player never named.
+        throw SettingsError("the settings file " + path + ": " + error.what());
+    }
 }
 
 const Settings& settings() {

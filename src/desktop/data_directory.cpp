@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -42,6 +43,8 @@ void closeToOthers(const fs::path& directory) {
 }  // namespace
 
 DataDirectory::DataDirectory(const fs::path& path) : path_(path) {
+    // Every file is made private, as a directory that others may enter, like one with a sticky bit, stays open.
+    umask(S_IRWXG | S_IRWXO);
     const bool isUsable = engine::setWritablePath(path) && acceptsFiles(path);
     if (isUsable) descriptor_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) throw std::runtime_error("cannot use " + path.string() + " as the data directory");

@@ -7,7 +7,8 @@ namespace desktop {
 /// The player's directory, held for this process alone: two games would overwrite each other's saves.
 class DataDirectory {
 public:
-    /// Creates it if need be, closes it to other users and makes it the engine's writable directory. Throws
+    /// Creates it if need be, closes it to other users and makes it the engine's writable directory. From then on the
+    /// process makes every file private to its user. Throws
     /// `std::runtime_error`, with one line for the player, when it is unusable or another game holds it.
     explicit DataDirectory(const std::filesystem::path& path);
     ~DataDirectory();

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include "desktop/command_line.h"
 #include "desktop/game_host.h"
 #include "engine/application.h"
@@ -7,7 +5,6 @@
 namespace {
 
 int play(const desktop::LaunchOptions& options) {
-    umask(S_IRWXG | S_IRWXO);
     desktop::GameHost host(options);
     host.divertStandardOutput();
     engine::runInWindow(host.application(), {.title = "Tessel", .iconPath = "host/window_icon.png"});

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/number_text.h"
 #include "net/http_client.h"
 #include "net/json_form.h"
 #include "net/network_manager.h"
@@ -100,7 +101,7 @@ std::int64_t getInt64(const XMLElement* record, const char* name) {
 }
 
 double getDouble(const XMLElement* record, const char* name) {
-    return std::strtod(getString(record, name).c_str(), nullptr);
+    return vell_util::stringToDouble(getString(record, name));
 }
 
 std::string getString(const XMLElement* record, const char* name) {

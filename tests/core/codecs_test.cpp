@@ -96,12 +96,26 @@ TEST(Digests, Md5AgreesWithThePublishedVectors) {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto& [text, digest] : vectors) {
         char output[33];
         md5(text, output);
         EXPECT_STREQ(output, digest);
     }
+
+    // Pieces that straddle the 64-byte blocks.
+    const std::string text = vectors[3].first;
+    Md5State state{};
+    md5_init(state);
+    for (std::size_t at = 0; at < text.size(); at += 7) {
+        md5_append(state, text.data() + at, std::min<std::size_t>(7, text.size() - at));
+    }
+    std::array<std::uint8_t, 16> digest{};
+    md5_finish(state, digest);
+    EXPECT_EQ(digest, (std::array<std::uint8_t, 16>{0x57, 0xed, 0xf4, 0xa2, 0x2b, 0xe3, 0xc9, 0x55, 0xac, 0x49, 0xda,
+                                                    0x2e, 0x21, 0x07, 0xb6, 0x7a}));
 }
 
 }  // namespace

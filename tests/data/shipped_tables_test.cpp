@@ -71,6 +71,9 @@ void expectSoundUpgrades(const UpgradeTables<Kind>& tables, std::size_t kindCoun
             EXPECT_EQ(upgrade->Type, static_cast<Kind>(kinds.size()));
         }
         EXPECT_EQ(upgrade->getCostType() == "none", isVideo);
+        if (!isVideo) {
+            EXPECT_THAT(upgrade->getCostType(), kSpendable);
+        }
         EXPECT_EQ(valuesOf(tables, upgrade->Type).size() > 1, !isVideo);
         reachableLevels += valuesOf(tables, upgrade->Type).size();
         kinds.insert(upgrade->Type);
@@ -92,7 +95,10 @@ int bestOfChain(const std::string& first) {
             ADD_FAILURE() << "the chain breaks at " << keycode;
             break;
         }
-        EXPECT_TRUE(row->getNextLevel().empty() || row->getRequireAssetCount() >= 1) << keycode;
+        if (!row->getNextLevel().empty()) {
+            EXPECT_GE(row->getRequireAssetCount(), 1) << keycode;
+            EXPECT_THAT(row->getRequireAssetType(), kSpendable) << keycode;
+        }
         best = std::max(best, row->getSkillValue());
         keycode = row->getNextLevel();
     }
@@ -154,6 +160,11 @@ TEST_F(ShippedTables, StarsHoldAllDogsAndCanBeShared) {
     }
     EXPECT_EQ(dogs, kTopLevel);
     EXPECT_TRUE(StarLoader::getInstance()->getStarBundle("star06"));
+    for (const auto& [keycode, share] : FacebookShareLoader::getInstance()->getFacebookShareBundles()) {
+        const std::string& target = share->getTargetKey();
+        EXPECT_TRUE(DogLoader::getInstance()->getDogBundle(target) || StarLoader::getInstance()->getStarBundle(target))
+            << keycode;
+    }
 }
 
 TEST_F(ShippedTables, FieldUpgradesAreAsTheFieldExpects) {
@@ -238,6 +249,7 @@ TEST_F(ShippedTables, TheHotelGrowsStepByStep) {
     while (const auto next = hotel.getNextHotelUpgradeBundle(step->getKeycode())) {
         EXPECT_GT(next->getUpgradeValue(), step->getUpgradeValue());
         EXPECT_GE(next->getCostValue(), 1);
+        EXPECT_THAT(next->getCostType(), kSpendable);
         step = next;
     }
     EXPECT_EQ(step, hotel.getLastHotelUpgradeBundle());
@@ -269,6 +281,7 @@ TEST_F(ShippedTables, CostumesCostMoneyOrPiecesOfTheirOwn) {
 TEST_F(ShippedTables, UniqueDogsHaveAllTheirRows) {
     EXPECT_EQ(UniqueDogLoader::getInstance()->getBundles().size(), 33);
     std::set<std::string> basicSkills;
+    std::set<std::string> skillNames;
     for (int number = 1; number <= 34; ++number) {
         const std::string keycode = "unique_dog_type" + std::to_string(number);
         SCOPED_TRACE(keycode);
@@ -283,6 +296,8 @@ TEST_F(ShippedTables, UniqueDogsHaveAllTheirRows) {
         EXPECT_EQ(dog->getOpenQuest(), unlock->getKeycode());
         EXPECT_GE(unlock->getQuestCount(), 1);
         EXPECT_TRUE(basicSkills.insert(basic->getKeycode()).second);
+        EXPECT_TRUE(skillNames.insert(basic->getSkillName()).second) << basic->getSkillName();
+        EXPECT_TRUE(skillNames.insert(passive->getSkillName()).second) << passive->getSkillName();
         EXPECT_THAT(basic->getValue(), kSpendable);
         EXPECT_TRUE(UniqueDogSkillLevelUpLoader::getInstance()->getBundle(basic->getKeycode(), 1));
         EXPECT_THAT(passive->getKeycode(), MatchesRegex("unique_dog_passive_type([1-9]|[12][0-9]|3[0-5])"));
@@ -292,11 +307,13 @@ TEST_F(ShippedTables, UniqueDogsHaveAllTheirRows) {
             ASSERT_TRUE(condition);
             EXPECT_EQ(condition->getConditionType() == "movie", way == dog->TakeConditions.front());
             EXPECT_TRUE(condition->getConditionType() == "movie" || condition->getCostCount() >= 1);
+            EXPECT_THAT(condition->getConditionType(), AnyOf("movie", kSpendable));
             EXPECT_NE(textOf("Name_" + condition->getConditionType()), "");
         }
     }
     for (const auto& [position, row] : UniqueDogSkillLevelUpLoader::getInstance()->getBundles()) {
         EXPECT_GE(std::min(row->getCostCount(), row->getRewardCount()), 1) << row->getKeycode();
+        EXPECT_THAT(row->getCostType(), kSpendable) << row->getKeycode();
     }
 }
 

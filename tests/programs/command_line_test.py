@@ -31,7 +31,7 @@ class CommandLineTest(ProgramTest):
             (["--offline", "--data-dir", "/proc/self/fd"], "cannot use .* as the data directory"),
             (["--settings", "absent.json"], "absent.json"),
             (["--settings", "broken.json"], "broken.json"),
-            (["--settings", "mistyped.json"], "saveKey"),
+            (["--settings", "mistyped.json"], "mistyped.json: .*saveKey"),
             (["--server", "kennel"], "http"),
         ]
         driver_only = [
@@ -72,6 +72,15 @@ class CommandLineTest(ProgramTest):
         (self.home / "c/tessel").mkdir(parents=True)
         (self.home / "c/tessel/settings.json").write_text("{")
         self.assert_refused(self.run_program("tessel-drive"), "settings.json")
+
+    def test_a_shared_data_directory_stays_open_but_its_files_are_private(self):
+        self.data.mkdir(mode=0o777)
+        self.data.chmod(0o1777)
+        self.drive("wait 4")
+        self.assertEqual(self.data.stat().st_mode & 0o7777, 0o1777)
+        files = list(self.data.rglob("*"))
+        self.assertIn(self.data / "device_id.txt", files)
+        self.assertEqual([path.name for path in files if path.stat().st_mode & 0o077], [])
 
     def test_the_local_server_runs_only_when_no_other_is_named(self):
         server = self.start("tessel-server", "--data-dir", self.home / "server")
