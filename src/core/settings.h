@@ -29,6 +29,7 @@ struct Settings {
     std::string noticeUrl = "pages/app/notice.html";
     std::string secondNoticeUrl = "pages/app/notice2.html";
     std::string publisherUrl = "pages/index.html";
+    /// The file may also call it HELP_URL.
     std::string helpUrl = "pages/help.html";
     /// The game's own store page: opened by the update button and appended to share texts.
     std::string storeUrl = "pages/store.html";

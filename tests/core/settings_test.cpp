@@ -19,10 +19,13 @@ TEST(Settings, TheDefaultKeysHaveTheFormsThatPeersExpect) {
 
 TEST(Settings, AFileOverridesOnlyWhatItNames) {
     const TempGameDirs dirs;
-    dirs.putWritable("s.json", R"({"serverUrl": "http://host:1", "achievementIds": ["a", "b", "c", "d", "e"]})");
+    dirs.putWritable(
+        "s.json",
+        R"({"serverUrl": "http://host:1", "HELP_URL": "http://help/", "achievementIds": ["a", "b", "c", "d", "e"]})");
     const Settings loaded = loadSettings(dirs.writable() / "s.json");
     EXPECT_EQ(loaded.serverUrl, "http://host:1/");
     EXPECT_EQ(loaded.achievementIds[4], "e");
+    EXPECT_EQ(loaded.helpUrl, "http://help/");
     EXPECT_EQ(loaded.saveKey, Settings().saveKey);
 
     dirs.putWritable("s.json", "{");
