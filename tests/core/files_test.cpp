@@ -156,6 +156,31 @@ TEST_F(Files, TheEncipheredCopyWinsUnlessItIsDamaged) {
     EXPECT_EQ(loaded(), "plain");
 }
 
+TEST_F(Files, AnEmptyWriteMakesAnEmptyFile) {
+    EXPECT_TRUE(vell_util::write("empty", {}));
+    EXPECT_EQ(getFileSizeFromPath(dirs.writable() / "empty"), 0);
+    EXPECT_TRUE(removeFile("empty"));
+    EXPECT_FALSE(removeFile("empty"));
+    EXPECT_EQ(getFileSizeFromPath(dirs.writable() / "empty"), -1);
+}
+
+TEST(EncodedFiles, EachTypeHasItsOwnExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"bg/title.png", "c_idx/bg/title.pdx"},
+        {"a.b.atlas", "c_idx/a.b.adx"},
+        {"png", "c_idx/png.pdx"},
+        {"s.plist", "c_idx/s.plx"},
+        {"x.xml", "c_idx/x.xdx"},
+        {"y.lua", "c_idx/y.ldx"},
+        {"v.vsh", "c_idx/v.vdx"},
+        {"f.fsh", "c_idx/f.fdx"},
+        {"t.json", "c_idx/t.jdx"},
+    };
+    for (const auto& [name, path] : cases) EXPECT_EQ(getEncodedPath(name, "c_idx"), path);
+    EXPECT_EQ(getEncodedPath("tune.mp3", "c_idx"), std::nullopt);
+    EXPECT_EQ(getEncodedPath("title.PNG", "c_idx"), std::nullopt);
+}
+
 TEST(BaseLoader, ReadsElementsInOrderUntilOneFails) {
     std::string seen;
     const auto take = [&](const Json& element) { seen += std::to_string(std::stoi(element.asString())); };
