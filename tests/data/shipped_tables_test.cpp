@@ -12,6 +12,7 @@
 #include "data/costume_loader.h"
 #include "data/coupon_loader.h"
 #include "data/dig_loader.h"
+#include "data/dog_chat_loader.h"
 #include "data/dog_loader.h"
 #include "data/episode_loader.h"
 #include "data/facebook_share_loader.h"
@@ -32,6 +33,7 @@
 #include "engine/files.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "nodes/text_advance.h"
 #include "support/temp_game_dirs.h"
 
 namespace {
@@ -208,6 +210,16 @@ TEST_F(ShippedTables, StrollUpgradesAreAsTheStrollExpects) {
     EXPECT_THAT(valuesOf(upgrades, StrollUpgradeType::maxsole), testing::Each(testing::Gt(0)));
     EXPECT_THAT(valuesOf(upgrades, StrollUpgradeType::pipefiredog), testing::Each(testing::Gt(0)));
     EXPECT_FALSE(upgrades.getUpgradeInfoBundle("item17")) << "buying it would flip a switch of the field";
+}
+
+TEST_F(ShippedTables, EveryChatLineFitsItsBubble) {
+    const auto& lines = DogChatLoader::getInstance()->getDogChatBundles();
+    ASSERT_FALSE(lines.empty());
+    for (const auto& [keycode, line] : lines) {
+        const auto* label = TextAdvance::create(line->getText(), {.fontSize = 18, .dimensions = {160, 55}});
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->getLineCount(), 2) << line->getText();
+    }
 }
 
 TEST_F(ShippedTables, MissionsRunFromLevelOneWithoutGaps) {

@@ -19,6 +19,7 @@ class CommandLineTest(ProgramTest):
             self.assertEqual(result.returncode, 0)
             for option in ("--data-dir", "--settings", "--server", "--offline"):
                 self.assertIn(option, result.stdout)
+            self.assertNotRegex(result.stdout, r"(?m) $", "no line ends in a blank")
         self.assertEqual(list(self.home.iterdir()), [])
 
     def test_a_mistake_gets_one_line_and_status_2(self):

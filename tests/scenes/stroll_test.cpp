@@ -139,6 +139,8 @@ TEST_F(StrollTest, TheSpecialDogsComeOnceBoughtAndDoTheirPart) {
     EXPECT_EQ(secondsLeft(), 6);
     walkTo("ElectroDog");
     EXPECT_EQ(secondsLeft(), 10);
+    const auto* picture = pickup("ElectroDog")->getChildByName<SpriteAdvance>("ElectroDogA");
+    EXPECT_EQ(picture->getTexture(), vell_graphics::getTextureFromPath("dog_special/dog01a.png"));
 }
 
 TEST_F(StrollTest, TwoVideoNetworksGrantTheTimeOnce) {

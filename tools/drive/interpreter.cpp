@@ -47,7 +47,9 @@ const Interpreter::Command Interpreter::kCommands[] = {
 std::string Interpreter::describeCommands() {
     std::string lines;
     for (const Command& command : kCommands) {
-        lines.append("  ").append(command.name).append(" ").append(command.usage).append("\n");
+        lines.append("  ").append(command.name);
+        if (!command.usage.empty()) lines.append(" ").append(command.usage);
+        lines.append("\n");
     }
     return lines;
 }
