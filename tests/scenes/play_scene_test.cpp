@@ -1,3 +1,4 @@
+#include "data/dog_loader.h"
 #include "data/mission_loader.h"
 #include "data/unique_dog_loader.h"
 #include "data/unique_dog_skill_loader.h"
@@ -19,6 +20,9 @@ using testing::Not;
 
 namespace {
 
+/// Stands for the dog of the top level, whichever that is.
+constexpr char kTopDog[] = "top";
+
 class PlaySceneTest : public GameTest {
 protected:
     static VLUiSceneBase& yard() { return *findScene<VLUiSceneBase>(); }
@@ -31,7 +35,8 @@ protected:
     void startWithDogs(const std::vector<std::pair<std::string, Vec2>>& pack) {
         startOnField("skilled", [&] {
             dogs().clearList();
-            for (const auto& [keycode, place] : pack) dogs().addDog(keycode, place);
+            const std::string top = DogLoader::getInstance()->getLastDogBundle()->getKeycode();
+            for (const auto& [keycode, place] : pack) dogs().addDog(keycode == kTopDog ? top : keycode, place);
             GameConfigProgress::getInstance()->setStopDog(true);
         });
     }
@@ -61,8 +66,8 @@ TEST_F(PlaySceneTest, ADropMergesOnlyTwinsWithinFiftyPointsAndBelowTheTopLevel) 
     startWithDogs({{"dog01", {100, 400}},
                    {"dog01", {400, 400}},
                    {"dog02", {100, 600}},
-                   {"dog40", {300, 700}},
-                   {"dog40", {500, 700}}});
+                   {kTopDog, {300, 700}},
+                   {kTopDog, {500, 700}}});
     play("drag 100 600 400 360\n drag 300 700 500 700\n drag 100 400 400 450");
     EXPECT_EQ(dogs().getDogCount(), 5);
     play("drag 400 495 400 449");
