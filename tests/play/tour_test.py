@@ -50,7 +50,9 @@ class TourTest(unittest.TestCase):
     def test_enciphered_assets_give_the_same_pictures(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tessel-tour-")))
         shipped = self.ship_to(folder / "shipped")
-        self.assertEqual(list(shipped.glob("assets/image/**/*.png")), [])
+        plain_copies = [*shipped.glob("assets/image/**/*.png"), *shipped.glob("assets/json"),
+                        *shipped.glob("assets/spine"), *shipped.glob("assets/shader")]
+        self.assertEqual(plain_copies, [])
 
         plain, enciphered = folder / "plain", folder / "enciphered"
         tours = [self.start_tour(BUILD, plain), self.start_tour(shipped, enciphered)]
