@@ -227,6 +227,13 @@ TEST_F(PlaySceneTest, AUniqueDogPaysForPatsAndHastensTheDigSpot) {
     EXPECT_THAT(play("buttons"), Not(HasSubstr("name_crater")));
 }
 
+TEST_F(PlaySceneTest, AUniqueDogsPantryKeepsTheKitchenCooking) {
+    startOnField();
+    EXPECT_EQ(play("wait 20\n text name_food_count"), "(5/5)");
+    equip(DogPassiveSkill::FoodStock, 15);
+    EXPECT_EQ(play("wait 10\n text name_food_count"), "(6/20)");
+}
+
 // Two skills take a share of the wait, the other two whole seconds off it.
 TEST_F(PlaySceneTest, AUniqueDogShortensTheWaitOfTheChargedSkills) {
     struct Case {
