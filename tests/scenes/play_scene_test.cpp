@@ -227,6 +227,18 @@ TEST_F(PlaySceneTest, AUniqueDogPaysForPatsAndHastensTheDigSpot) {
     EXPECT_THAT(play("buttons"), Not(HasSubstr("name_crater")));
 }
 
+TEST_F(PlaySceneTest, AUniqueDogSendsDogsRunningToFoodTwiceAsFast) {
+    startWithDogs({{"dog02", {100, 400}}});
+    play("tap name_push_button\n wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 1);
+    play("wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 2);
+
+    equip(DogPassiveSkill::FastFoodRunner, 1);
+    play("tap name_push_button\n wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 3);
+}
+
 TEST_F(PlaySceneTest, AUniqueDogsPantryKeepsTheKitchenCooking) {
     startOnField();
     EXPECT_EQ(play("wait 20\n text name_food_count"), "(5/5)");
