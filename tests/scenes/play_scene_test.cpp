@@ -1,6 +1,7 @@
 #include "data/mission_loader.h"
 #include "data/unique_dog_loader.h"
 #include "data/unique_dog_skill_loader.h"
+#include "data/upgrade_loader.h"
 #include "engine/director.h"
 #include "model/game_money.h"
 #include "model/money_ids.h"
@@ -10,6 +11,7 @@
 #include "progress/mission_progress.h"
 #include "progress/upgrade_progress.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/play/skill_slot.h"
 #include "scenes/shared/skill_effects.h"
 #include "support/game_fixture.h"
 
@@ -223,6 +225,53 @@ TEST_F(PlaySceneTest, AUniqueDogPaysForPatsAndHastensTheDigSpot) {
     EXPECT_THAT(play("wait 5\n buttons"), HasSubstr("name_crater"));
     yard().removeDig();
     EXPECT_THAT(play("buttons"), Not(HasSubstr("name_crater")));
+}
+
+TEST_F(PlaySceneTest, AUniqueDogSendsDogsRunningToFoodTwiceAsFast) {
+    startWithDogs({{"dog02", {100, 400}}});
+    play("tap name_push_button\n wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 1);
+    play("wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 2);
+
+    equip(DogPassiveSkill::FastFoodRunner, 1);
+    play("tap name_push_button\n wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 3);
+}
+
+TEST_F(PlaySceneTest, AUniqueDogsPantryKeepsTheKitchenCooking) {
+    startOnField();
+    EXPECT_EQ(play("wait 20\n text name_food_count"), "(5/5)");
+    equip(DogPassiveSkill::FoodStock, 15);
+    EXPECT_EQ(play("wait 10\n text name_food_count"), "(6/20)");
+}
+
+// Two skills take a share of the wait, the other two whole seconds off it.
+TEST_F(PlaySceneTest, AUniqueDogShortensTheWaitOfTheChargedSkills) {
+    struct Case {
+        UpgradeType type;
+        int slot;
+        DogPassiveSkill skill;
+        int value;
+    };
+    const Case cases[] = {
+        {UpgradeType::giftsled, 6, DogPassiveSkill::GiftInterval, 5000},
+        {UpgradeType::fever, 7, DogPassiveSkill::HowlingInterval, 5000},
+        {UpgradeType::relax, 5, DogPassiveSkill::AutoFusionInterval, 1},
+        {UpgradeType::autofood, 4, DogPassiveSkill::AutoFoodInterval, 1},
+    };
+    startOnField("skilled");
+    for (const auto& [type, number, skill, value] : cases) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        const SkillSlot slot(yard(), type, number);
+        const auto wait = static_cast<float>(UpgradeLoader::getInstance()->getValue(type));
+        ASSERT_GE(wait, 1);
+        upgrades().resetDt(type);
+        upgrades().addDt(type, wait - 0.5f);
+        EXPECT_FALSE(slot.isCharged());
+        equip(skill, value);
+        EXPECT_TRUE(slot.isCharged());
+    }
 }
 
 TEST_F(PlaySceneTest, EveryFiveMinutesBringFoundMoneyAndTheOfflineReminder) {
