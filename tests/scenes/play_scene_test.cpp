@@ -181,6 +181,23 @@ TEST_F(PlaySceneTest, ADiscountIsASinglePrecisionShareInSixtyFourBits) {
     EXPECT_EQ(balance(money::kBones), kFullPrice - balance(money::kBonesSpent));
 }
 
+TEST_F(PlaySceneTest, TheUniqueDogsCaptionComesBackWithTheUpgradesAndMissionsOrWhenTheirListCloses) {
+    startOnField();
+    GameConfigProgress::getInstance()->setGaevolutionGuide(true);
+    yard().setMenu2ButtonTextOn(false);
+    yard().closeMenu2Text();
+    play("tap name_right_menu_icon_2");
+    EXPECT_FALSE(isShown("name_menu_text_2_gaevolution"));
+    play("tap name_menu_3");
+    EXPECT_TRUE(isShown("name_menu_text_2_gaevolution"));
+
+    play("tap name_menu_2\n until scene_gaevolution");
+    EXPECT_FALSE(isShown("name_menu_text_2_gaevolution"));
+    play("tap name_menu_store\n until scene_base");
+    EXPECT_EQ(yard().getMenuState(), VLUiSceneBase::Menu::Store);
+    EXPECT_TRUE(isShown("name_menu_text_2_gaevolution"));
+}
+
 TEST_F(PlaySceneTest, TheAlbumAndTheStarsLeaveOutWhatTheirPagesHaveNoPlaceFor) {
     startOnField();
     auto* book = DogCollection::getInstance();
