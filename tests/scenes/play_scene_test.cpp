@@ -208,8 +208,12 @@ TEST_F(PlaySceneTest, TheAlbumAndTheStarsLeaveOutWhatTheirPagesHaveNoPlaceFor) {
     Json stars = Json::array();
     for (int number = 1; number <= 9; ++number) {
         const std::string digit = std::to_string(number);
-        stars.push(Json::object({{"keycode", "star" + digit}, {"number", number}, {"name", "Star " + digit},
-                                 {"date", ""}, {"text", ""}, {"icon", "star/star01"}}));
+        stars.push(Json::object({{"keycode", "star" + digit},
+                                 {"number", number},
+                                 {"name", "Star " + digit},
+                                 {"date", ""},
+                                 {"text", ""},
+                                 {"icon", "star/star01"}}));
     }
     StarLoader::getInstance()->parseDogData(stars);
     const std::size_t missingBefore = engine::missingResources().size();
