@@ -75,6 +75,15 @@ TEST_F(HotelTest, ABookEntryWithoutADogLeavesItsCellHidden) {
     EXPECT_TRUE(hotel().ui("name_select_dog_group_9").isVisible());
 }
 
+TEST_F(HotelTest, TheOpenGridCountsADogThatTheMachineHandsBack) {
+    enterHotel();
+    play("tap name_select_open_button");
+    runCopy(600);
+    machine().cancelDog();
+
+    EXPECT_EQ(play("wait 0.1\n text name_select_dog_group_5/name_text"), "1");
+}
+
 TEST_F(HotelTest, TheLastExtensionRetiresTheButton) {
     enterHotel([] {
         const int lastLevel = HotelUpgradeLoader::getInstance()->getLastHotelUpgradeBundle()->getUpgradeLevel();

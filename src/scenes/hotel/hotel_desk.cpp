@@ -69,7 +69,7 @@ void VLUiSceneHotel::redrawSelectDogList() {
     for (const char* name : {"name_select_small_icon", "name_select_dog_icon"}) {
         ui(name).picture(iconOf(selectDogKeycode));
     }
-    redrawSelectDogCount(selectDogKeycode);
+    drawSelectDogCount();
 }
 
 void VLUiSceneHotel::drawDogGroupObject(const DogBundle& dog, UiRef cell) {
@@ -89,6 +89,12 @@ void VLUiSceneHotel::selectKind(const std::string& keycode) {
 }
 
 void VLUiSceneHotel::redrawSelectDogCount(const std::string&) {
+    drawSelectDogCount();
+    // The copy machine can be opened over the grid, whose cells count the dogs of their kinds too.
+    if (isSelectMode()) setRefreshDogSelectList(true);
+}
+
+void VLUiSceneHotel::drawSelectDogCount() {
     const auto* dogs = DogManager::getInstance();
     const auto dog = DogLoader::getInstance()->getDogBundle(selectDogKeycode);
     ui("name_dog_count_hotel").text(dogCountText(dog ? dogs->getHotelDogCount(selectDogKeycode) : 0));

@@ -56,6 +56,7 @@ private:
     void createCheckOutButton();
     void redrawSelectDogList();
     void drawDogGroupObject(const DogBundle& dog, UiRef cell);
+    void drawSelectDogCount();
     void selectKind(const std::string& keycode);
     void checkIn();
     void checkOut();
