@@ -11,6 +11,7 @@
 #include "model/saturate.h"
 #include "net/network_manager.h"
 #include "progress/gaevolution_progress.h"
+#include "scenes/shared/open_counters.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -27,12 +28,14 @@ void runCheatCommand_clear(const Words&, std::string&) {}
 void runCheatCommand_gamemoney(const Words& words, std::string& result) {
     const double amount = words.size() > 2 ? vell_util::stringToDouble(words[2]) : 0;
     GameMoneyController::getInstance()->addGameMoney(words[1], saturatedCast<std::int64_t>(amount));
+    redrawOpenCounters();
     result += "add " + words[1] + " " + vell_util::numberToString(amount);
 }
 
 void runCheatCommand_setgamemoney(const Words& words, std::string& result) {
     const double amount = vell_util::stringToDouble(words[2]);
     GameMoneyController::getInstance()->setCurrentValue(words[1], saturatedCast<std::int64_t>(amount));
+    redrawOpenCounters();
     result += "set " + words[1] + " " + words[2];
 }
 

@@ -1,6 +1,7 @@
 #include "platform/upltv_bridge.h"
 
 #include "core/singleton.h"
+#include "engine/log.h"
 #include "engine/weak.h"
 #include "platform/pending_request.h"
 #include "platform/sdk/video_cover.h"
@@ -40,7 +41,11 @@ void UpltvBridge::onApplicationFocus(bool hasFocus) {
 void UpltvBridge::showBannerAdAtTop(const std::string& /*placement*/) {}
 
 bool UpltvBridge::isRewardReady() {
-    return advertising().isInitialized && !advertising().cover;
+    if (!advertising().isInitialized) {
+        engine::log("====> please init the sdk first. ");
+        return false;
+    }
+    return !advertising().cover;
 }
 
 void UpltvBridge::showRewardVideo(const std::string& placement) {

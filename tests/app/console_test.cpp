@@ -66,6 +66,7 @@ TEST_F(ConsoleTest, EachLineHasItsResult) {
     EXPECT_THAT(runCheatLine("sv"), testing::StartsWith("[server] server http://"));
 
     EXPECT_EQ(play("money gamemoney04"), "9");
+    EXPECT_EQ(play("text name_dog_money3"), "9") << "the counter in view follows the console";
     EXPECT_EQ(GaevolutionProgress::getInstance()->getAdoptState("unique_dog_type1"), AdoptState::Unlocked);
     EXPECT_EQ(GaevolutionProgress::getInstance()->getAdoptState("unique_dog_type2"), AdoptState::Adopted);
 }

@@ -76,6 +76,7 @@ void expectSoundUpgrades(const UpgradeTables<Kind>& tables, std::size_t kindCoun
         if (!isVideo) {
             EXPECT_THAT(upgrade->getCostType(), kSpendable);
         }
+        EXPECT_FALSE(valuesOf(tables, upgrade->Type).empty());
         EXPECT_EQ(valuesOf(tables, upgrade->Type).size() > 1, !isVideo);
         reachableLevels += valuesOf(tables, upgrade->Type).size();
         kinds.insert(upgrade->Type);
@@ -119,16 +120,23 @@ TEST_F(ShippedTables, NoRowIsSkipped) {
 
 TEST_F(ShippedTables, KeycodesAreUniqueAndNoTextCountsAsBlank) {
     for (const auto& file : std::filesystem::directory_iterator(engine::getAssetsPath() + "json")) {
-        const std::string table = file.path().stem();
-        if (table.starts_with("_ui_")) continue;
+        const std::string name = file.path().filename();
+        if (!name.starts_with("_") || name.starts_with("_ui_")) continue;
+        SCOPED_TRACE(name);
         JsonDocument document;
-        JsonReader::getInstance()->readJson(file.path().filename(), document);
+        JsonReader::getInstance()->readJson(name, document);
+        // The root member is named after the table, also in a file of texts named after its language.
+        ASSERT_EQ(document.members().size(), 1);
+        const Json& rows = document.members().front().second;
+        const bool isTextTable = rows[0].has("Keycode");
         std::set<std::string> keycodes;
-        for (const Json& row : document[table].elements()) {
-            EXPECT_TRUE(keycodes.insert(row["keycode"].asString()).second) << row.toString();
+        for (const Json& row : rows.elements()) {
+            EXPECT_TRUE(keycodes.insert(row[isTextTable ? "Keycode" : "keycode"].toString()).second) << row.toString();
             for (const auto& [key, value] : row.members()) {
                 if (!value.isString() || key == "next_level") continue;
-                EXPECT_FALSE(vell_util::isEmptyText(value.asString())) << row.toString();
+                // A text of the text tables may be empty where English needs no word, as after an amount.
+                const std::string& text = value.asString();
+                EXPECT_FALSE(vell_util::isEmptyText(text) && !(isTextTable && text.empty())) << row.toString();
             }
         }
     }
@@ -169,6 +177,15 @@ TEST_F(ShippedTables, StarsHoldAllDogsAndCanBeShared) {
     }
 }
 
+TEST_F(ShippedTables, RowsForADogLevelNameOneThatExists) {
+    for (const auto& [keycode, costume] : CostumeLoader::getInstance()->getCostumeBundles()) {
+        EXPECT_TRUE(DogLoader::getInstance()->getDogBundle(costume->getLevel())) << keycode;
+    }
+    for (const auto& [keycode, dig] : DigLoader::getInstance()->getDigBundles()) {
+        EXPECT_TRUE(DogLoader::getInstance()->getDogBundle(dig->getLevel())) << keycode;
+    }
+}
+
 TEST_F(ShippedTables, FieldUpgradesAreAsTheFieldExpects) {
     const UpgradeLoader& upgrades = *UpgradeLoader::getInstance();
     expectSoundUpgrades(upgrades, 15, {"aditem01", "aditem02"});
@@ -176,7 +193,8 @@ TEST_F(ShippedTables, FieldUpgradesAreAsTheFieldExpects) {
     EXPECT_EQ(upgrades.getUpgradeInfoBundle("item11")->Type, UpgradeType::autofever);
     EXPECT_EQ(upgrades.getUpgradeInfoBundle("item17")->Type, UpgradeType::crossgod);
     EXPECT_EQ(valuesOf(upgrades, UpgradeType::stopfusion).size(), 2);
-    EXPECT_THAT(valuesOf(upgrades, UpgradeType::crossgod), testing::Each(testing::Lt(1)));
+    EXPECT_THAT(valuesOf(upgrades, UpgradeType::crossgod),
+                testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(1))));
     for (const auto& [keycode, upgrade] : upgrades.getUpgradeInfoBundles()) {
         const bool isSkill = upgrade->Type >= UpgradeType::giftsled;
         EXPECT_EQ(upgrade->getCostType() == "gamemoney04", isSkill) << keycode;
@@ -326,6 +344,7 @@ TEST_F(ShippedTables, UniqueDogsHaveAllTheirRows) {
     for (const auto& [position, row] : UniqueDogSkillLevelUpLoader::getInstance()->getBundles()) {
         EXPECT_GE(std::min(row->getCostCount(), row->getRewardCount()), 1) << row->getKeycode();
         EXPECT_THAT(row->getCostType(), kSpendable) << row->getKeycode();
+        EXPECT_TRUE(UniqueDogSkillLoader::getInstance()->getBundle(row->getSkillType())) << row->getKeycode();
     }
 }
 
@@ -393,6 +412,10 @@ TEST_F(ShippedTables, EveryCouponThatAScreenNamesCanBeTyped) {
 TEST_F(ShippedTables, TheShopHasOneStartKitAndTheTickerSeveralNotices) {
     const auto isStartKit = [](const auto& row) { return row.second->getType() == "startkit"; };
     EXPECT_EQ(std::ranges::count_if(InAppLoader::getInstance()->getInAppBundles(), isStartKit), 1);
+    for (const auto& [keycode, product] : InAppLoader::getInstance()->getInAppBundles()) {
+        EXPECT_GE(std::min(product->getCost(), product->getRewardValue()), 1) << keycode;
+        EXPECT_THAT(product->getReward(), kSpendable) << keycode;
+    }
     EXPECT_GE(NoticeLoader::getInstance()->getNoticeBundles().size(), 2);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/singleton.h"
+#include "engine/log.h"
 #include "engine/missing.h"
 #include "engine/node.h"
 #include "platform/google_play_manager.h"
@@ -37,9 +38,13 @@ protected:
 };
 
 TEST_F(StandIns, AVideoOpensRewardsAndClosesOnLaterFrames) {
+    std::string log;
+    engine::setLogSink([&](std::string_view, std::string_view text) { log += text; });
     EXPECT_FALSE(UpltvBridge::isRewardReady());
     UpltvBridge::initSdkByZone(0);
     EXPECT_TRUE(UpltvBridge::isRewardReady());
+    engine::setLogSink({});
+    EXPECT_EQ(log, "====> please init the sdk first. ");
 
     UpltvBridge::showRewardVideo("video");
     UpltvBridge::setRewardVideoShowCallback(transcript.callback("event"));

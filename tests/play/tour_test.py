@@ -1,4 +1,5 @@
-"""The tour leaves out no scene, and looks the same with the enciphered assets. TESSEL_BUILD names the build."""
+"""The tour leaves out no scene, closes each that it opens, and looks the same with the enciphered assets. TESSEL_BUILD
+names the build."""
 
 import filecmp
 import json
@@ -11,9 +12,13 @@ import tempfile
 import unittest
 from pathlib import Path
 
+import run
+
 BUILD = Path(os.environ["TESSEL_BUILD"]).resolve()
 TOUR = Path(__file__).with_name("tour.play")
 RUNNER = Path(__file__).with_name("run.py")
+
+MODES = {"scene_base", "scene_stroll", "scene_hotel"}  # left by going to another mode, or still open at the end
 
 NEVER_OPENED = {
     "scene_combat_log",  # the developers' console
@@ -29,10 +34,25 @@ class TourTest(unittest.TestCase):
         visited = re.findall(r"^(?:until|@?expect scenes .) (scene_\w+)", TOUR.read_text("utf-8"), re.MULTILINE)
         self.assertEqual(set(visited), {record["Name"] for record in records} - NEVER_OPENED)
 
+    def test_it_leaves_every_scene_that_it_opens(self):
+        """Each opened scene closes again later in the same game; a mode's scene may still be open at its end."""
+        games = ScenesOfEachGame(BUILD, Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tessel-tour-"))))
+        try:
+            run.check_script(games, TOUR)
+        finally:
+            games.close()
+        for game, stacks in enumerate(games.stacks):
+            for index, stack in enumerate(stacks):
+                for scene in set(stack) - MODES:
+                    with self.subTest(game=game, scene=scene):
+                        self.assertTrue(any(scene not in later for later in stacks[index + 1:]))
+
     def test_enciphered_assets_give_the_same_pictures(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tessel-tour-")))
         shipped = self.ship_to(folder / "shipped")
-        self.assertEqual(list(shipped.glob("assets/image/**/*.png")), [])
+        plain_copies = [*shipped.glob("assets/image/**/*.png"), *shipped.glob("assets/json"),
+                        *shipped.glob("assets/spine"), *shipped.glob("assets/shader")]
+        self.assertEqual(plain_copies, [])
 
         plain, enciphered = folder / "plain", folder / "enciphered"
         tours = [self.start_tour(BUILD, plain), self.start_tour(shipped, enciphered)]
@@ -55,3 +75,21 @@ class TourTest(unittest.TestCase):
     def start_tour(self, build, pictures):
         command = [sys.executable, "-B", RUNNER, "--build", build, "--pictures", pictures, TOUR]
         return self.enterContext(subprocess.Popen(command))
+
+
+class ScenesOfEachGame(run.Play):
+    """Plays a script and keeps the scene stack after each of its lines, one list for each game it starts."""
+
+    def __init__(self, build, folder):
+        super().__init__(build, folder / "data")
+        self.stacks = []
+
+    def run(self, line):
+        answer = super().run(line)
+        if self.driver and self.driver.is_running():
+            self.stacks[-1].append(self.ask("scenes").split())
+        return answer
+
+    def do_restart(self, argument):
+        super().do_restart(argument)
+        self.stacks.append([])

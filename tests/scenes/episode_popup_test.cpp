@@ -30,6 +30,9 @@ protected:
 TEST_F(EpisodePopupTest, AStoryPaidWithPoopSurvivesEveryWayOutOfTheEffect) {
     open();
     spendPoop();
+    const VLUiSceneEpisode* popup = findScene<VLUiSceneEpisode>();
+    EXPECT_TRUE(popup->ui("name_bla_dog_walk_a").isVisible() || popup->ui("name_bla_dog_walk_b").isVisible());
+    EXPECT_FALSE(popup->ui("name_bla_dog_left").isVisible() || popup->ui("name_bla_dog_right").isVisible());
     EXPECT_EQ(findScene<VLUiSceneBase>()->ui("name_dog_money3").get()->getShownText(), "510");
     play("key back\n tap name_button_close\n tap name_view_tap_button\n wait 0.5");
     EXPECT_EQ(play("scenes"), "scene_base scene_episode_popup");

@@ -68,6 +68,19 @@ TEST_F(PlayHudTest, WithoutDogRecordsFoodBringsNoDogAndTheAlbumOpens) {
     EXPECT_EQ(yard().getMenuState(), VLUiSceneBase::Menu::Collection);
 }
 
+TEST_F(PlayHudTest, WithoutItsBannerADoneQuestIsNotMarkedAsAnnounced) {
+    startOnField();
+    yard().ui("name_quest_done_group").get()->removeFromParent();
+    play("wait 0.1");
+    auto* quests = QuestProgress::getInstance();
+    quests->setCurrentQuest({.keycode = "shares", .type = QuestType::share, .gauge = {10, 10}});
+    quests->setQuestActive(true);
+    ASSERT_TRUE(quests->checkCurrentQuestComplete());
+    ASSERT_EQ(yard().getUiObjectByName("name_quest_done_group"), nullptr);
+    play("wait 0.2");
+    EXPECT_FALSE(common().getQuestDoneUi());
+}
+
 TEST_F(PlayHudTest, AShareCountsForTheQuestAfterItsPopupHasGone) {
     startOnField();
     FakeJavaSide phone;

@@ -1,8 +1,13 @@
+#include "core/json.h"
 #include "data/dog_loader.h"
 #include "data/mission_loader.h"
+#include "data/star_loader.h"
 #include "data/unique_dog_loader.h"
 #include "data/unique_dog_skill_loader.h"
+#include "data/upgrade_loader.h"
 #include "engine/director.h"
+#include "engine/missing.h"
+#include "model/dog_collection.h"
 #include "model/game_money.h"
 #include "model/money_ids.h"
 #include "progress/common_progress.h"
@@ -11,8 +16,10 @@
 #include "progress/mission_progress.h"
 #include "progress/upgrade_progress.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/play/skill_slot.h"
 #include "scenes/shared/skill_effects.h"
 #include "support/game_fixture.h"
+#include "ui/ui_helper.h"
 
 using engine::Vec2;
 using testing::HasSubstr;
@@ -166,12 +173,61 @@ TEST_F(PlaySceneTest, ADiscountIsASinglePrecisionShareInSixtyFourBits) {
     EXPECT_EQ(discountedPrice(15000, DogPassiveSkill::BoneDiscount), 13501);
     EXPECT_NEAR(discountedPrice(1'000'000'000'000, DogPassiveSkill::BoneDiscount), 9e11, 1e5);
 
+    // A price beyond 32 bits is cut the same way in the row and at the counter.
+    constexpr std::int64_t kFullPrice = 1'000'000'000'000;
+    auto* upgradeTables = UpgradeLoader::getInstance();
+    for (const auto& [keycode, level] : upgradeTables->getUpgradeDataBundles()) {
+        if (level.get() == upgradeTables->getUpgradeDataBundle(UpgradeType::maxdog, 1)) level->setCost(kFullPrice);
+    }
+    GameMoneyController::getInstance()->setCurrentValue(money::kBones, kFullPrice);
     const std::string shown = play("tap name_menu_1\n text name_upgrade_group_3/name_price");
     play("tap name_upgrade_group_3/name_button");
-    const std::int64_t fullPrice =
-        UpgradeLoader::getInstance()->getUpgradeDataBundle(UpgradeType::maxdog, 1)->getCost();
-    EXPECT_EQ(std::to_string(balance(money::kBonesSpent)), shown);
-    EXPECT_LT(balance(money::kBonesSpent), fullPrice);
+    EXPECT_EQ(UiHelper::changeNumber(balance(money::kBonesSpent)), shown);
+    EXPECT_EQ(balance(money::kBonesSpent), discountedPrice(kFullPrice, DogPassiveSkill::BoneDiscount));
+    EXPECT_EQ(balance(money::kBones), kFullPrice - balance(money::kBonesSpent));
+}
+
+TEST_F(PlaySceneTest, TheUniqueDogsCaptionComesBackWithTheUpgradesAndMissionsOrWhenTheirListCloses) {
+    startOnField();
+    GameConfigProgress::getInstance()->setGaevolutionGuide(true);
+    yard().setMenu2ButtonTextOn(false);
+    yard().closeMenu2Text();
+    play("tap name_right_menu_icon_2");
+    EXPECT_FALSE(isShown("name_menu_text_2_gaevolution"));
+    play("tap name_menu_3");
+    EXPECT_TRUE(isShown("name_menu_text_2_gaevolution"));
+
+    play("tap name_menu_2\n until scene_gaevolution");
+    EXPECT_FALSE(isShown("name_menu_text_2_gaevolution"));
+    play("tap name_menu_store\n until scene_base");
+    EXPECT_EQ(yard().getMenuState(), VLUiSceneBase::Menu::Store);
+    EXPECT_TRUE(isShown("name_menu_text_2_gaevolution"));
+}
+
+TEST_F(PlaySceneTest, TheAlbumAndTheStarsLeaveOutWhatTheirPagesHaveNoPlaceFor) {
+    startOnField();
+    auto* book = DogCollection::getInstance();
+    for (const char* keycode : {"dog01", "dog02", "dog_without_record"}) book->registDog(keycode);
+    DogLoader::getInstance()->getDogBundle("dog02")->setLevel(999);
+    Json stars = Json::array();
+    for (int number = 1; number <= 9; ++number) {
+        const std::string digit = std::to_string(number);
+        stars.push(Json::object({{"keycode", "star" + digit},
+                                 {"number", number},
+                                 {"name", "Star " + digit},
+                                 {"date", ""},
+                                 {"text", ""},
+                                 {"icon", "star/star01"}}));
+    }
+    StarLoader::getInstance()->parseDogData(stars);
+    const std::size_t missingBefore = engine::missingResources().size();
+
+    play("tap name_right_menu_icon_5");
+    EXPECT_TRUE(isShown("name_collection_form_1/name_dog"));
+    EXPECT_TRUE(isShown("name_collection_form_2/name_question"));
+    play("tap name_collection_close\n tap name_right_menu_icon_4");
+    EXPECT_EQ(play("text name_star_name_8"), "Star 8");
+    EXPECT_EQ(engine::missingResources().size(), missingBefore);
 }
 
 TEST_F(PlaySceneTest, AMissionKeepsWhatWasEarnedWhileItsMenuStoodOpen) {
@@ -228,6 +284,53 @@ TEST_F(PlaySceneTest, AUniqueDogPaysForPatsAndHastensTheDigSpot) {
     EXPECT_THAT(play("wait 5\n buttons"), HasSubstr("name_crater"));
     yard().removeDig();
     EXPECT_THAT(play("buttons"), Not(HasSubstr("name_crater")));
+}
+
+TEST_F(PlaySceneTest, AUniqueDogSendsDogsRunningToFoodTwiceAsFast) {
+    startWithDogs({{"dog02", {100, 400}}});
+    play("tap name_push_button\n wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 1);
+    play("wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 2);
+
+    equip(DogPassiveSkill::FastFoodRunner, 1);
+    play("tap name_push_button\n wait 1");
+    EXPECT_EQ(dogs().getDogCount(), 3);
+}
+
+TEST_F(PlaySceneTest, AUniqueDogsPantryKeepsTheKitchenCooking) {
+    startOnField();
+    EXPECT_EQ(play("wait 20\n text name_food_count"), "(5/5)");
+    equip(DogPassiveSkill::FoodStock, 15);
+    EXPECT_EQ(play("wait 10\n text name_food_count"), "(6/20)");
+}
+
+// Two skills take a share of the wait, the other two whole seconds off it.
+TEST_F(PlaySceneTest, AUniqueDogShortensTheWaitOfTheChargedSkills) {
+    struct Case {
+        UpgradeType type;
+        int slot;
+        DogPassiveSkill skill;
+        int value;
+    };
+    const Case cases[] = {
+        {UpgradeType::giftsled, 6, DogPassiveSkill::GiftInterval, 5000},
+        {UpgradeType::fever, 7, DogPassiveSkill::HowlingInterval, 5000},
+        {UpgradeType::relax, 5, DogPassiveSkill::AutoFusionInterval, 1},
+        {UpgradeType::autofood, 4, DogPassiveSkill::AutoFoodInterval, 1},
+    };
+    startOnField("skilled");
+    for (const auto& [type, number, skill, value] : cases) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        const SkillSlot slot(yard(), type, number);
+        const auto wait = static_cast<float>(UpgradeLoader::getInstance()->getValue(type));
+        ASSERT_GE(wait, 1);
+        upgrades().resetDt(type);
+        upgrades().addDt(type, wait - 0.5f);
+        EXPECT_FALSE(slot.isCharged());
+        equip(skill, value);
+        EXPECT_TRUE(slot.isCharged());
+    }
 }
 
 TEST_F(PlaySceneTest, EveryFiveMinutesBringFoundMoneyAndTheOfflineReminder) {

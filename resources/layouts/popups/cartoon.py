@@ -89,7 +89,7 @@ def _entry_page():
 def _credits():
     return ui.node("name_finish_parent", hidden=True, children=[
         ui.sprite(widgets.ribbon(580, 96, "pink"), at=(0, 470)),
-        ui.caption(name="name_text_title", at=(0, 478), size=40, width=460),
+        ui.caption(name="name_text_title", at=(0, 478), size=40, width=420),
         ui.text(name="name_text_writer", at=(0, 394), size=28, width=560),
         ui.sprite(logo(), at=(0, -436), scale=0.6),
     ])

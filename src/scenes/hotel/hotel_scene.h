@@ -69,7 +69,7 @@ private:
     std::shared_ptr<Dog> findDogAt(engine::Vec2 point) const;
     bool isAtCopyMachine(const Dog& dog) const;
 
-    std::string selectDogKeycode;
+    std::string selectDogKeycode = "dog01";
     UiRef fieldObject;
     UiRef dogParent;
     UiRef effectParent2;

@@ -34,8 +34,12 @@ void VLUiSceneBase::redrawStarList() {
     int number = 0;
     for (const auto& [keycode, star] : StarLoader::getInstance()->getStarBundles()) {
         const std::string suffix = std::to_string(++number);
-        ui("name_star_name_" + suffix).text(star->getName());
-        ui("name_star_image_" + suffix).picture(star->getIcon()).onTap([keycode = keycode] {
+        const UiRef name = getUiObjectByName("name_star_name_" + suffix);
+        const UiRef image = getUiObjectByName("name_star_image_" + suffix);
+        // The page has a place for each star of the table; a star beyond them is left out.
+        if (!name || !image) continue;
+        name.text(star->getName());
+        image.picture(star->getIcon()).onTap([keycode = keycode] {
             if (auto* popup = pushScene<VLUiSceneStar>()) popup->setPopup(keycode);
         });
     }

@@ -92,6 +92,9 @@ void VLUiSceneBase::openMenu(Menu menu) {
     if (isOfBottomBar(menu)) {
         closeMenu();
         showMenuCaptions(menu);
+    }
+    // The unique dogs' screens open these two from their own menu, which brings back the caption of their button.
+    if (menu == Menu::Upgrade || menu == Menu::Mission) {
         setMenu2ButtonTextOn(true);
         closeMenu2Text();
     }

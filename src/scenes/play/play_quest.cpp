@@ -51,9 +51,9 @@ void VLUiSceneBase::checkQuest() {
 void VLUiSceneBase::checkQuestDone() {
     auto* common = CommonProgress::getInstance();
     if (common->getQuestDoneUi() || !QuestProgress::getInstance()->checkCurrentQuestComplete()) return;
-    if (uiManager().isTopScene(VLUiSceneQuestPopup::kKeycode)) return;
+    const UiRef banner = getUiObjectByName("name_quest_done_group");
+    if (!banner || uiManager().isTopScene(VLUiSceneQuestPopup::kKeycode)) return;
     common->setQuestDoneUi(true);
-    const UiRef banner = ui("name_quest_done_group");
     UiHelper::runQuestDoneUiShow(banner);
     banner["name_button"].onTap([this] {
         resetQuestDoneUi();

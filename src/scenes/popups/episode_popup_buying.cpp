@@ -96,12 +96,14 @@ void VLUiSceneEpisode::playBuyEffect(const EpisodeDataBundle& story) {
     saveAllClient();  // The game may be closed before the effect ends.
     isShowAd = true;
     buyEffectRunning = true;
+    draw_shop::drawKeeper(*this, buyEffectRunning, walkFrame);  // Its speech bubble would lie under the effect.
     draw_shop::playEffect(*this, [this, &story] { endBuyEffect(story); });
 }
 
 void VLUiSceneEpisode::endBuyEffect(const EpisodeDataBundle& story) {
     isShowAd = false;
     buyEffectRunning = false;
+    draw_shop::drawKeeper(*this, buyEffectRunning, walkFrame);
     saveAll();
     const StoryKind* kind = findStoryKind(story.getType());
     if (auto* popup = pushScene<VLUiSceneRewardPopup>()) {

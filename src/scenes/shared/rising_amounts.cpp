@@ -27,27 +27,27 @@ engine::Node* addItem(engine::Node& parent, const std::string& moneyId) {
 }  // namespace
 
 void RisingAmounts::launch(UiRef parent, engine::Vec2 point, std::int64_t amount) {
-    const auto slot = std::ranges::find(slots_, false, &Slot::getUse);
+    const auto slot = std::ranges::find(slots_, false, &Bone::getUse);
     if (slot == slots_.end() || !parent) return;
-    if (!slot->node) slot->node = addItem(*parent.get(), moneyId_);
+    if (!slot->labelNode) slot->labelNode = addItem(*parent.get(), moneyId_);
 
     slot->setDt(0);
     slot->setUse(true);
-    slot->node->setVisible(true);
-    slot->node->setPosition(point);
-    if (auto* label = slot->node->getChildByName<TextAdvance>(kLabelName))
+    slot->labelNode->setVisible(true);
+    slot->labelNode->setPosition(point);
+    if (auto* label = slot->labelNode->getChildByName<TextAdvance>(kLabelName))
         label->setString("+" + std::to_string(amount));
 }
 
 void RisingAmounts::update(float dt) {
-    for (Slot& slot : slots_) {
-        if (!slot.getUse() || !slot.node) continue;
+    for (Bone& slot : slots_) {
+        if (!slot.getUse() || !slot.labelNode) continue;
         if (slot.getDt() < kFlightSeconds) {
             slot.setDt(slot.getDt() + dt);
-            slot.node->setPositionY(slot.node->getPositionY() + kRisePointsPerSecond * dt);
+            slot.labelNode->setPositionY(slot.labelNode->getPositionY() + kRisePointsPerSecond * dt);
         } else {
             slot.setUse(false);
-            slot.node->setVisible(false);
+            slot.labelNode->setVisible(false);
         }
     }
 }

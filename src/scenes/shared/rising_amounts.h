@@ -17,12 +17,12 @@ public:
     void update(float dt);
 
 private:
-    struct Slot {
+    struct Bone {
         PROPERTY(bool, Use);  ///< In flight.
         PROPERTY(float, Dt);  ///< Seconds since its launch.
-        engine::Weak<engine::Node> node;
+        engine::Weak<engine::Node> labelNode;
     };
 
     const char* moneyId_;
-    std::array<Slot, 100> slots_;
+    std::array<Bone, 100> slots_;
 };

@@ -115,7 +115,10 @@ void VLUiSceneGaevolution::createCloseButton(VLUiSceneBase& yard) {
     };
     ui("name_push_button").onTap([this, &yard] { pushFood(yard, ui("name_effect_parent2")); });
     leaveBy("name_menu_1", [&yard] { yard.openUpgrade(); });
-    leaveBy("name_menu_store", [&yard] { yard.openStore(); });
+    leaveBy("name_menu_store", [&yard] {
+        yard.openStore();
+        showMenuCaption(yard, true);
+    });
     leaveBy("name_menu_3", [&yard] { yard.openMission(); });
     leaveBy("name_menu_3_close", [&yard] { showMenuCaption(yard, true); });
     leaveBy("name_menu_3_exit", [&yard] { showMenuCaption(yard, true); });
