@@ -149,6 +149,35 @@ TEST_F(PlaySceneTest, TheFeederNeverOpensTheGuideAndStopsAtAFullYard) {
     EXPECT_GT(balance(money::kFood), 0);
 }
 
+TEST_F(PlaySceneTest, AFullYardTurnsFoodAwayAndOnlyTheFirstYardShowsTheMergingGuide) {
+    startWithDogs({{"dog02", {100, 400}}, {"dog02", {200, 400}}, {"dog02", {300, 400}}, {"dog02", {400, 400}}});
+    upgrades().setCurrent(UpgradeType::maxdog, 0);
+    ASSERT_EQ(UpgradeLoader::getInstance()->getValue(UpgradeType::maxdog), 5);
+    play("tap name_push_button");
+    const std::int64_t food = balance(money::kFood);
+    EXPECT_EQ(play("tap name_push_button\n scenes"), "scene_base scene_guide_popup");
+    EXPECT_EQ(balance(money::kFood), food);
+
+    play("until scene_guide_popup\n key back\n until scene_base\n wait 2");
+    upgrades().setCurrent(UpgradeType::maxdog, 1);
+    GameConfigProgress::getInstance()->setGuideFusion(false);
+    ASSERT_EQ(UpgradeLoader::getInstance()->getValue(UpgradeType::maxdog), 6);
+    play("tap name_push_button\n wait 2");
+    EXPECT_EQ(play("tap name_push_button\n scenes"), "scene_base");
+    EXPECT_TRUE(GameConfigProgress::getInstance()->getGuideFusion());
+    EXPECT_EQ(dogs().getDogCount(), 6);
+}
+
+// A food takes the kind of its dog from the table; a table without that kind sends nobody.
+TEST_F(PlaySceneTest, AFoodWhoseDogTheTableLacksBringsNoDog) {
+    startWithDogs({{"dog02", {100, 400}}});
+    for (const auto& [keycode, kind] : DogLoader::getInstance()->getDogBundles()) kind->setLevel(0);
+    const std::int64_t food = balance(money::kFood);
+    play("tap name_push_button\n wait 2");
+    EXPECT_EQ(balance(money::kFood), food - 1);
+    EXPECT_EQ(play("dogs"), "1:dog02:100:400");
+}
+
 TEST_F(PlaySceneTest, ADropPaysTheUniqueDogsBonusAndDoubleBonesEndUnseen) {
     startWithDogs({{"dog01", {100, 400}}});
     equip(DogPassiveSkill::BoneDropRate, 1'005'000);
