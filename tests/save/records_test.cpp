@@ -196,6 +196,23 @@ TEST_F(RecordTest, AVideoTimeCannotLockTheVideoAway) {
     EXPECT_EQ(image(Type::Stroll)["StrollAdCoolTime"].asInt64(), kStartUnixSeconds);
 }
 
+TEST_F(RecordTest, TheStrollLoadIsLogged) {
+    const std::string costumes = R"("Costume": [{"Type": 9, "Level": 3, "IsOpen": true}, {"Type": 1, "Level": 1}])";
+    apply(Type::Stroll,
+          ("{\"StrollAdCoolTime\": " + std::to_string(kStartUnixSeconds) + ", " + costumes + "}").c_str());
+    apply(Type::Stroll, "{}");
+    EXPECT_THAT(logLines,
+                ElementsAre("############################# StrollSaveData StrollAdCoolTime start",
+                            std::to_string(kStartUnixSeconds),
+                            "############################# StrollSaveData StrollAdCoolTime end",
+                            "############################# StrollSaveData Costume Start",
+                            "############################# Costume type : 9 ## Level : 3 ## isOpen : T ## isEquip : F",
+                            "############################# StrollSaveData Costume End",
+                            "############################# StrollSaveData StrollAdCoolTime start",
+                            "############################# StrollSaveData StrollAdCoolTime end",
+                            "############################# StrollSaveData Costume Nothing"));
+}
+
 TEST_F(RecordTest, AStrollRecordUnderItsEarlyNameLoads) {
     putSave("stroll.sav.new", R"({"upgrade": {"Costume": [{"Type": 1, "Level": 1, "IsOpen": true}]}})");
     load(Type::Stroll);

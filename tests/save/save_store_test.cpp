@@ -62,6 +62,48 @@ TEST_F(SaveStoreTest, EachCopyStandsInForTheOneBefore) {
     EXPECT_TRUE(exists("_dog.sav"));
 }
 
+TEST_F(SaveStoreTest, EachFallbackIsLogged) {
+    const std::string start = "############################# loadFromFile start";
+    const std::string backUpStart = "############################# loadFromFileBackup start";
+    const std::string noFile = "############################# loadFromFile Fail!!   1";
+    const std::string noBackUp = "####################### loadFromFileBackup load Fail!!   1";
+    struct Case {
+        Type type;
+        std::vector<std::pair<const char*, const char*>> files;  ///< Plain text, or raw bytes after a "!".
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {Type::Hotel, {}, {start, "hotel.sav", noFile, backUpStart, "", noBackUp}},
+        {Type::Dog,
+         {{"dog.sav.new", "!garbled"}},
+         {start, "dog.sav", "############################# loadFromFile Fail!!   2", backUpStart, "_dog.sav",
+          noBackUp}},
+        {Type::Dog,
+         {{"dog.sav.new", "{\"dog\":"}, {"dog.sav", "[1"}, {"_dog.sav", "!garbled"}},
+         {start, "dog.sav", "############################# loadFromFile Fail!!   3", backUpStart, "_dog.sav",
+          "###################### loadFromFileBackup load Fail!!   2"}},
+        {Type::Dog,
+         {{"_dog.sav", "{"}},
+         {start, "dog.sav", noFile, backUpStart, "_dog.sav",
+          "###################### loadFromFileBackup load Fail!!   3"}},
+        {Type::Dog, {{"dog.sav.new", "{}"}}, {start, "dog.sav"}},
+    };
+    for (const auto& [type, files, lines] : cases) {
+        std::filesystem::remove_all(dirs.writable());
+        std::filesystem::create_directories(dirs.writable());
+        for (const auto& [fileName, content] : files) {
+            if (content[0] == '!') {
+                dirs.putWritable(fileName, content + 1);
+            } else {
+                putSave(fileName, content);
+            }
+        }
+        logLines.clear();
+        load(type);
+        EXPECT_EQ(logLines, lines);
+    }
+}
+
 TEST_F(SaveStoreTest, AWrittenBackupIsFoundAgain) {
     addDogs({8});
     saveBackUp(Type::Dog);

@@ -124,6 +124,35 @@ TEST_P(StartUpTest, EndsWithTheRightSideAndTheLockOff) {
 
 INSTANTIATE_TEST_SUITE_P(Reconciliation, StartUpTest, ValuesIn(kStartUps), PrintToStringParamName());
 
+TEST_F(SaveSyncTest, TheStartUpLogsEachTry) {
+    const std::string start = "############################# loadAll Start";
+    const std::string loaded = "############################# loadAll Success";
+    const std::string fail1 = "############################# loadUserData fail 1";
+    const std::string fail2 = "############################ loadUserData fail 2";
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{modifiedSave(saveText(5, kModifiedBones)), kAccepted},
+         {start, loaded, "############################# loadUserDataModify success"}},
+        {{kRefused, kAhead}, {start, loaded, "############################# loadUserData success"}},
+        {{kRefused, kRefused, kAhead}, {start, loaded, fail1, "######################### loadUserData success 2"}},
+        {{kRefused, kRefused, kRefused, kAhead},
+         {start, loaded, fail1, fail2, "################# loadUserData success 3"}},
+        {{kRefused, kRefused, kRefused, kRefused}, {start, loaded, fail1, fail2}},
+    };
+    for (const auto& [replies, lines] : cases) {
+        writeLocalSaves();
+        logIn(replies);
+        logLines.clear();
+        loadAll();
+        link->settle();
+        std::erase_if(logLines, [](const std::string& line) {
+            return line.find("loadAll") == std::string::npos && line.find("loadUserData") == std::string::npos;
+        });
+        EXPECT_EQ(logLines, lines);
+        link.reset();
+        restart();
+    }
+}
+
 /// The device has a level-1 dog and has played for 100 seconds; the server's save has a level-2 dog.
 struct Loss {
     const char* name;
