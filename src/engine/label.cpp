@@ -16,6 +16,8 @@ constexpr float kSubpixels = 64;
 constexpr float kPenStepsPerPixel = 4;
 /// Larger text is stretched, which spares the atlas.
 constexpr float kMaxGlyphPixels = 256;
+/// A letter taller than the screen is no text. Near 2^24 a size could not even shrink by a point.
+constexpr float kLargestFontSize = kViewSize.height;
 
 /// How a label's glyph pixels meet the screen's.
 struct GlyphGrid {
@@ -62,7 +64,7 @@ Label* Label::create(const std::string& text, const std::string& fontPath, float
 }
 
 bool Label::setFont(const std::string& path, float size) {
-    auto font = size > 0 ? director().fonts().load(path) : nullptr;
+    auto font = size > 0 && size <= kLargestFontSize ? director().fonts().load(path) : nullptr;
     if (!font) return false;
     font_ = std::move(font);
     fontSize_ = size;

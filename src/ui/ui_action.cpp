@@ -48,7 +48,8 @@ Action scaleOf(const UiActionDataBundle& step, float seconds, const VLUiAction::
 
 Action fadeOf(const UiActionDataBundle& step, float seconds, const VLUiAction::Base& base, const Node& node) {
     if (step.getOpacity() == kActionBaseValue) return fadeTo(seconds, base.opacity);
-    return fadeTo(seconds, std::clamp(node.getOpacity() + step.getOpacity(), 0LL, 255LL));
+    const long long change = std::clamp(step.getOpacity(), -255LL, 255LL);  // a damaged record may hold any number
+    return fadeTo(seconds, std::clamp(node.getOpacity() + change, 0LL, 255LL));
 }
 
 // Changes count from the node as it is now, while the set is built, and not from where the step before leaves it.

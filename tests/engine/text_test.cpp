@@ -147,6 +147,11 @@ TEST_F(LabelTest, ADamagedFontIsRefusedAndReported) {
     EXPECT_EQ(missingResources().size(), 1);
 }
 
+TEST_F(LabelTest, ASizeBeyondTheScreenIsRefused) {
+    EXPECT_EQ(Label::create("a", kFont, 1e9f), nullptr);
+    EXPECT_NE(Label::create("a", kFont, 1000), nullptr);
+}
+
 TEST_F(LabelTest, ABitmapFontPlacesItsGlyphsByOffsetAndAdvance) {
     dirs_.putWritable("page.png", asText(Image::filled(8, 8, withAlpha(kRed)).encodePng()));
     dirs_.putWritable("tiny.fnt",

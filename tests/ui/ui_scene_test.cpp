@@ -322,6 +322,18 @@ TEST_F(UiScene, AnActionSetRepeatsItsStepsAndLightsItsOverlayUntilAStepWithoutOn
     EXPECT_FALSE(object("o")->getChildByName("screen_object"));
 }
 
+TEST_F(UiScene, AFadeByMoreThanTheWholeRangeEndsAtFullOrNone) {
+    UiLoader::getInstance()->parseActionData(Json::parse(R"([
+        {"Name": "glow", "Opacity": 1e30}, {"Name": "dim", "Opacity": -1e30}])"));
+    UiLoader::getInstance()->parseActionSet(Json::parse(R"([
+        {"ID": "glow", "Opacity": 200, "Name1": "glow", "Time1": 0.1},
+        {"ID": "dim", "Opacity": 200, "Name1": "dim", "Time1": 0.1}])"));
+    defineScene("s", "{}", R"([{"KeyName": "up", "BeginAction": "glow"}, {"KeyName": "down", "BeginAction": "dim"}])");
+    open("s");
+    EXPECT_EQ(object("up")->getOpacity(), 255);
+    EXPECT_EQ(object("down")->getOpacity(), 0);
+}
+
 TEST_F(UiScene, AFocusGlidesToAnObjectWithTouchesLocked) {
     defineScene("s", "{}", R"([
         {"Type": "scroll", "KeyName": "view", "Anchor": "lb", "ScrollviewIndex": 1, "BoxWidth": 200, "BoxHeight": 50},
