@@ -14,6 +14,7 @@
 #include "progress/gaevolution_progress.h"
 #include "progress/game_config_progress.h"
 #include "progress/mission_progress.h"
+#include "progress/rule_hooks.h"
 #include "progress/upgrade_progress.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/play/skill_slot.h"
@@ -214,6 +215,75 @@ TEST_F(PlaySceneTest, ADiscountIsASinglePrecisionShareInSixtyFourBits) {
     EXPECT_EQ(UiHelper::changeNumber(balance(money::kBonesSpent)), shown);
     EXPECT_EQ(balance(money::kBonesSpent), discountedPrice(kFullPrice, DogPassiveSkill::BoneDiscount));
     EXPECT_EQ(balance(money::kBones), kFullPrice - balance(money::kBonesSpent));
+}
+
+TEST_F(PlaySceneTest, UpgradesCountTowardTheirMoneysTotalAndOnlyPoopIsLogged) {
+    startOnField();
+    std::vector<std::string> logs;
+    RuleHooks::getInstance()->sendMoneyLog = [&](auto& reason, bool isUse, auto& moneyId, std::int64_t amount) {
+        if (isUse) logs.push_back(reason + " " + moneyId + " " + std::to_string(amount));
+    };
+    for (const char* id : {money::kBones, money::kPoop}) GameMoneyController::getInstance()->setCurrentValue(id, 1e9);
+    const auto nextPrice = [](UpgradeType type, DogPassiveSkill discount) {
+        const auto* next = UpgradeLoader::getInstance()->getNextUpgradeDataBundle(type, upgrades().getLevel(type));
+        return discountedPrice(next->getCost(), discount);
+    };
+    const std::int64_t yardPrice = nextPrice(UpgradeType::maxdog, DogPassiveSkill::BoneDiscount);
+    const std::int64_t sledPrice = nextPrice(UpgradeType::giftsled, DogPassiveSkill::PoopDiscount);
+
+    play("tap name_menu_1\n tap name_upgrade_group_3/name_button\n wait 0.1");
+    yard().ui("name_upgrade_group_8/name_button").get()->runCommandFunction();
+    EXPECT_EQ(upgrades().getLevel(UpgradeType::giftsled), 1);
+    EXPECT_EQ(balance(money::kBonesSpent), yardPrice);
+    EXPECT_EQ(balance(money::kPoopSpent), sledPrice);
+    EXPECT_THAT(logs, testing::ElementsAre("Upgrade gamemoney04 " + std::to_string(sledPrice)));
+}
+
+TEST_F(PlaySceneTest, TheUniqueDogIsKeptFiftyPointsInEveryFrameAndStandsWhileHeld) {
+    startWithDogs({{"dog01", {49, 500}}});
+    equip(DogPassiveSkill::HowlingPoop, 1);
+    EquipUniqueDog& dog = *GaevolutionProgress::getInstance()->getEquipDog();
+    placeDog(dog, {49, 500});
+    game().step(1);
+    EXPECT_TRUE(dog.getIsFieldOut());
+    EXPECT_GE(dog.getMovePosX(), 249);
+    EXPECT_FALSE(dogs().findDog(1)->getIsFieldOut()) << "a field dog turns back 10 points from the edge";
+
+    placeDog(dog, {300, 500});
+    dog.setIsFieldOut(false);
+    dog.setActionTime(0);
+    yard().redrawUDog();
+    press({300, 500});
+    placeDog(dog, {20, 500});
+    game().step(30);
+    EXPECT_FALSE(dog.getIsFieldOut());
+    EXPECT_EQ(dog.getActionTime(), 0);
+    release({300, 500});
+    game().step(1);
+    EXPECT_TRUE(dog.getIsFieldOut());
+}
+
+TEST_F(PlaySceneTest, TheUniqueDogArrivesWithinHalfAPointAndHowlsWithoutCarryingTimeOver) {
+    startWithDogs({});
+    equip(DogPassiveSkill::HowlingPoop, 1);
+    GameConfigProgress::getInstance()->setStopDog(false);
+    EquipUniqueDog& dog = *GaevolutionProgress::getInstance()->getEquipDog();
+    placeDog(dog, {300, 500});
+    dog.setIsMove(true);
+    dog.setMovePosX(300.4);
+    dog.setMovePosY(500);
+    game().step(1);
+    EXPECT_FALSE(dog.getIsMove());
+    EXPECT_EQ(positionOf(dog), (Vec2{300.4f, 500}));
+
+    dog.setActionTime(UpgradeLoader::getInstance()->getValue(UpgradeType::gaintime) + 5);
+    game().step(1);
+    EXPECT_TRUE(dog.getIsAction());
+    EXPECT_EQ(dog.getActionTime(), 0);
+    play("wait 1.4");
+    EXPECT_TRUE(dog.getIsAction());
+    play("wait 0.2");
+    EXPECT_FALSE(dog.getIsAction());
 }
 
 TEST_F(PlaySceneTest, TheUniqueDogsCaptionComesBackWithTheUpgradesAndMissionsOrWhenTheirListCloses) {
