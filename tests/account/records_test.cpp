@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <tinyxml2.h>
 
 #include <sstream>
@@ -7,18 +7,27 @@
 #include "account/account_service_manager.h"
 #include "account/network_component.h"
 #include "account/records.h"
+#include "engine/log.h"
 
 namespace {
 
 class RecordsTest : public testing::Test {
 protected:
-    void TearDown() override { destroyAllSingletons(); }
+    RecordsTest() {
+        engine::setLogSink([this](std::string_view, std::string_view text) { logLines.emplace_back(text); });
+    }
+
+    void TearDown() override {
+        destroyAllSingletons();
+        engine::setLogSink({});
+    }
 
     static bool store(const char* rows) {
         return TslNetworkEssentialComponent().parseObjectsWithJson(Json::parse(rows));
     }
 
     AccountService& tables = *AccountService::getInstance();
+    std::vector<std::string> logLines;
 };
 
 TEST_F(RecordsTest, BothFormsFillTheSameFields) {
@@ -74,6 +83,9 @@ TEST_F(RecordsTest, TheSaveIsThePlayersOwnWithTheLowestId) {
     account.setUserID(7);
     EXPECT_EQ(account.getAccountUserSaveData(), "mine");
     EXPECT_EQ(account.getAccountUserSaveDataModify(), "");
+    EXPECT_THAT(logLines, testing::ElementsAre("getAccountUserSaveData start", "getAccountUserSaveData find!!", "mine",
+                                               "getAccountUserSaveDataModify start",
+                                               "getAccountUserSaveDataModify find error!"));
 }
 
 TEST_F(RecordsTest, TheDumpMasksSecrets) {
