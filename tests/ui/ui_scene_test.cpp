@@ -2,9 +2,11 @@
 
 #include "core/clock.h"
 #include "drive/ui_inspector.h"
+#include "engine/audio.h"
 #include "engine/missing.h"
 #include "nodes/spine_cache.h"
 #include "nodes/talk_text_label.h"
+#include "platform/sound_play.h"
 #include "ui/inline_layout.h"
 #include "ui/scroll_advance.h"
 
@@ -280,6 +282,43 @@ TEST_F(UiScene, SwitchesConversionsAndLinksFollowTheRecords) {
     EXPECT_EQ(textAt("label"), "a\nb!");
     uiManager().touchesBegan({0, {10, 10}});
     EXPECT_TRUE(object("on")->getPressed());
+}
+
+TEST_F(UiScene, APressGoesToTheLastAddedIdleObjectThatHasATouchArea) {
+    defineScene("s", "{}", R"([
+        {"KeyName": "low", "TouchAreaWidth": 90, "TouchAreaHeight": 90},
+        {"KeyName": "high", "TouchAreaWidth": 90, "TouchAreaHeight": 90},
+        {"KeyName": "cover"}])");
+    open("s");
+    std::string taken;
+    for (const char* name : {"low", "high", "cover"}) {
+        object(name)->setCommandFunction([&taken, name](const auto&) { taken += std::string(name) + " "; });
+    }
+    tap(Vec2{10, 10});
+    object("high")->runAction(engine::actions::delay(5));
+    object("high")->setState(VLUiState::BeginAction);
+    tap(Vec2{10, 10});
+    EXPECT_EQ(taken, "high low ");
+}
+
+TEST_F(UiScene, AScenePlaysItsSoundsAsItOpensAndClosesAndAButtonItsOwnUnlessItIsZero) {
+    defineScene("s", R"({"BeginEffectSound": "fx01", "EndEffectSound": "fx02"})", R"([
+        {"KeyName": "loud", "TouchAreaWidth": 90, "TouchAreaHeight": 90, "TouchSound": "fx03"},
+        {"KeyName": "quiet", "X": 300, "TouchAreaWidth": 90, "TouchAreaHeight": 90, "TouchSound": "0"}])");
+    const auto played = [] {
+        SoundPlay::getInstance()->update(0);
+        std::vector<std::string> paths;
+        for (const engine::Voice& voice : engine::audio().effects()) paths.push_back(voice.path);
+        return paths;
+    };
+    open("s");
+    EXPECT_THAT(played(), ElementsAre("sound/fx01.wav"));
+    tap(Vec2{10, 10});
+    tap(Vec2{310, 10});
+    EXPECT_THAT(played(), ElementsAre("sound/fx01.wav", "sound/fx03.wav"));
+    uiManager().popScene();
+    settle();
+    EXPECT_THAT(played(), ElementsAre("sound/fx01.wav", "sound/fx03.wav", "sound/fx02.wav"));
 }
 
 TEST_F(UiScene, ObjectsPlayTheirActionsAndTheSceneWaitsForTheLastToEnd) {
