@@ -47,6 +47,7 @@ class LayoutLanguageTest(unittest.TestCase):
             "a: colour tags": ui.text("<d_color_red>x", name="a"),
             "a: a bar must be anchored": ui.bar("x", name="a", anchor="center"),
             "a/b: a row needs a size": ui.scroll_list("a", (90, 90), ui.row("b", (0, 0), [])),
+            "a/b: a row must start hidden": ui.scroll_list("a", (90, 90), ui.group("b", (90, 30), [])),
         }
         for reason, element in cases.items():
             with self.subTest(reason), self.assertRaisesRegex(ResourceError, "scene_test: " + reason):

@@ -120,3 +120,5 @@ def _sample(element, parent):
         yield "a row needs a size, by which the list is laid out"
     if is_sample and element["Command"]:
         yield "the copies of a row do not get its command; give it to a child"
+    if is_sample and element["Visible"]:
+        yield "a row must start hidden: it is only the sample that copies are made of"
