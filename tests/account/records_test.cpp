@@ -83,9 +83,9 @@ TEST_F(RecordsTest, TheSaveIsThePlayersOwnWithTheLowestId) {
     account.setUserID(7);
     EXPECT_EQ(account.getAccountUserSaveData(), "mine");
     EXPECT_EQ(account.getAccountUserSaveDataModify(), "");
-    EXPECT_THAT(logLines, testing::ElementsAre("getAccountUserSaveData start", "getAccountUserSaveData find!!", "mine",
-                                               "getAccountUserSaveDataModify start",
-                                               "getAccountUserSaveDataModify find error!"));
+    EXPECT_THAT(logLines,
+                testing::ElementsAre("getAccountUserSaveData start", "getAccountUserSaveData find!!", "mine",
+                                     "getAccountUserSaveDataModify start", "getAccountUserSaveDataModify find error!"));
 }
 
 TEST_F(RecordsTest, TheDumpMasksSecrets) {
