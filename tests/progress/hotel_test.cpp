@@ -98,14 +98,12 @@ TEST_F(CopyMachineTest, UpgradeVideoAndSkillShortenTheCopy) {
     EXPECT_TRUE(machine().canShowAd());
 }
 
-// The unique dog's skill adds to the success rate.
+// The copied dog, its success and near-miss rates, the unique dog's skill, which adds to the first, and the result.
 TEST_F(CopyMachineTest, TheResultIsRolledOnce) {
-    const std::tuple<const char*, int, int, int, const char*> cases[] = {{"dog09", 10000, 0, 0, "dog09"},
-                                                                         {"dog09", 0, 10000, 0, "dog08"},
-                                                                         {"dog09", 0, 0, 0, "dog04"},
-                                                                         {"dog04", 0, 0, 0, "dog01"},
-                                                                         {"dog01", 0, 10000, 0, "dog01"},
-                                                                         {"dog09", 0, 0, 10000, "dog09"}};
+    const std::tuple<const char*, int, int, int, const char*> cases[] = {
+        {"dog09", 10000, 0, 0, "dog09"}, {"dog09", 0, 10000, 0, "dog08"}, {"dog09", 0, 0, 0, "dog04"},
+        {"dog04", 0, 0, 0, "dog01"},     {"dog01", 0, 10000, 0, "dog01"}, {"dog09", 0, 0, 10000, "dog09"},
+    };
     for (const auto& [dog, success, fail, skill, result] : cases) {
         equipSkill(DogPassiveSkill::CopySuccessRate, skill);
         setChances(success, fail);

@@ -543,7 +543,8 @@ TEST_F(PlaySceneTest, AMergeFindsTheUniqueDogsMoneyAtItsOwnOdds) {
     };
     constexpr int kMost = 1000;
     for (const auto& [skill, moneyId, wins, rolls] : cases) {
-        for (const int draw : {wins, wins + 1}) {
+        // The last draw would win if the roll were of a tenth the size.
+        for (const int draw : {wins, wins + 1, wins + rolls / 10}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(skill)) + " drawing " + std::to_string(draw));
             startWithDogs({{"dog01", {100, 400}}, {"dog01", {400, 400}}});
             noteGains();
