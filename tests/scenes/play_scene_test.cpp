@@ -84,6 +84,24 @@ protected:
         return {"UDogSkill gamemoney04 " + std::to_string(amount)};
     }
 
+    /// Two dogs to merge, and a unique dog with the skill that stands clear of them.
+    void startMergeWith(DogPassiveSkill skill, int value) {
+        startWithDogs({{"dog01", kMergedDog}, {"dog01", kPartnerDog}});
+        equipSkill(skill, value);
+        placeDog(*GaevolutionProgress::getInstance()->getEquipDog(), {320, 700});
+        yard().redrawUDog();
+    }
+    /// Drops the first of them on the second, with the draws of that seed.
+    static void mergeFrom(int seed) {
+        vell_util::seedRandom(seed);
+        press(kMergedDog);
+        moveTo(kPartnerDog);
+        release(kPartnerDog);
+    }
+    static std::size_t risingAmounts() { return yard().getEffectParent2().get()->getChildCount(); }
+
+    static constexpr Vec2 kMergedDog{100, 400};
+    static constexpr Vec2 kPartnerDog{400, 400};
     std::vector<std::string> gains;
 };
 
@@ -546,12 +564,8 @@ TEST_F(PlaySceneTest, AMergeFindsTheUniqueDogsMoneyAtItsOwnOdds) {
         // The last draw would win if the roll were of a tenth the size.
         for (const int draw : {wins, wins + 1, wins + rolls / 10}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(skill)) + " drawing " + std::to_string(draw));
-            startWithDogs({{"dog01", {100, 400}}, {"dog01", {400, 400}}});
+            startMergeWith(skill, kMost);
             noteGains();
-            equip(skill, kMost);
-            placeDog(*GaevolutionProgress::getInstance()->getEquipDog(), {320, 700});
-            yard().redrawUDog();
-
             int seed = 0;
             do {
                 vell_util::seedRandom(++seed);
@@ -559,15 +573,38 @@ TEST_F(PlaySceneTest, AMergeFindsTheUniqueDogsMoneyAtItsOwnOdds) {
                 vell_util::getRandomInt(1, 10000);
             } while (vell_util::getRandomInt(1, rolls) != draw);
             const int amount = draw <= wins ? vell_util::getRandomInt(1, kMost) : 0;
-            vell_util::seedRandom(seed);
             const std::int64_t before = balance(moneyId);
-            press({100, 400});
-            moveTo({400, 400});
-            release({400, 400});
+            const std::size_t risingBefore = risingAmounts();
+
+            mergeFrom(seed);
             ASSERT_EQ(dogs().getDogCount(), 1);
             EXPECT_EQ(balance(moneyId), before + amount);
+            EXPECT_EQ(risingAmounts(), risingBefore + (amount ? 1 : 0));
             EXPECT_EQ(gains, poopFindLog(std::string_view(moneyId) == money::kPoop ? amount : 0));
         }
+    }
+}
+
+// The howling's draw, the first after the merge's own, howls when it is at most the skill's value, and the howl is
+// counted whether or not the gauge was full.
+TEST_F(PlaySceneTest, AMergeHowlsWhenItsDrawIsWithinTheUniqueDogsChance) {
+    constexpr int kChance = 10;
+    constexpr int kRolls = 10000;
+    // The last draw would howl if the roll were of a tenth the size.
+    for (const int draw : {kChance, kChance + 1, kChance + kRolls / 10}) {
+        SCOPED_TRACE(draw);
+        startMergeWith(DogPassiveSkill::FusionHowlingChance, kChance);
+        upgrades().resetDt(UpgradeType::fever);
+        int seed = 0;
+        do {
+            vell_util::seedRandom(++seed);
+            vell_util::getRandomInt(1, 100);
+        } while (vell_util::getRandomInt(1, kRolls) != draw);
+        const std::int64_t howls = MissionProgress::getInstance()->getValue(MissionType::fever);
+
+        mergeFrom(seed);
+        ASSERT_EQ(dogs().getDogCount(), 1);
+        EXPECT_EQ(MissionProgress::getInstance()->getValue(MissionType::fever), howls + (draw <= kChance ? 1 : 0));
     }
 }
 
