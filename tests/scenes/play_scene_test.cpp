@@ -616,8 +616,10 @@ TEST_F(PlaySceneTest, AHowlingEndsInPoopFiveTimesInAHundred) {
     startWithDogs({});
     equip(DogPassiveSkill::HowlingPoop, kMost);
     noteGains();
-    for (const int draw : {5, 6}) {
+    // The last draw would pay if the roll were of a tenth the size.
+    for (const int draw : {5, 6, 15}) {
         SCOPED_TRACE(draw);
+        // A frame of charging arms the tap again.
         game().step(1);
         upgrades().addDt(UpgradeType::fever, 1000);
         play("wait 0.1\n tap name_left_menu_icon_on_7\n wait 3");
@@ -630,6 +632,7 @@ TEST_F(PlaySceneTest, AHowlingEndsInPoopFiveTimesInAHundred) {
         const int amount = draw <= 5 ? vell_util::getRandomInt(1, kMost) : 0;
         gains.clear();
         const std::int64_t before = balance(money::kPoop);
+        // Each frame starts from the seed, so the one that ends the howling draws from it.
         for (int frame = 0; frame < 600 && isShown("name_howling_layer"); ++frame) {
             vell_util::seedRandom(seed);
             game().step(1);
