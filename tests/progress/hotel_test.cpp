@@ -98,13 +98,14 @@ TEST_F(CopyMachineTest, UpgradeVideoAndSkillShortenTheCopy) {
     EXPECT_TRUE(machine().canShowAd());
 }
 
+// The copied dog, its success and near-miss rates, the unique dog's skill, which adds to the first, and the result.
 TEST_F(CopyMachineTest, TheResultIsRolledOnce) {
-    const std::tuple<const char*, int, int, const char*> cases[] = {{"dog09", 10000, 0, "dog09"},
-                                                                    {"dog09", 0, 10000, "dog08"},
-                                                                    {"dog09", 0, 0, "dog04"},
-                                                                    {"dog04", 0, 0, "dog01"},
-                                                                    {"dog01", 0, 10000, "dog01"}};
-    for (const auto& [dog, success, fail, result] : cases) {
+    const std::tuple<const char*, int, int, int, const char*> cases[] = {
+        {"dog09", 10000, 0, 0, "dog09"}, {"dog09", 0, 10000, 0, "dog08"}, {"dog09", 0, 0, 0, "dog04"},
+        {"dog04", 0, 0, 0, "dog01"},     {"dog01", 0, 10000, 0, "dog01"}, {"dog09", 0, 0, 10000, "dog09"},
+    };
+    for (const auto& [dog, success, fail, skill, result] : cases) {
+        equipSkill(DogPassiveSkill::CopySuccessRate, skill);
         setChances(success, fail);
         startCopy(dog);
         machine().calculateCopyResult();

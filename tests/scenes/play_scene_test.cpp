@@ -1,4 +1,5 @@
 #include "core/json.h"
+#include "core/random.h"
 #include "data/dog_loader.h"
 #include "data/mission_loader.h"
 #include "data/star_loader.h"
@@ -20,6 +21,7 @@
 #include "scenes/play/skill_slot.h"
 #include "scenes/shared/skill_effects.h"
 #include "support/game_fixture.h"
+#include "support/rules_fixture.h"
 #include "ui/ui_helper.h"
 
 using engine::Vec2;
@@ -68,6 +70,39 @@ protected:
         return yard().ui("name_dog_parent").get()->getChildByName(std::to_string(id))->getOpacity();
     }
     static bool isShown(const char* name) { return yard().ui(name).isVisible(); }
+
+    /// From now on each money gain that is logged is noted in `gains`, emptied here, as "reason money amount".
+    void noteGains() {
+        gains.clear();
+        RuleHooks::getInstance()->sendMoneyLog = [this](auto& reason, bool isUse, auto& moneyId, std::int64_t amount) {
+            if (!isUse) gains.push_back(reason + " " + moneyId + " " + std::to_string(amount));
+        };
+    }
+    /// What `noteGains` expects of a find of poop by the unique dog: a line when there was one.
+    static std::vector<std::string> poopFindLog(int amount) {
+        if (amount == 0) return {};
+        return {"UDogSkill gamemoney04 " + std::to_string(amount)};
+    }
+
+    /// Two dogs to merge, and a unique dog with the skill that stands clear of them.
+    void startMergeWith(DogPassiveSkill skill, int value) {
+        startWithDogs({{"dog01", kMergedDog}, {"dog01", kPartnerDog}});
+        equipSkill(skill, value);
+        placeDog(*GaevolutionProgress::getInstance()->getEquipDog(), {320, 700});
+        yard().redrawUDog();
+    }
+    /// Drops the first of them on the second, with the draws of that seed.
+    static void mergeFrom(int seed) {
+        vell_util::seedRandom(seed);
+        press(kMergedDog);
+        moveTo(kPartnerDog);
+        release(kPartnerDog);
+    }
+    static std::size_t risingAmounts() { return yard().getEffectParent2().get()->getChildCount(); }
+
+    static constexpr Vec2 kMergedDog{100, 400};
+    static constexpr Vec2 kPartnerDog{400, 400};
+    std::vector<std::string> gains;
 };
 
 TEST_F(PlaySceneTest, ADropMergesOnlyTwinsWithinFiftyPointsAndBelowTheTopLevel) {
@@ -215,6 +250,51 @@ TEST_F(PlaySceneTest, ADiscountIsASinglePrecisionShareInSixtyFourBits) {
     EXPECT_EQ(UiHelper::changeNumber(balance(money::kBonesSpent)), shown);
     EXPECT_EQ(balance(money::kBonesSpent), discountedPrice(kFullPrice, DogPassiveSkill::BoneDiscount));
     EXPECT_EQ(balance(money::kBones), kFullPrice - balance(money::kBonesSpent));
+}
+
+// Each list takes the share of its own skill off each of its two moneys, in the row and at the counter alike.
+TEST_F(PlaySceneTest, EachListTakesItsOwnSkillOffEachMoney) {
+    struct Case {
+        const char* save;
+        const char* enter;
+        const char* open;
+        const char* close;
+        const char* row;
+        DogPassiveSkill skill;
+        const char* moneyId;
+    };
+    constexpr char kStroll[] = "tap name_stroll_button\n until scene_stroll";
+    constexpr char kStrollList[] = "tap name_menu_1\n until scene_stroll_upgrade";
+    constexpr char kStrollBack[] = "key back\n until scene_stroll";
+    const Case cases[] = {
+        {"dresser", kStroll, kStrollList, kStrollBack, "name_upgrade_group_3", DogPassiveSkill::FootPrintDiscount,
+         money::kFootPrints},
+        {"dresser", kStroll, kStrollList, kStrollBack, "name_upgrade_group_7", DogPassiveSkill::StrollPoopDiscount,
+         money::kPoop},
+        {"regular", "", "tap name_menu_1", "tap name_menu_1_close", "name_upgrade_group_8",
+         DogPassiveSkill::PoopDiscount, money::kPoop},
+    };
+    constexpr std::int64_t kRich = 1'000'000'000;
+    for (const auto& [save, enter, open, close, row, skill, moneyId] : cases) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        startOnField(save);
+        // A second start finds post on the server, whose popup would come first.
+        common().setFirstPostPopupOpen(true);
+        play(enter);
+        GameMoneyController::getInstance()->setCurrentValue(moneyId, kRich);
+        const std::string price = std::string(open) + "\n text " + row + "/name_price";
+        std::string fullText = play(price);
+        std::erase(fullText, ',');
+        const std::int64_t full = std::stoll(fullText);
+
+        equipSkill(skill, 5000);
+        const std::int64_t discounted = discountedPrice(full, skill);
+        ASSERT_LT(discounted, full);
+        play(close);
+        EXPECT_EQ(play(price), UiHelper::changeNumber(discounted));
+        game().object(std::string(row) + "/name_button").runCommandFunction();
+        EXPECT_EQ(balance(moneyId), kRich - discounted);
+    }
 }
 
 TEST_F(PlaySceneTest, UpgradesCountTowardTheirMoneysTotalAndOnlyPoopIsLogged) {
@@ -440,6 +520,127 @@ TEST_F(PlaySceneTest, EveryFiveMinutesBringFoundMoneyAndTheOfflineReminder) {
     play("until scene_offline_popup\n key back\n until scene_base\n tap name_click_money");
     EXPECT_THAT(balance(money::kTins), testing::AllOf(testing::Ge(1), testing::Le(3)));
     EXPECT_FALSE(isShown("name_click_money"));
+}
+
+// Found money is of the kind that the equipped unique dog finds, up to its skill's value.
+TEST_F(PlaySceneTest, FoundMoneyIsWhatTheUniqueDogHasANoseFor) {
+    const std::pair<DogPassiveSkill, const char*> cases[] = {
+        {DogPassiveSkill::FindFootPrints, money::kFootPrints},
+        {DogPassiveSkill::FindBones, money::kBones},
+    };
+    startOnField();
+    for (const auto& [skill, moneyId] : cases) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        equip(skill, 1000);
+        yard().update(301);
+        game().step(2);
+        ASSERT_TRUE(isShown("name_click_money"));
+        vell_util::seedRandom(1);
+        const int amount = vell_util::getRandomInt(1, 1000);
+        vell_util::seedRandom(1);
+        const std::int64_t before = balance(moneyId);
+        yard().ui("name_click_money").get()->runCommandFunction();
+        EXPECT_EQ(balance(moneyId), before + amount);
+    }
+}
+
+// A merge draws the roll of a lucky merge, then the howling's, and then the unique dog's find: whether it comes up,
+// and then how much it is.
+TEST_F(PlaySceneTest, AMergeFindsTheUniqueDogsMoneyAtItsOwnOdds) {
+    struct Case {
+        DogPassiveSkill skill;
+        const char* moneyId;
+        int wins;
+        int rolls;
+    };
+    const Case cases[] = {
+        {DogPassiveSkill::FusionBones, money::kBones, 1, 100},
+        {DogPassiveSkill::FusionPoop, money::kPoop, 10, 10000},
+        {DogPassiveSkill::FusionFootPrints, money::kFootPrints, 1, 100},
+        {DogPassiveSkill::FusionTins, money::kTins, 1, 100},
+    };
+    constexpr int kMost = 1000;
+    for (const auto& [skill, moneyId, wins, rolls] : cases) {
+        // The last draw would win if the roll were of a tenth the size.
+        for (const int draw : {wins, wins + 1, wins + rolls / 10}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(skill)) + " drawing " + std::to_string(draw));
+            startMergeWith(skill, kMost);
+            noteGains();
+            int seed = 0;
+            do {
+                vell_util::seedRandom(++seed);
+                vell_util::getRandomInt(1, 100);
+                vell_util::getRandomInt(1, 10000);
+            } while (vell_util::getRandomInt(1, rolls) != draw);
+            const int amount = draw <= wins ? vell_util::getRandomInt(1, kMost) : 0;
+            const std::int64_t before = balance(moneyId);
+            const std::size_t risingBefore = risingAmounts();
+
+            mergeFrom(seed);
+            ASSERT_EQ(dogs().getDogCount(), 1);
+            EXPECT_EQ(balance(moneyId), before + amount);
+            EXPECT_EQ(risingAmounts(), risingBefore + (amount ? 1 : 0));
+            EXPECT_EQ(gains, poopFindLog(std::string_view(moneyId) == money::kPoop ? amount : 0));
+        }
+    }
+}
+
+// The howling's draw, the first after the merge's own, howls when it is at most the skill's value, and the howl is
+// counted whether or not the gauge was full.
+TEST_F(PlaySceneTest, AMergeHowlsWhenItsDrawIsWithinTheUniqueDogsChance) {
+    constexpr int kChance = 10;
+    constexpr int kRolls = 10000;
+    // The last draw would howl if the roll were of a tenth the size.
+    for (const int draw : {kChance, kChance + 1, kChance + kRolls / 10}) {
+        SCOPED_TRACE(draw);
+        startMergeWith(DogPassiveSkill::FusionHowlingChance, kChance);
+        upgrades().resetDt(UpgradeType::fever);
+        int seed = 0;
+        do {
+            vell_util::seedRandom(++seed);
+            vell_util::getRandomInt(1, 100);
+        } while (vell_util::getRandomInt(1, kRolls) != draw);
+        const std::int64_t howls = MissionProgress::getInstance()->getValue(MissionType::fever);
+
+        mergeFrom(seed);
+        ASSERT_EQ(dogs().getDogCount(), 1);
+        EXPECT_EQ(MissionProgress::getInstance()->getValue(MissionType::fever), howls + (draw <= kChance ? 1 : 0));
+    }
+}
+
+// At the end of a howling, after the draw of the next tune, the unique dog may find poop: when a draw from 1 to 100
+// is 5 or less, up to its value.
+TEST_F(PlaySceneTest, AHowlingEndsInPoopFiveTimesInAHundred) {
+    constexpr int kMost = 1000;
+    constexpr int kBackgroundTunes = 7;
+    startWithDogs({});
+    equip(DogPassiveSkill::HowlingPoop, kMost);
+    noteGains();
+    // The last draw would pay if the roll were of a tenth the size.
+    for (const int draw : {5, 6, 15}) {
+        SCOPED_TRACE(draw);
+        // A frame of charging arms the tap again.
+        game().step(1);
+        upgrades().addDt(UpgradeType::fever, 1000);
+        play("wait 0.1\n tap name_left_menu_icon_on_7\n wait 3");
+        ASSERT_TRUE(isShown("name_howling_layer"));
+        int seed = 0;
+        do {
+            vell_util::seedRandom(++seed);
+            vell_util::getRandomInt(1, kBackgroundTunes);
+        } while (vell_util::getRandomInt(1, 100) != draw);
+        const int amount = draw <= 5 ? vell_util::getRandomInt(1, kMost) : 0;
+        gains.clear();
+        const std::int64_t before = balance(money::kPoop);
+        // Each frame starts from the seed, so the one that ends the howling draws from it.
+        for (int frame = 0; frame < 600 && isShown("name_howling_layer"); ++frame) {
+            vell_util::seedRandom(seed);
+            game().step(1);
+        }
+        ASSERT_FALSE(isShown("name_howling_layer"));
+        EXPECT_EQ(balance(money::kPoop), before + amount);
+        EXPECT_EQ(gains, poopFindLog(amount));
+    }
 }
 
 TEST_F(PlaySceneTest, RepliesThatOutliveTheYardLeaveItAlone) {

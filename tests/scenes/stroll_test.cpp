@@ -91,13 +91,25 @@ TEST_F(StrollTest, TheGroundMovesAgainstTheFingerAndAlwaysCoversTheScreen) {
     }
 }
 
+// A print is worth the kind's income plus the one skill's amount, or that and the other skill's share of it.
 TEST_F(StrollTest, AFootPrintsBonusIsNotCutTo32BitsAndTheVideoDoublesIt) {
-    openMenu("dresser");
-    DogLoader::getInstance()->getDogBundle(1)->setIncomeFoot(1LL << 34);
-    equipSkill(DogPassiveSkill::FootPrintRate, 10000);
-    play("tap name_push_button\n tap name_parent_1/name_start_button\n tap name_button_right\n wait 3.5");
-    hold({500, 568}, 170);
-    EXPECT_EQ(balance("FootPrint"), 1LL << 36);
+    const std::tuple<DogPassiveSkill, int, std::int64_t> cases[] = {
+        {DogPassiveSkill::FootPrintRate, 10000, 1LL << 36},
+        {DogPassiveSkill::FootPrintBonus, 5, (1LL << 35) + 10},
+    };
+    for (const auto& [skill, value, prints] : cases) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        startOnField("dresser");
+        // A second start finds post on the server, whose popup would come first.
+        CommonProgress::getInstance()->setFirstPostPopupOpen(true);
+        play("tap name_stroll_button\n until scene_stroll");
+        DogLoader::getInstance()->getDogBundle(1)->setIncomeFoot(1LL << 34);
+        equipSkill(skill, value);
+        play("tap name_push_button\n tap name_parent_1/name_start_button\n tap name_button_right\n wait 3.5");
+        hold({500, 568}, 170);
+        EXPECT_EQ(balance("FootPrint"), prints);
+        release();
+    }
 }
 
 TEST_F(StrollTest, BoxesComeUpToTheLimit) {
