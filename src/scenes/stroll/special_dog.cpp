@@ -76,15 +76,16 @@ void SpecialDog::updateMove(float dt, bool isPackMoving) {
 void SpecialDog::build(engine::Vec2 place) {
     node_ = VellNode::create();
     const bool isFlipped = vell_util::getRandomInt(0, 1) == 1;
-    const auto addPicture = [&](int number) {
-        const auto texture = vell_graphics::getTextureFromPath(kind_.pictureFiles[number]);
-        auto* picture = SpriteAdvance::create(texture, {.flipX = isFlipped});
-        node_->addChild(picture, 0, kind_.pictureNames[number]);
+    const auto addPicture = [&](const std::string& file, const std::string& name) {
+        auto* picture = SpriteAdvance::create(vell_graphics::getTextureFromPath(file), {.flipX = isFlipped});
+        node_->addChild(picture, 0, name);
         return picture;
     };
-    pictureA_ = addPicture(0);
-    pictureB_ = addPicture(1);
+    const std::string stem = kind_.pictureStem;
+    const std::string name = kind_.nodeName;
+    pictureA_ = addPicture(stem + "a.png", name + "A");
+    pictureB_ = addPicture(stem + "b.png", name + "B");
     pictureB_->setVisible(false);
     node_->setScale(kScale);
-    objectParent_.get()->addChild(node_.get(), static_cast<int>(-place.y), kind_.nodeName);
+    objectParent_.get()->addChild(node_.get(), static_cast<int>(-place.y), name);
 }

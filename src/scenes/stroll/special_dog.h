@@ -8,30 +8,16 @@
 /// What tells the special dogs apart, but for their effects.
 struct SpecialDogKind {
     const char* nodeName;
-    /// Its two pictures, named and drawn from these files, show by turns while it trots.
-    const char* pictureNames[2];
-    const char* pictureFiles[2];
+    const char* pictureStem;
     StrollUpgradeType upgrade;  ///< It only comes once this has been bought.
     float arrivalSeconds;       ///< It turns up when the walk has less than this left.
     const char* messageKey;
 };
 
-inline constexpr SpecialDogKind kElectroDog{
-    .nodeName = "ElectroDog",
-    .pictureNames = {"ElectroDogA", "ElectroDogB"},
-    .pictureFiles = {"dog_special/dog01a.png", "dog_special/dog01b.png"},
-    .upgrade = StrollUpgradeType::electrodog,
-    .arrivalSeconds = 6.66f,
-    .messageKey = "ElectroDogGetMsg",
-};
-inline constexpr SpecialDogKind kPipeDog{
-    .nodeName = "PipeDog",
-    .pictureNames = {"PipeDogA", "PipeDogB"},
-    .pictureFiles = {"dog_special/dog02a.png", "dog_special/dog02b.png"},
-    .upgrade = StrollUpgradeType::pipefiredog,
-    .arrivalSeconds = 13.32f,
-    .messageKey = "PipeDogGetMsg",
-};
+inline constexpr SpecialDogKind kElectroDog{"ElectroDog", "dog_special/dog01", StrollUpgradeType::electrodog, 6.66f,
+                                            "ElectroDogGetMsg"};
+inline constexpr SpecialDogKind kPipeDog{"PipeDog", "dog_special/dog02", StrollUpgradeType::pipefiredog, 13.32f,
+                                         "PipeDogGetMsg"};
 
 /// A dog that turns up once in a walk, waits on the ground to be caught, and then trots along with the pack.
 class SpecialDog {
