@@ -12,6 +12,11 @@
 using namespace testing;
 using Type = SaveDataType;
 
+/// Names a record by its save's object name in test listings.
+void PrintTo(SaveDataType type, std::ostream* out) {
+    *out << createSaveByType(type)->getObjectName();
+}
+
 namespace {
 
 class SaveStoreTest : public RulesTest {
@@ -220,7 +225,6 @@ TEST_P(DamagedSaveTest, CostsNoOtherRecordItsData) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRecord, DamagedSaveTest, ValuesIn(integrationList),
-                         [](const auto& info) { return createSaveByType(info.param)->getObjectName(); });
+INSTANTIATE_TEST_SUITE_P(EachRecord, DamagedSaveTest, ValuesIn(integrationList), PrintToStringParamName());
 
 }  // namespace

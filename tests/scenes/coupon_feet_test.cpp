@@ -13,6 +13,10 @@ struct HidingPlace {
     const char* save = "veteran";
 };
 
+void PrintTo(const HidingPlace& place, std::ostream* out) {
+    *out << place.coupon;
+}
+
 std::string times(int count, const std::string& command) {
     std::string commands;
     while (count-- > 0) commands += command + "\n";
@@ -66,7 +70,6 @@ TEST_P(CouponFeetTest, GivesItsCode) {
     EXPECT_EQ(play("text name_input_text"), coupon->getCouponCode());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPlace, CouponFeetTest, testing::ValuesIn(kPlaces),
-                         [](const auto& place) { return place.param.coupon; });
+INSTANTIATE_TEST_SUITE_P(EachPlace, CouponFeetTest, testing::ValuesIn(kPlaces), testing::PrintToStringParamName());
 
 }  // namespace
