@@ -254,35 +254,36 @@ TEST_F(PlaySceneTest, ADiscountIsASinglePrecisionShareInSixtyFourBits) {
 
 // Each list takes the share of its own skill off each of its two moneys, in the row and at the counter alike.
 TEST_F(PlaySceneTest, EachListTakesItsOwnSkillOffEachMoney) {
-    struct Case {
+    /// How a list is opened from the field, and closed again.
+    struct Way {
         const char* save;
         const char* enter;
         const char* open;
         const char* close;
+    };
+    const Way stroll = {"dresser", "tap name_stroll_button\n until scene_stroll",
+                        "tap name_menu_1\n until scene_stroll_upgrade", "key back\n until scene_stroll"};
+    const Way field = {"regular", "", "tap name_menu_1", "tap name_menu_1_close"};
+    struct Case {
+        const Way& way;
         const char* row;
         DogPassiveSkill skill;
         const char* moneyId;
     };
-    constexpr char kStroll[] = "tap name_stroll_button\n until scene_stroll";
-    constexpr char kStrollList[] = "tap name_menu_1\n until scene_stroll_upgrade";
-    constexpr char kStrollBack[] = "key back\n until scene_stroll";
     const Case cases[] = {
-        {"dresser", kStroll, kStrollList, kStrollBack, "name_upgrade_group_3", DogPassiveSkill::FootPrintDiscount,
-         money::kFootPrints},
-        {"dresser", kStroll, kStrollList, kStrollBack, "name_upgrade_group_7", DogPassiveSkill::StrollPoopDiscount,
-         money::kPoop},
-        {"regular", "", "tap name_menu_1", "tap name_menu_1_close", "name_upgrade_group_8",
-         DogPassiveSkill::PoopDiscount, money::kPoop},
+        {stroll, "name_upgrade_group_3", DogPassiveSkill::FootPrintDiscount, money::kFootPrints},
+        {stroll, "name_upgrade_group_7", DogPassiveSkill::StrollPoopDiscount, money::kPoop},
+        {field, "name_upgrade_group_8", DogPassiveSkill::PoopDiscount, money::kPoop},
     };
     constexpr std::int64_t kRich = 1'000'000'000;
-    for (const auto& [save, enter, open, close, row, skill, moneyId] : cases) {
+    for (const auto& [way, row, skill, moneyId] : cases) {
         SCOPED_TRACE(static_cast<int>(skill));
-        startOnField(save);
+        startOnField(way.save);
         // A second start finds post on the server, whose popup would come first.
         common().setFirstPostPopupOpen(true);
-        play(enter);
+        play(way.enter);
         GameMoneyController::getInstance()->setCurrentValue(moneyId, kRich);
-        const std::string price = std::string(open) + "\n text " + row + "/name_price";
+        const std::string price = std::string(way.open) + "\n text " + row + "/name_price";
         std::string fullText = play(price);
         std::erase(fullText, ',');
         const std::int64_t full = std::stoll(fullText);
@@ -290,7 +291,7 @@ TEST_F(PlaySceneTest, EachListTakesItsOwnSkillOffEachMoney) {
         equipSkill(skill, 5000);
         const std::int64_t discounted = discountedPrice(full, skill);
         ASSERT_LT(discounted, full);
-        play(close);
+        play(way.close);
         EXPECT_EQ(play(price), UiHelper::changeNumber(discounted));
         game().object(std::string(row) + "/name_button").runCommandFunction();
         EXPECT_EQ(balance(moneyId), kRich - discounted);
@@ -547,20 +548,8 @@ TEST_F(PlaySceneTest, FoundMoneyIsWhatTheUniqueDogHasANoseFor) {
 // A merge draws the roll of a lucky merge, then the howling's, and then the unique dog's find: whether it comes up,
 // and then how much it is.
 TEST_F(PlaySceneTest, AMergeFindsTheUniqueDogsMoneyAtItsOwnOdds) {
-    struct Case {
-        DogPassiveSkill skill;
-        const char* moneyId;
-        int wins;
-        int rolls;
-    };
-    const Case cases[] = {
-        {DogPassiveSkill::FusionBones, money::kBones, 1, 100},
-        {DogPassiveSkill::FusionPoop, money::kPoop, 10, 10000},
-        {DogPassiveSkill::FusionFootPrints, money::kFootPrints, 1, 100},
-        {DogPassiveSkill::FusionTins, money::kTins, 1, 100},
-    };
     constexpr int kMost = 1000;
-    for (const auto& [skill, moneyId, wins, rolls] : cases) {
+    for (const auto& [skill, moneyId, wins, rolls] : kFusionFinds) {
         // The last draw would win if the roll were of a tenth the size.
         for (const int draw : {wins, wins + 1, wins + rolls / 10}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(skill)) + " drawing " + std::to_string(draw));

@@ -28,21 +28,6 @@ constexpr double kDropPoints = 50;
 constexpr int kFusionsBeforeCopyHint = 50;
 constexpr int kHowlingRolls = 10000;
 
-/// A unique dog's chance to find money in a merge: up to its skill's value, `wins` times in `rolls`.
-struct FusionFind {
-    DogPassiveSkill skill;
-    const char* moneyId;
-    int wins;
-    int rolls;
-};
-
-constexpr FusionFind kFusionFinds[] = {
-    {DogPassiveSkill::FusionBones, money::kBones, 1, 100},
-    {DogPassiveSkill::FusionPoop, money::kPoop, 10, 10000},
-    {DogPassiveSkill::FusionFootPrints, money::kFootPrints, 1, 100},
-    {DogPassiveSkill::FusionTins, money::kTins, 1, 100},
-};
-
 bool isTopKind(const Dog& dog) {
     const auto top = DogLoader::getInstance()->getLastDogBundle();
     return top && top->getKeycode() == dog.getKeycode();

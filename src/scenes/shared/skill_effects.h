@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/money_ids.h"
 #include "progress/dog_passive_skill.h"
 
 // What the passive skill of the equipped unique dog does to a number. Without that skill, nothing changes.
@@ -20,3 +21,19 @@ std::int64_t discountedPrice(std::int64_t price, DogPassiveSkill skill);
 
 /// The time less the skill's share of it.
 float shortenedSeconds(float seconds, DogPassiveSkill skill);
+
+/// A unique dog's chance to find money in a merge: up to its skill's value, `wins` times in `rolls`.
+struct FusionFind {
+    DogPassiveSkill skill;
+    const char* moneyId;
+    int wins;
+    int rolls;
+};
+
+/// The finds, in the order in which a merge draws them.
+inline constexpr FusionFind kFusionFinds[] = {
+    {DogPassiveSkill::FusionBones, money::kBones, 1, 100},
+    {DogPassiveSkill::FusionPoop, money::kPoop, 10, 10000},
+    {DogPassiveSkill::FusionFootPrints, money::kFootPrints, 1, 100},
+    {DogPassiveSkill::FusionTins, money::kTins, 1, 100},
+};
