@@ -133,6 +133,34 @@ TEST_F(PlaySceneTest, ALongHoldDimsStrangersUntilAPopupEndsIt) {
     EXPECT_EQ(positionOf(*dogs().findDog(1)), (Vec2{100, 400}));
 }
 
+// The unique dog has no twin on the field: it never fades, and while it is held every field dog does.
+TEST_F(PlaySceneTest, ALongHoldFadesOnlyFieldDogsThatCannotBeTheHeldOnesTwin) {
+    struct Case {
+        Vec2 held;
+        std::vector<int> fieldOpacities;
+    };
+    const Case cases[] = {
+        {{100, 400}, {255, 255, 75}},
+        {{320, 800}, {75, 75, 75}},
+    };
+    startWithDogs({{"dog01", {100, 400}}, {"dog01", {400, 400}}, {"dog02", {100, 600}}});
+    equip(DogPassiveSkill::HowlingPoop, 1);
+    const auto uniqueOpacity = [] {
+        return static_cast<int>(yard().ui("name_dog_parent").get()->getChildByName("UniqueDog")->getOpacity());
+    };
+    for (const auto& [held, fieldOpacities] : cases) {
+        SCOPED_TRACE(testing::Message() << "holding " << held.x << " " << held.y);
+        placeDog(*GaevolutionProgress::getInstance()->getEquipDog(), {320, 800});
+        yard().redrawUDog();
+        press(held);
+        play("wait 1.2");
+        EXPECT_EQ((std::vector{opacityOfDog(1), opacityOfDog(2), opacityOfDog(3)}), fieldOpacities);
+        EXPECT_EQ(uniqueOpacity(), 255);
+        release(held);
+        game().step(1);
+    }
+}
+
 TEST_F(PlaySceneTest, StopFusionFreesAPairOnItsWay) {
     startWithDogs({{"dog01", {60, 300}}, {"dog01", {580, 700}}});
     upgrades().addDt(UpgradeType::relax, 100);

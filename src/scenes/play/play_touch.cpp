@@ -101,12 +101,12 @@ void VLUiSceneBase::updateHold(float dt) {
     }
 }
 
-// Helps a player who is looking for the held dog's twin.
+// Helps a player who is looking for the held dog's twin. The unique dog has no twin, so it stays bright, and
+// while it is held every field dog fades.
 void VLUiSceneBase::dimStrangers() {
     for (const auto& [id, dog] : DogManager::getInstance()->getDogList()) {
         if (!touchDog || dog->getKeycode() != touchDog->getKeycode()) fade(pictureOf(*dog), kDimmedOpacity);
     }
-    if (touchDog) fade(uniqueDogPicture(), kDimmedOpacity);
 }
 
 void VLUiSceneBase::endHold() {
