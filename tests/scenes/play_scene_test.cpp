@@ -11,6 +11,7 @@
 #include "model/dog_collection.h"
 #include "model/game_money.h"
 #include "model/money_ids.h"
+#include "nodes/spine_advance.h"
 #include "progress/common_progress.h"
 #include "progress/gaevolution_progress.h"
 #include "progress/game_config_progress.h"
@@ -204,13 +205,17 @@ TEST_F(PlaySceneTest, MergingAPairedDogByHandFreesItsPartner) {
     EXPECT_EQ(dogs().getDogCount("dog02"), 2);
 }
 
-TEST_F(PlaySceneTest, TheFeederNeverOpensTheGuideAndStopsAtAFullYard) {
+TEST_F(PlaySceneTest, TheFeederNeverOpensTheGuideAndKeepsTryingAtAFullYard) {
     startWithDogs({{"dog01", {100, 400}}});
     upgrades().setCurrent(UpgradeType::maxdog, 0);
     play("tap name_left_menu_icon_off_4\n wait 13");
     EXPECT_EQ(play("scenes"), "scene_base");
     EXPECT_EQ(play("text name_dog_money1"), "5/5");
     EXPECT_GT(balance(money::kFood), 0);
+    // Each frame's try at a full yard flashes the skill anew.
+    const SpineAdvance* glow = yard().ui("name_left_menu_spine_4").get()->getSpineAdvance();
+    EXPECT_TRUE(isShown("name_left_menu_spine_4"));
+    EXPECT_EQ(glow->getFinalAnimation(1), "touch");
 }
 
 TEST_F(PlaySceneTest, AFullYardTurnsFoodAwayAndOnlyTheFirstYardShowsTheMergingGuide) {

@@ -152,8 +152,9 @@ void VLUiSceneBase::updateFoodCreate(float dt) {
 void VLUiSceneBase::updateAutoFood(float dt) {
     const SkillSlot& skill = skills_.autoFood;
     if (!autoFoodOn || !skill.charge(skill5Gauge, dt)) return;
+    // A full yard leaves the charge at its end, so the feeder tries, and flashes, again in every frame.
     pushFood(true, randomFieldPoint());
-    if (!skill.isCharged()) skill.flash();
+    skill.flash();
 }
 
 // One dog arrives in a frame; those behind it wait for the next.
