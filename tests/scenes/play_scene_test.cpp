@@ -499,6 +499,16 @@ TEST_F(PlaySceneTest, AUniqueDogPaysForPatsAndHastensTheDigSpot) {
     EXPECT_THAT(play("buttons"), Not(HasSubstr("name_crater")));
 }
 
+TEST_F(PlaySceneTest, AWaitingDigSpotTakesItsCommandAnewInEachFrame) {
+    startWithDogs({{"dog01", {100, 400}}});
+    equip(DogPassiveSkill::DigInterval, 9700);
+    play("wait 6");
+    ASSERT_TRUE(yard().getDigActive());
+    yard().ui("name_dog_parent/name_crater").clearTap();
+    game().step(1);
+    EXPECT_EQ(play("tap name_crater\n scenes"), "scene_base scene_dig_popup");
+}
+
 TEST_F(PlaySceneTest, AUniqueDogSendsDogsRunningToFoodTwiceAsFast) {
     startWithDogs({{"dog02", {100, 400}}});
     play("tap name_push_button\n wait 1");

@@ -49,7 +49,11 @@ void dropOnField(UiRef pickup, const std::string& picture) {
 }  // namespace
 
 void VLUiSceneBase::updateDig(float dt) {
-    if (getDigActive() || !hasMetADog()) return;
+    if (getDigActive()) {
+        createDig();
+        return;
+    }
+    if (!hasMetADog()) return;
     if (digTime < shortenedSeconds(kDigSeconds, DogPassiveSkill::DigInterval)) {
         digTime += dt;
         return;
@@ -59,7 +63,12 @@ void VLUiSceneBase::updateDig(float dt) {
     dropOnField(craterObject, "crater/crater_1");
 }
 
+// Bound anew in each frame that the crater waits, as the found money is.
 void VLUiSceneBase::createDig() {
+    if (!getDigActive()) {
+        craterObject.hide();
+        return;
+    }
     craterObject.onTap([this] {
         if (!getDigActive()) return;
         if (auto* dig = pushScene<VLUiSceneDigPopup>()) dig->setBase(this);

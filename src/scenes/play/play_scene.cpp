@@ -71,7 +71,6 @@ void VLUiSceneBase::createButtons() {
     createHotelButton();
     createQuestPopupButton();
     createPhotoPopupButton();
-    createDig();
     drawSkill1Button();
     drawSkill2Button();
     bindSkillSwitches();
