@@ -232,6 +232,22 @@ TEST_F(StrollTest, AVideoThatCannotStartDoesNotLockTheShop) {
     EXPECT_FALSE(findScene<VLUiSceneCostumeShop>()->getIsShowAd());
 }
 
+TEST_F(StrollTest, AnAutoStrollThatIsNoLongerBoughtHidesItsControlsAndKeepsItsReadiness) {
+    openMenu();
+    setUpgrade(StrollUpgradeType::walk_relax, 1);
+    CommonProgress::getInstance()->setAutoStrollCoolTime(0);
+    game().step(1);
+    const VLUiObject& button = *stroll().ui("name_auto_stroll_button").get();
+    ASSERT_TRUE(button.isVisible());
+
+    setUpgrade(StrollUpgradeType::walk_relax, 0);
+    game().step(1);
+    EXPECT_FALSE(button.isVisible());
+    EXPECT_FALSE(stroll().ui("name_auto_cooltime").isVisible());
+    button.getCommandFunction()({});
+    EXPECT_EQ(play("wait 0.1\n scenes"), "scene_stroll scene_stroll_select_popup");
+}
+
 TEST_F(StrollTest, ACostumeOfPiecesIsWornOnTheField) {
     openMenu("dresser");
     play("tap name_menu_2\n until scene_stroll_costume");

@@ -99,13 +99,20 @@ void VLUiSceneStroll::updateStrollCoolTime() {
     ui("name_menu_parent/name_cooltime").text(strollReady ? textOf("StrollCoolTimeDone") : waitText(seconds));
 }
 
+// Until the auto stroll is bought its controls stay hidden and its readiness keeps what it was.
 void VLUiSceneStroll::updateAutoStrollCoolTime() {
+    const UiRef button = ui("name_menu_parent/name_auto_stroll_button");
+    const UiRef wait = ui("name_menu_parent/name_auto_cooltime");
+    if (strollLevel(StrollUpgradeType::walk_relax) <= 0) {
+        button.hide();
+        wait.hide();
+        return;
+    }
     const float seconds = CommonProgress::getInstance()->getAutoStrollCoolTime();
-    const bool isBought = strollLevel(StrollUpgradeType::walk_relax) > 0;
-    autoStrollReady = isBought && seconds <= 0;
-    ui("name_menu_parent/name_auto_stroll_button").show(autoStrollReady);
-    const UiRef wait = ui("name_menu_parent/name_auto_cooltime").show(isBought && !autoStrollReady);
-    if (wait.isVisible()) wait.text(textOf("Stroll_AutoStroll") + " : " + waitText(seconds));
+    autoStrollReady = seconds <= 0;
+    button.show(autoStrollReady);
+    wait.show(!autoStrollReady);
+    if (!autoStrollReady) wait.text(textOf("Stroll_AutoStroll") + " : " + waitText(seconds));
 }
 
 void VLUiSceneStroll::updateRedDot() {
