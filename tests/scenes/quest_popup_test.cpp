@@ -75,6 +75,31 @@ TEST_F(QuestPopupTest, TheOfferAppearsWhenTheWaitRunsOut) {
     EXPECT_EQ(play("text name_button_right/name_text"), "Accept");
 }
 
+TEST_F(QuestPopupTest, TheResetMarksFollowTheWaitsAndStandWhenBothAreOver) {
+    struct Case {
+        float questWait, videoWait;
+        bool byVideo, byPoop;
+    };
+    constexpr Case kCases[] = {
+        {100, 100, false, true},
+        {100, 0, true, false},
+        {0, 100, false, true},
+        {0, 0, false, true},
+    };
+    startOnField();
+    quests().setCoolTime();
+    openQuest();
+    const VLUiScene& popup = *uiManager().getTopScene();
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(testing::Message() << "waits " << test.questWait << " and " << test.videoWait);
+        quests().setQuestCoolTime(test.questWait);
+        quests().setQuestAdCoolTime(test.videoWait);
+        game().step(1);
+        EXPECT_EQ(popup.ui("name_reset_ad").isVisible(), test.byVideo);
+        EXPECT_EQ(popup.ui("name_reset_shit").isVisible(), test.byPoop);
+    }
+}
+
 TEST_F(QuestPopupTest, TheHintClosesAndItsVideoAdvancesTheQuest) {
     startOnField(kSave);
     openHint();

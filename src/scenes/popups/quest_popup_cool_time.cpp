@@ -73,11 +73,19 @@ void VLUiSceneQuestPopup::redrawQuestCoolTime() {
     if (seconds <= 0) setPopup();
 }
 
+// While the video's own wait runs, the reset is paid for; once it is over the video is offered, but only while
+// there is a wait to cut short. With neither wait the marks are left as they were.
 void VLUiSceneQuestPopup::redrawAdCoolTime() {
-    const float seconds = QuestProgress::getInstance()->getQuestAdCoolTime();
-    ui("name_reset_ad").show(seconds <= 0);
-    ui("name_reset_shit").show(seconds > 0);
-    if (seconds > 0) ui("name_ad_cooltime").text(countdownText(seconds));
+    const QuestProgress* progress = QuestProgress::getInstance();
+    const float seconds = progress->getQuestAdCoolTime();
+    if (seconds > 0) {
+        ui("name_reset_ad").hide();
+        ui("name_reset_shit").show();
+        ui("name_ad_cooltime").text(countdownText(seconds));
+    } else if (progress->getQuestCoolTime() > 0) {
+        ui("name_reset_ad").show();
+        ui("name_reset_shit").hide();
+    }
 }
 
 void VLUiSceneQuestPopup::resetForPoop() {
