@@ -1,42 +1,172 @@
 #include "server/http_endpoint.h"
 
 #include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <semaphore>
 #include <stdexcept>
 
 namespace server {
 namespace {
 
-constexpr char kLoopback[] = "127.0.0.1";
-constexpr std::size_t kThreadCount = 2;
-constexpr time_t kPatienceSeconds = 1;  ///< With a connection that says nothing, which would also delay the stop.
+using Clock = std::chrono::steady_clock;
 
-void configure(httplib::Server& http) {
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    http.set_tcp_nodelay(true);
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(kPatienceSeconds);
-    // The library's own choice would let a second server share the port unnoticed.
-    http.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
+constexpr char kLoopback[] = "127.0.0.1";
+/// The game sends a few requests at once; the rest stand against slow clients, each held for one deadline at most.
+constexpr std::size_t kThreadCount = 32;
+/// Connections beyond the threads wait here, in the kernel, until a thread is free: enough for a burst of players.
+constexpr int kListenBacklog = 512;
+constexpr std::size_t kReadBufferBytes = 4096;
+
+/// A connection's socket, with one deadline over all its reads and writes. The library's own stream bounds each wait
+/// by itself, so a client that sends a byte now and then would keep its thread for ever.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(socket_t socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+
+    bool is_readable() const override { return unread_ < buffered_ || waitFor(POLLIN); }
+    bool is_writable() const override { return waitFor(POLLOUT); }
+    ssize_t read(char* bytes, size_t size) override;
+    ssize_t write(const char* bytes, size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    /// False once the deadline has passed.
+    bool waitFor(short event) const;
+    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const;
+
+    socket_t socket_;
+    Clock::time_point deadline_;
+    // The library reads a request's head one byte at a time.
+    std::array<char, kReadBufferBytes> buffer_{};
+    std::size_t unread_ = 0;
+    std::size_t buffered_ = 0;
+};
+
+bool DeadlineStream::waitFor(short event) const {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        pollfd waiting{.fd = socket_, .events = event, .revents = 0};
+        const int ready = left > 0 ? poll(&waiting, 1, static_cast<int>(left)) : 0;
+        if (ready >= 0 || errno != EINTR) return ready > 0;
+    }
 }
 
-int bindTo(httplib::Server& http, int port) {
+ssize_t DeadlineStream::read(char* bytes, size_t size) {
+    if (unread_ == buffered_) {
+        ssize_t received = -1;
+        do {
+            if (!waitFor(POLLIN)) return -1;
+            // Without waiting, so that the deadline alone decides how long a read may take.
+            received = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+        } while (received < 0 && (errno == EAGAIN || errno == EINTR));
+        if (received <= 0) return received;
+        unread_ = 0;
+        buffered_ = static_cast<std::size_t>(received);
+    }
+    const std::size_t count = std::min(size, buffered_ - unread_);
+    std::copy_n(buffer_.data() + unread_, count, bytes);
+    unread_ += count;
+    return static_cast<ssize_t>(count);
+}
+
+ssize_t DeadlineStream::write(const char* bytes, size_t size) {
+    ssize_t sent = -1;
+    do {
+        if (!waitFor(POLLOUT)) return -1;
+        sent = send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    } while (sent < 0 && (errno == EAGAIN || errno == EINTR));
+    return sent;
+}
+
+void DeadlineStream::describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (name(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                    service.size(), NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+        ip = host.data();
+        port = std::atoi(service.data());
+    }
+}
+
+/// The library's pool queues every connection that comes, without end; this one holds the listener back while each
+/// thread has one, so that a flood waits in the kernel's backlog instead of in our memory and file handles.
+class BoundedPool final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        freeThreads_.acquire();
+        threads_.enqueue([this, task = std::move(task)] {
+            task();
+            freeThreads_.release();
+        });
+    }
+    void shutdown() override { threads_.shutdown(); }
+
+private:
+    std::counting_semaphore<kThreadCount> freeThreads_{kThreadCount};
+    httplib::ThreadPool threads_{kThreadCount};  ///< After the semaphore, which its threads use to the end.
+};
+
+/// The library's server, with a deadline on each connection and a deeper backlog than its own.
+class DeadlineServer final : public httplib::Server {
+public:
+    explicit DeadlineServer(std::chrono::milliseconds deadline) : deadline_(deadline) {
+        new_task_queue = [] { return new BoundedPool; };
+        set_tcp_nodelay(true);
+        // The library's choice would let a second server share the port unnoticed.
+        set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+    }
+
+    /// Call it after binding. The library listens with a backlog of its own; listening again only changes the backlog.
+    void deepenBacklog() {
+        if (::listen(svr_sock_, kListenBacklog) != 0)
+            throw std::runtime_error("cannot listen on " + std::string(kLoopback));
+    }
+
+private:
+    // The library declares this private but virtual, so that a server may take over its connections. One request per
+    // connection, as the game sends them, answered with "Connection: close".
+    bool process_and_close_socket(socket_t socket) override {
+        DeadlineStream stream(socket, Clock::now() + deadline_);
+        bool isClosed = false;
+        const bool isAnswered = process_request(stream, true, isClosed, nullptr);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return isAnswered;
+    }
+
+    std::chrono::milliseconds deadline_;
+};
+
+int bindTo(DeadlineServer& http, int port) {
     const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : (http.bind_to_port(kLoopback, port) ? port : -1);
     if (bound < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port) + " of " + kLoopback);
+    http.deepenBacklog();
     return bound;
 }
 
 }  // namespace
 
-HttpEndpoint::HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes)
-    : http_(std::make_unique<httplib::Server>()) {
-    configure(*http_);
-    addRoutes(*http_);
-    port_ = bindTo(*http_, port);
+HttpEndpoint::HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes,
+                           std::chrono::milliseconds deadline) {
+    auto http = std::make_unique<DeadlineServer>(deadline);
+    addRoutes(*http);
+    port_ = bindTo(*http, port);
+    http_ = std::move(http);
     listener_ = std::thread([this] { http_->listen_after_bind(); });
     // A stop that came before the listener had started would be lost.
     while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::microseconds(100));

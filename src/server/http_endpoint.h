@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,12 +12,20 @@ class Server;
 
 namespace server {
 
-/// An HTTP server on the loopback interface, answering from threads of its own for as long as it lives.
+/// How long a connection may take from its start to the end of its answer. On the loopback interface a form as long
+/// as a save arrives in milliseconds, so only a client that is slow on purpose comes near it.
+inline constexpr std::chrono::milliseconds kDefaultConnectionDeadline{5000};
+
+/// An HTTP server on the loopback interface, answering from threads of its own for as long as it lives. Any process of
+/// the machine can reach it, so no client can hold a thread for longer than the deadline, and a crowd of them waits in
+/// the kernel's backlog.
 class HttpEndpoint {
 public:
     /// Returns ready to answer. Port 0 takes any free one; one that is taken throws `std::runtime_error`.
-    HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes);
-    /// Finishes the requests in hand, then stops.
+    /// A connection is closed once the deadline has passed since it was taken up, whatever it has sent.
+    HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes,
+                 std::chrono::milliseconds deadline = kDefaultConnectionDeadline);
+    /// Finishes the requests in hand, then stops: at most one deadline later.
     ~HttpEndpoint();
 
     /// Ends in "/".

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <optional>
+
 #include "core/date_time.h"
 #include "server/envelope.h"
 
@@ -10,16 +12,25 @@ namespace {
 
 constexpr char kServicePathPattern[] = R"(/{1,2}RunService\.asmx/Run)";
 constexpr std::size_t kMaxBodyBytes = 8 * 1024 * 1024;
+constexpr int kPayloadTooLargeStatus = 413;
 constexpr int kInternalServerErrorStatus = 500;
 
-/// Empty when the body is cut off or too long. Left to the library, a form could be no longer than 8 KiB.
-std::string readBody(const httplib::Request& request, const httplib::ContentReader& reader) {
+/// Nothing when the body is cut off or too long. Left to the library, a form could be no longer than 8 KiB.
+std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& reader) {
+    if (request.is_multipart_form_data()) return "";  // no request of the game's
     std::string body;
     const auto append = [&body](const char* bytes, std::size_t count) {
         return body.append(bytes, count).size() <= kMaxBodyBytes;
     };
-    const bool isWhole = !request.is_multipart_form_data() && reader(append);
-    return isWhole ? body : "";
+    if (!reader(append)) return std::nullopt;
+    return body;
+}
+
+/// The library has already set the status of a body that is cut off, or declared too long; one sent in chunks can
+/// only be found too long on the way.
+void refuse(const std::string& reason, httplib::Response& response) {
+    if (response.status < 400) response.status = kPayloadTooLargeStatus;
+    response.set_content(reason, "text/plain");
 }
 
 }  // namespace
@@ -27,12 +38,17 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
 LocalServer::LocalServer(const ServerOptions& options)
     : options_(options),
       service_(options.databasePath),
-      endpoint_(options.port, [this](httplib::Server& http) { addRoutes(http); }) {}
+      endpoint_(
+          options.port, [this](httplib::Server& http) { addRoutes(http); }, options.connectionDeadline) {}
 
 void LocalServer::addRoutes(httplib::Server& http) {
+    // A longer body is read to its end and thrown away, so that the client is still listening for the refusal.
+    http.set_payload_max_length(kMaxBodyBytes);
     http.Post(kServicePathPattern, [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
+        const auto body = readBody(request, reader);
+        if (!body) return refuse("a request must be whole and at most 8 MiB long", response);
         try {
-            response.set_content(answer(readBody(request, reader)), "application/octet-stream");
+            response.set_content(answer(*body), "application/octet-stream");
         } catch (const DatabaseError& error) {
             response.status = kInternalServerErrorStatus;
             response.set_content(error.what(), "text/plain");

@@ -17,6 +17,7 @@ struct ServerOptions {
     std::string requestKey;
     std::string replyKey;
     int port = 0;  ///< 0 takes any free one.
+    std::chrono::milliseconds connectionDeadline = kDefaultConnectionDeadline;
 };
 
 /// A stand-in for the game server: it answers on the loopback interface, from threads of its own, for as long as the

@@ -6,10 +6,11 @@
 #include "core/settings.h"
 #include "engine/files.h"
 
-LocalServerFixture::LocalServerFixture()
+LocalServerFixture::LocalServerFixture(std::chrono::milliseconds connectionDeadline)
     : server({.databasePath = engine::getWritablePath() + server::kDatabaseFileName,
               .requestKey = settings().requestKey,
-              .replyKey = settings().replyKey}),
+              .replyKey = settings().replyKey,
+              .connectionDeadline = connectionDeadline}),
       link(server.url()) {}
 
 void LocalServerFixture::logIn() {

@@ -7,7 +7,7 @@
 /// Declare it after whatever sets that directory (`TempGameDirs`, `EngineTest`).
 class LocalServerFixture {
 public:
-    LocalServerFixture();
+    explicit LocalServerFixture(std::chrono::milliseconds connectionDeadline = server::kDefaultConnectionDeadline);
 
     /// Runs the whole login, which must succeed. The first one creates the account, with its welcome post.
     void logIn();
