@@ -16,6 +16,13 @@ void read(const Json& value, const std::string& name, std::string& text) {
     text = value.asString();
 }
 
+void read(const Json& value, const std::string& name, std::size_t& count) {
+    if (!value.isInt64() || value.asInt64() <= 0) {
+        throw SettingsError("the setting \"" + name + "\" must be a whole number above 0");
+    }
+    count = static_cast<std::size_t>(value.asInt64());
+}
+
 void read(const Json& value, const std::string& name, BannerSetting& banner) {
     if (value.members().size() != 2) {
         throw SettingsError("the setting \"" + name + "\" must be an object with imageUrl and linkUrl");
@@ -50,6 +57,7 @@ constexpr Field kFields[] = {
     {"replyKey", readMember<&Settings::replyKey>},
     {"saveKey", readMember<&Settings::saveKey>},
     {"resourceKey", readMember<&Settings::resourceKey>},
+    {"maxReplyBytes", readMember<&Settings::maxReplyBytes>},
     {"termsUrl", readMember<&Settings::termsUrl>},
     {"privacyUrl", readMember<&Settings::privacyUrl>},
     {"noticeUrl", readMember<&Settings::noticeUrl>},

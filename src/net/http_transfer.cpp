@@ -22,10 +22,20 @@ struct FileSink {
     const std::function<void(std::size_t)>& onWriteDataToFile;
 };
 
+/// Where a body or the header lines are collected in memory.
+struct BufferSink {
+    Bytes& buffer;
+    std::size_t limit;
+};
+
 std::size_t appendToBuffer(char* bytes, std::size_t size, std::size_t count, void* stream) {
-    Bytes& buffer = *static_cast<Bytes*>(stream);
-    buffer.insert(buffer.end(), bytes, bytes + size * count);
-    return size * count;
+    BufferSink& sink = *static_cast<BufferSink*>(stream);
+    const std::size_t length = size * count;
+    // Taking less than was offered fails the transfer, so a reply that never ends breaks off like a cut one.
+    if (length > sink.limit - sink.buffer.size()) return 0;
+
+    sink.buffer.insert(sink.buffer.end(), bytes, bytes + length);
+    return length;
 }
 
 std::size_t writeToFile(char* bytes, std::size_t size, std::size_t count, void* stream) {
@@ -54,11 +64,12 @@ public:
     }
 
     /// The set-up that all types share. Answers whether every option was accepted.
-    bool init(HttpResponseAdvance& response, const TransferOptions& options, std::stop_token& stop) {
+    bool init(const HttpRequestAdvance& request, BufferSink& body, BufferSink& headerLines,
+              const TransferOptions& options, std::stop_token& stop) {
         return handle_ && set(CURLOPT_ERRORBUFFER, errorBuffer_.data()) && setLimits(options, stop) &&
-               setSecurity(options) && setHeaders(response.request) && setCookies(options) &&
-               setAddress(response.request.url) && setWriter(appendToBuffer, &response.data) &&
-               set(CURLOPT_HEADERFUNCTION, appendToBuffer) && set(CURLOPT_HEADERDATA, &response.headerData);
+               setSecurity(options) && setHeaders(request) && setCookies(options) && setAddress(request.url) &&
+               setWriter(appendToBuffer, &body) && set(CURLOPT_HEADERFUNCTION, appendToBuffer) &&
+               set(CURLOPT_HEADERDATA, &headerLines);
     }
 
     bool setMethod(const HttpRequestAdvance& request, FileSink& sink) {
@@ -68,7 +79,7 @@ public:
             case Type::Put: return set(CURLOPT_CUSTOMREQUEST, "PUT") && setBody(request.data);
             case Type::Delete: return set(CURLOPT_CUSTOMREQUEST, "DELETE") && followRedirects();
             case Type::Download: return followRedirects() && setDownload(request.range, sink);
-            case Type::Header: return followRedirects() && set(CURLOPT_NOBODY, 1L);
+            case Type::Header: return followRedirects() && set(CURLOPT_NOBODY, 1L) && allowAnyLength();
             default: return false;
         }
     }
@@ -90,7 +101,10 @@ private:
     }
 
     bool setLimits(const TransferOptions& options, std::stop_token& stop) {
+        // The time-out counts from the start, so a server that trickles a byte at a time cannot hold the worker.
+        // A body announced as too long is refused before any of it arrives.
         return set(CURLOPT_TIMEOUT, long{options.readTimeout}) &&
+               set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxReplyBytes)) &&
                set(CURLOPT_CONNECTTIMEOUT, long{options.connectTimeout}) && set(CURLOPT_NOSIGNAL, 1L) &&
                set(CURLOPT_NOPROGRESS, 0L) && set(CURLOPT_XFERINFOFUNCTION, abortWhenStopped) &&
                set(CURLOPT_XFERINFODATA, &stop);
@@ -133,11 +147,14 @@ private:
 
     bool setDownload(const std::string& range, FileSink& sink) {
         // Failing on an error status keeps the error page out of the file.
-        return setWriter(writeToFile, &sink) && set(CURLOPT_TIMEOUT, 0L) && set(CURLOPT_FAILONERROR, 1L) &&
-               (range.empty() || set(CURLOPT_RANGE, range.c_str()));
+        return setWriter(writeToFile, &sink) && set(CURLOPT_TIMEOUT, 0L) && allowAnyLength() &&
+               set(CURLOPT_FAILONERROR, 1L) && (range.empty() || set(CURLOPT_RANGE, range.c_str()));
     }
 
     bool followRedirects() { return set(CURLOPT_FOLLOWLOCATION, 1L); }
+
+    /// For a body that goes into a file, or that only has its length asked.
+    bool allowAnyLength() { return set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{0}); }
 
     CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
@@ -155,9 +172,11 @@ void transfer(HttpResponseAdvance& response, const TransferOptions& options, std
         sink.file.reset(std::fopen(request.filePath.c_str(), request.range.empty() ? "wb" : "ab"));
     }
 
+    BufferSink body{.buffer = response.data, .limit = options.maxReplyBytes};
+    BufferSink headerLines{.buffer = response.headerData, .limit = options.maxReplyBytes};
     CURLRaii curl;
-    response.succeeded =
-        curl.init(response, options, stop) && curl.setMethod(request, sink) && curl.perform(response.statusCode);
+    response.succeeded = curl.init(request, body, headerLines, options, stop) && curl.setMethod(request, sink) &&
+                         curl.perform(response.statusCode);
     if (!response.succeeded) response.errorText = curl.errorText();
 }
 

@@ -21,11 +21,13 @@ TEST(Settings, AFileOverridesOnlyWhatItNames) {
     const TempGameDirs dirs;
     dirs.putWritable(
         "s.json",
-        R"({"serverUrl": "http://host:1", "HELP_URL": "http://help/", "achievementIds": ["a", "b", "c", "d", "e"]})");
+        R"({"serverUrl": "http://host:1", "HELP_URL": "http://help/", "achievementIds": ["a", "b", "c", "d", "e"],)"
+        R"( "maxReplyBytes": 5000000000})");
     const Settings loaded = loadSettings(dirs.writable() / "s.json");
     EXPECT_EQ(loaded.serverUrl, "http://host:1/");
     EXPECT_EQ(loaded.achievementIds[4], "e");
     EXPECT_EQ(loaded.helpUrl, "http://help/");
+    EXPECT_EQ(loaded.maxReplyBytes, 5'000'000'000u);
     EXPECT_EQ(loaded.saveKey, Settings().saveKey);
 
     dirs.putWritable("s.json", "{");
@@ -38,6 +40,8 @@ TEST(Settings, AnErrorNamesTheSettingButNotItsValue) {
         {R"({"savekey": "secret"})", "savekey"},
         {R"({"saveKey": ["secret"]})", "saveKey"},
         {R"({"achievementIds": ["secret"]})", "achievementIds"},
+        {R"({"maxReplyBytes": "secret"})", "maxReplyBytes"},
+        {R"({"maxReplyBytes": 0})", "maxReplyBytes"},
         {R"({"banners": [{"imageUrl": "secret", "link": ""}, {}, {}, {}, {}]})", "banners[0].linkUrl"},
         {R"(["secret"])", "JSON object"},
     };
