@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "account/account_service_manager.h"
 #include "drive/driven_game.h"
 #include "drive/ui_inspector.h"
 #include "engine/director.h"
@@ -13,6 +15,9 @@
 #include "engine/log.h"
 #include "engine/render/screen.h"
 #include "model/dog_manager.h"
+#include "model/money_ids.h"
+#include "server/database.h"
+#include "server/local_server.h"
 #include "support/advanced_player.h"
 #include "ui/ui_manager.h"
 
@@ -64,6 +69,7 @@ public:
     }
 
     drive::DrivenGame& game() { return *game_; }
+    const std::filesystem::path& dataDirectory() const { return playground_.path; }
 
     void stepAndBatch() {
         game_->step();
@@ -152,6 +158,45 @@ BENCHMARK_CAPTURE(wholeFrame, field, nullptr)->Apply(asFrames);
 BENCHMARK_CAPTURE(wholeFrame, upgrades, "name_menu_1")->Apply(asFrames);
 BENCHMARK_CAPTURE(wholeFrame, album, "name_right_menu_icon_5")->Apply(asFrames);
 BENCHMARK_CAPTURE(wholeFrame, uniqueDogs, "name_menu_2")->Apply(asFrames);
+
+/// The kilobytes that the process holds in memory now.
+long residentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// The server holds `count` gifts for the player, all waiting and each with a title of its own.
+void fillPostBox(const LateGame& late, int count) {
+    server::Database database(late.dataDirectory() / server::kDatabaseFileName, "");
+    const std::int64_t user = AccountServiceManager::getInstance()->getUserID();
+    server::Database::Transaction sending(database);
+    for (int post = 1; post <= count; ++post) {
+        database.run("INSERT INTO posts (user, title, money, amount) VALUES (?, ?, ?, ?)",
+                     {user, engine::format("Gift number %d", post), money::kPoop, std::int64_t{post}});
+    }
+    sending.commit();
+}
+
+/// From the tap on the post box to its list on screen: the request, the reply, its records and the rows. Besides the
+/// time, the memory that the process has taken on by then, and the longest of the frames that follow.
+void openPostBox(benchmark::State& state) {
+    for (auto _ : state) {
+        LateGame late;
+        fillPostBox(late, static_cast<int>(state.range(0)));
+        late.longestOfFrames(kTransitionFrames);
+        const long residentBefore = residentKilobytes();
+        const auto start = std::chrono::steady_clock::now();
+        late.game().tap("name_topmenu_post_icon");
+        late.game().until("scene_post_popup", 600);
+        late.wholeFrame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["grownMB"] = static_cast<double>(residentKilobytes() - residentBefore) / 1024;
+        state.counters["frameMs"] = late.longestOfFrames(kTransitionFrames) * 1000;
+    }
+}
+BENCHMARK(openPostBox)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->Arg(2000)->Arg(20000);
 
 BENCHMARK_CAPTURE(tap, upgrades, {"name_menu_1"})->Apply(asTaps);
 BENCHMARK_CAPTURE(tap, dogShop, {"name_right_menu_icon_2"})->Apply(asTaps);

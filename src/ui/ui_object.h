@@ -153,6 +153,8 @@ public:
 
     void addScrollViewChild(VLUiObject* child);
     VLUiObject* getScrollViewChild(const std::string& name) const;
+    /// The node that holds a scroll view's children; null on other objects.
+    Node* scrollContent() const;
     /// The scroll view that this object lies in, at any depth; null when none.
     VLUiObject* getScrollView() const;
     void setScrollView(VLUiObject* scrollView);
@@ -185,7 +187,6 @@ private:
     void playActionAnimation(const std::string& animation);
     CommandFunctionParameter commandParameter();
 
-    Node* scrollContent() const;
     ScrollAdvance* barOwner() const;
     LayerColorAdvance* barLayer() const;
     engine::Rect layoutBox() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "core/number_text.h"
 #include "core/text.h"
@@ -44,10 +45,25 @@ int copyCountOf(const UiObjectBundle& record) {
     return fixed == 0 ? cells : std::clamp(fixed, 1, cells);
 }
 
-VLUiObject* childOf(const VLUiObject& parent, const std::string& name) {
-    return parent.getObjectType() == Type::ScrollView ? parent.getScrollViewChild(name)
-                                                      : parent.getChildByName<VLUiObject>(name);
-}
+/// The objects that a list already holds, by name: the first child of each name, as a search by name would find.
+/// One pass over the children, where a search for each of thousands of rows would pass over them all each time.
+class ChildrenByName {
+public:
+    explicit ChildrenByName(const VLUiObject& parent) {
+        const engine::Node* holder = parent.getObjectType() == Type::ScrollView ? parent.scrollContent() : &parent;
+        if (!holder) return;
+        for (engine::Node* node : holder->getChildren())
+            children_.try_emplace(node->getName(), dynamic_cast<VLUiObject*>(node));
+    }
+
+    VLUiObject* find(const std::string& name) const {
+        const auto found = children_.find(name);
+        return found == children_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, VLUiObject*> children_;
+};
 
 void growTo(std::vector<engine::Weak<VLUiObject>>& list, int lastNumber) {
     if (std::ssize(list) <= lastNumber) list.resize(lastNumber + 1);
@@ -193,17 +209,18 @@ void VLUiScene::createRepeatObjectsBySampleObject(VLUiObject* sample, VLUiObject
     data.visible = true;
     ObjectList& copies = repeatLists_[data.keyName];
     growTo(copies, count);
+    const ChildrenByName existing(*parent);
     pushInitObjectParent(parent);
     for (int number = 1; number <= count; ++number) {
         const std::string name = numbered(data.keyName, number);
         data.position = sample->getBaseData().position + gridOffset(number - 1, std::max(columns, 1), xStep, yStep);
-        VLUiObject* existing = childOf(*parent, name);
-        copies[number] = existing ? existing : createCopy(data, name);
+        VLUiObject* copy = existing.find(name);
+        copies[number] = copy ? copy : createCopy(data, name);
         copies[number]->setVisible(true);
     }
     popInitObjectParent();
     resetExceptionState();
-    for (int number = count + 1; VLUiObject* spare = childOf(*parent, data.keyName + "_" + std::to_string(number));
+    for (int number = count + 1; VLUiObject* spare = existing.find(data.keyName + "_" + std::to_string(number));
          ++number) {
         spare->setVisible(false);
     }

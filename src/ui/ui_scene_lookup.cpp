@@ -1,7 +1,6 @@
 // A scene's lists of objects.
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/text.h"
 #include "engine/log.h"
@@ -58,18 +57,22 @@ void VLUiScene::reportMissingObject(std::string_view path) const {
     engine::reportMissing("layout", *place);
 }
 
+// Every row of a list adds its own "name_text" and the like, so one name can have thousands of objects. The
+// transparent `equal_range` of the standard library walks all of them; the two bounds are each a plain descent.
+
 VLUiObject* VLUiScene::getUiObjectByName(std::string_view name, bool visibleOnly) const {
-    const auto [first, last] = objectsByName_.equal_range(name);
-    for (const auto& [key, object] : std::ranges::subrange(first, last)) {
+    for (auto entry = objectsByName_.lower_bound(name); entry != objectsByName_.end() && entry->first == name;
+         ++entry) {
+        const ObjectHandle& object = entry->second;
         if (object && (!visibleOnly || object->isVisible())) return object.get();
     }
     return nullptr;
 }
 
 VLUiObject* VLUiScene::getUiObjectReverseByName(std::string_view name) const {
-    const auto [first, last] = objectsByName_.equal_range(name);
-    for (const auto& [key, object] : std::ranges::subrange(first, last) | std::views::reverse) {
-        if (object) return object.get();
+    const auto first = objectsByName_.lower_bound(name);
+    for (auto entry = objectsByName_.upper_bound(name); entry != first;) {
+        if (const ObjectHandle& object = (--entry)->second) return object.get();
     }
     return nullptr;
 }
