@@ -1,5 +1,9 @@
 #include "desktop/phone_services.h"
 
+#include <type_traits>
+#include <utility>
+#include <variant>
+
 #include "desktop/device.h"
 #include "desktop/sharing.h"
 #include "desktop/toast.h"
@@ -17,6 +21,8 @@ using namespace java_class;
 namespace desktop {
 namespace {
 
+using Text = std::string;
+
 constexpr int kNoAdCode = 0;
 constexpr char kNoAdText[] = "no_ad";
 
@@ -27,6 +33,30 @@ Result share(const std::string& network, const Post& post) {
     showToast(isWritten ? "Ready to post, in the game's outbox folder" : "The outbox folder can't be written to");
     return isWritten ? Result::Success : Result::Failed;
 }
+
+/// A C++ function type as a static Java method: its JNI signature, and a call of it with a call's arguments.
+template <typename Method>
+struct JavaMethod;
+
+template <typename Result, typename... Arguments>
+struct JavaMethod<Result(Arguments...)> {
+    using Returned = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
+
+    static std::string signature() { return JavaCall{{}, {}, {JavaValue(Arguments())...}, Returned()}.signature(); }
+
+    /// The call's signature must be the method's.
+    static JavaValue run(const std::function<Result(Arguments...)>& body, const JavaCall& call) {
+        return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            if constexpr (std::is_void_v<Result>) {
+                body(std::get<Arguments>(call.arguments[Index])...);
+                return JavaValue();
+            } else {
+                return JavaValue(body(std::get<Arguments>(call.arguments[Index])...));
+            }
+        }
+        (std::index_sequence_for<Arguments...>());
+    }
+};
 
 }  // namespace
 
@@ -46,73 +76,71 @@ PhoneServices::~PhoneServices() {
 }
 
 JavaValue PhoneServices::call(const JavaCall& call) {
-    const auto method = methods_.find({call.classPath, call.method});
-    return method == methods_.end() ? call.neutralResult : method->second(Texts{call});
+    const auto method = methods_.find({call.classPath, call.method, call.signature()});
+    return method == methods_.end() ? call.neutralResult : method->second(call);
 }
 
-std::string PhoneServices::Texts::operator[](std::size_t index) const {
-    const auto* text = index < call.arguments.size() ? std::get_if<std::string>(&call.arguments[index]) : nullptr;
-    return text ? *text : std::string();
+template <typename Method>
+void PhoneServices::serve(const char* classPath, const std::string& name, std::function<Method> body) {
+    methods_[{classPath, name, JavaMethod<Method>::signature()}] = [body = std::move(body)](const JavaCall& call) {
+        return JavaMethod<Method>::run(body, call);
+    };
 }
 
-void PhoneServices::answer(const char* classPath, const std::string& method, std::function<JavaValue(Texts)> body) {
-    methods_[{classPath, method}] = std::move(body);
-}
-
-void PhoneServices::perform(const char* classPath, const std::string& method, std::function<void(Texts)> body) {
-    answer(classPath, method, [body = std::move(body)](Texts texts) {
-        body(texts);
-        return JavaValue();
-    });
-}
-
-void PhoneServices::answerAlways(const char* classPath, const std::string& method, const JavaValue& result) {
-    answer(classPath, method, [result](Texts) { return result; });
+void PhoneServices::answerAlways(const char* classPath, const std::string& name, const JavaValue& result) {
+    const JavaCall call{classPath, name, {}, result};
+    methods_[{classPath, name, call.signature()}] = [result](const JavaCall&) { return result; };
 }
 
 void PhoneServices::serveDevice() {
     const Locale locale = systemLocale();
     answerAlways(kPlatform, "getPlatformLanguage", locale.language);
     answerAlways(kPlatform, "getPlatformCountry", locale.country);
-    answer(kPlatform, "getDeviceId", [](Texts) { return deviceId(); });
-    answer(kPlatform, "getUUID", [](Texts) { return makeUuid(); });
+    serve<Text()>(kPlatform, "getDeviceId", deviceId);
+    serve<Text()>(kPlatform, "getUUID", makeUuid);
 
-    perform(kPlatform, "logCrashlytics", [](Texts texts) { engine::writeLog("crash", texts[0]); });
-    perform(kPlatform, "checkPermission", [](Texts) { answerOnMainThread(endCheckPermission, true); });
-    perform(kPlatform, "saveFileToAlbum",
-            [](Texts texts) { answerOnMainThread(endSaveFileToAlbum, copyToAlbum(texts[0], texts[1])); });
+    serve<void(Text)>(kPlatform, "logCrashlytics", [](const Text& text) { engine::writeLog("crash", text); });
+    serve<void(int)>(kPlatform, "checkPermission", [](int) { answerOnMainThread(endCheckPermission, true); });
+    serve<void(Text, Text)>(kPlatform, "saveFileToAlbum", [](const Text& path, const Text& album) {
+        answerOnMainThread(endSaveFileToAlbum, copyToAlbum(path, album));
+    });
 
-    answer(kClipboard, "pasteToClipboard", [](Texts) { return engine::director().host().clipboardText(); });
-    answer(kClipboard, "copyToClipboard", [](Texts texts) {
-        engine::director().host().setClipboardText(texts[0]);
+    serve<Text()>(kClipboard, "pasteToClipboard", [] { return engine::director().host().clipboardText(); });
+    serve<bool(Text)>(kClipboard, "copyToClipboard", [](const Text& text) {
+        engine::director().host().setClipboardText(text);
         return true;
     });
 }
 
 // The activity has no advertisements, but says so: an unanswered request would block its kind for ever.
 void PhoneServices::serveActivity() {
-    perform(kActivity, "endIgawEndSession", [](Texts) { engine::director().end(); });
-    perform(kActivity, "checkFrontAd", [](Texts) { answerOnMainThread(callCheckFrontAdCallback, false); });
-    perform(kActivity, "displayInterstitial",
-            [](Texts) { answerOnMainThread(callFrontAdCallback, kNoAdCode, kNoAdText); });
-    perform(kActivity, "showVideoAd",
-            [](Texts) { answerOnMainThread(callVideoRewardedCallback, kNoAdCode, kNoAdText); });
-    perform(kActivity, "showUnityAds",
-            [](Texts texts) { answerManager<VLUnityAds>(&VLUnityAds::runVideoCallback, texts[0], false); });
+    serve<void()>(kActivity, "endIgawEndSession", [] { engine::director().end(); });
+    serve<void()>(kActivity, "checkFrontAd", [] { answerOnMainThread(callCheckFrontAdCallback, false); });
+    serve<void()>(kActivity, "displayInterstitial",
+                  [] { answerOnMainThread(callFrontAdCallback, kNoAdCode, kNoAdText); });
+    serve<void()>(kActivity, "showVideoAd",
+                  [] { answerOnMainThread(callVideoRewardedCallback, kNoAdCode, kNoAdText); });
+    serve<void(Text)>(kActivity, "showUnityAds", [](const Text& placement) {
+        answerManager<VLUnityAds>(&VLUnityAds::runVideoCallback, placement, false);
+    });
 }
 
 void PhoneServices::serveFacebook() {
     answerAlways(kFacebook, "isFacebookAppInstalled", true);
     answerAlways(kFacebook, "isAuthorized", true);
-    perform(kFacebook, "startFacebookSharePhoto", [](Texts texts) {
-        const auto result = share<FacebookSharePhotoResult>("Facebook", {.text = texts[0], .picturePath = texts[1]});
+    serve<void(Text, Text)>(kFacebook, "startFacebookSharePhoto", [](const Text& text, const Text& path) {
+        const auto result = share<FacebookSharePhotoResult>("Facebook", {.text = text, .picturePath = path});
         answerManager<FacebookManager>(&FacebookManager::endSharePhoto, result);
     });
-    perform(kFacebook, "startFacebookShare",
-            [](Texts texts) { share("Facebook", {.text = texts[0] + "\n" + texts[1], .address = texts[2]}); });
-    perform(kFacebook, "startFacebookShareImage", [](Texts texts) {
-        share("Facebook", {.text = texts[0] + "\n" + texts[1], .address = texts[2] + "\n" + texts[3]});
-    });
+    serve<void(Text, Text, Text)>(kFacebook, "startFacebookShare",
+                                  [](const Text& title, const Text& text, const Text& link) {
+                                      share("Facebook", {.text = title + "\n" + text, .address = link});
+                                  });
+    serve<void(Text, Text, Text, Text)>(kFacebook, "startFacebookShareImage",
+                                        [](const Text& title, const Text& text, const Text& link, const Text& picture) {
+                                            share("Facebook",
+                                                  {.text = title + "\n" + text, .address = link + "\n" + picture});
+                                        });
 }
 
 void PhoneServices::serveInstagram() {
@@ -120,8 +148,9 @@ void PhoneServices::serveInstagram() {
         answerManager<InstagramManager>(&InstagramManager::endSharePhoto, share("Instagram", post));
     };
     answerAlways(kInstagram, "canOpenInstagram", true);
-    perform(kInstagram, "sendInstagramPhoto", [=](Texts texts) { send({.text = texts[1], .picturePath = texts[0]}); });
-    perform(kInstagram, "sendInstagramPhotoUrl", [=](Texts texts) { send({.address = texts[0]}); });
+    serve<void(Text, Text)>(kInstagram, "sendInstagramPhoto",
+                            [=](const Text& path, const Text& text) { send({.text = text, .picturePath = path}); });
+    serve<void(Text)>(kInstagram, "sendInstagramPhotoUrl", [=](const Text& address) { send({.address = address}); });
 }
 
 template <typename Manager>
@@ -129,13 +158,15 @@ void PhoneServices::serveMicroblog(const char* classPath, const std::string& net
     const std::string start = "start" + network;
     answerAlways(classPath, "is" + network + "AppInstalled", true);
     answerAlways(classPath, "isAuthorized", true);
-    perform(classPath, start + "Login", [](Texts) { answerManager<Manager>(&Manager::runLoginCallback, true, ""); });
-    perform(classPath, start + "Message", [network](Texts texts) { share(network, {.text = texts[0]}); });
-    perform(classPath, start + "Photo", [network](Texts texts) {
-        answerManager<Manager>(&Manager::endSharePhoto, share(network, {.text = texts[0], .picturePath = texts[1]}));
-    });
-    perform(classPath, start + "PhotoUrl", [network](Texts texts) {
-        answerManager<Manager>(&Manager::endSharePhotoUrl, share(network, {.text = texts[0], .address = texts[1]}));
+    serve<void()>(classPath, start + "Login", [] { answerManager<Manager>(&Manager::runLoginCallback, true, ""); });
+    serve<void(Text)>(classPath, start + "Message", [network](const Text& text) { share(network, {.text = text}); });
+    // The album is the phone's business; a post holds only the picture.
+    serve<void(Text, Text, Text)>(
+        classPath, start + "Photo", [network](const Text& text, const Text& path, const Text&) {
+            answerManager<Manager>(&Manager::endSharePhoto, share(network, {.text = text, .picturePath = path}));
+        });
+    serve<void(Text, Text)>(classPath, start + "PhotoUrl", [network](const Text& text, const Text& address) {
+        answerManager<Manager>(&Manager::endSharePhotoUrl, share(network, {.text = text, .address = address}));
     });
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "core/java_side.h"
 
@@ -13,7 +13,8 @@ namespace desktop {
 ///
 /// It serves the game's calls for as long as it lives, and starts the game services as a new activity does. Make it
 /// once the writable directory is set and before the game launches. Every answer comes on a later frame, exactly
-/// once; a method that has no meaning here (banners, vibration, the video network) does nothing.
+/// once; a method that has no meaning here (banners, vibration, the video network) does nothing. As in a Java VM, a
+/// method is found by its signature too, so a call with other argument or result types gets the neutral result.
 class PhoneServices : public JavaSide {
 public:
     PhoneServices();
@@ -24,16 +25,14 @@ public:
     JavaValue call(const JavaCall& call) override;
 
 private:
-    /// A call's arguments by position; one that is missing or no text reads as the empty text.
-    struct Texts {
-        const JavaCall& call;
-        std::string operator[](std::size_t index) const;
-    };
+    /// What a served method does with a call whose signature is its own.
+    using Body = std::function<JavaValue(const JavaCall&)>;
 
-    /// Serves a method with a result, or one without.
-    void answer(const char* classPath, const std::string& method, std::function<JavaValue(Texts)> body);
-    void perform(const char* classPath, const std::string& method, std::function<void(Texts)> body);
-    void answerAlways(const char* classPath, const std::string& method, const JavaValue& result);
+    /// Serves a static method of that C++ type, such as `bool(std::string)`, from which its JNI signature comes.
+    template <typename Method>
+    void serve(const char* classPath, const std::string& name, std::function<Method> body);
+    /// Serves a method without arguments that always gives the same result.
+    void answerAlways(const char* classPath, const std::string& name, const JavaValue& result);
 
     void serveDevice();
     void serveActivity();
@@ -42,8 +41,8 @@ private:
     template <typename Manager>
     void serveMicroblog(const char* classPath, const std::string& network);
 
-    /// By class path and method name.
-    std::map<std::pair<std::string, std::string>, std::function<JavaValue(Texts)>> methods_;
+    /// By class path, method name and signature, as a Java VM finds a static method.
+    std::map<std::tuple<std::string, std::string, std::string>, Body> methods_;
 };
 
 }  // namespace desktop

@@ -52,6 +52,9 @@ std::int64_t Json::asInt64(std::int64_t fallback) const {
     if (isInt64()) {
         return std::get<std::int64_t>(value_);
     }
+    if (isUint64()) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
     return isDouble() ? truncate(std::get<double>(value_)) : fallback;
 }
 
@@ -59,7 +62,17 @@ double Json::asDouble(double fallback) const {
     if (isDouble()) {
         return std::get<double>(value_);
     }
+    if (isUint64()) {
+        return static_cast<double>(std::get<std::uint64_t>(value_));
+    }
     return isInt64() ? static_cast<double>(std::get<std::int64_t>(value_)) : fallback;
+}
+
+std::uint64_t Json::asUint64(std::uint64_t fallback) const {
+    if (isUint64()) {
+        return std::get<std::uint64_t>(value_);
+    }
+    return isInt64() && asInt64() >= 0 ? static_cast<std::uint64_t>(asInt64()) : fallback;
 }
 
 float Json::asFloat(float fallback) const {

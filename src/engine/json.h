@@ -28,7 +28,13 @@ public:
     Json(std::same_as<bool> auto flag) : value_(flag) {}
     Json(std::floating_point auto number) : value_(static_cast<double>(number)) {}
     template <std::integral Integer>
-    requires(!std::same_as<Integer, bool>) Json(Integer number) : value_(static_cast<std::int64_t>(number)) {}
+    requires(!std::same_as<Integer, bool>) Json(Integer number) {
+        if (std::in_range<std::int64_t>(number)) {
+            value_ = static_cast<std::int64_t>(number);
+        } else {
+            value_ = static_cast<std::uint64_t>(number);
+        }
+    }
 
     static Json object(Object members = {});
     static Json array(Array elements = {});
@@ -46,9 +52,11 @@ public:
     /// An integer that fits 32 signed bits.
     bool isInt() const;
     bool isInt64() const { return holds<std::int64_t>(); }
-    /// A number written with a fraction or an exponent.
+    /// An integer above the signed 64-bit range that fits 64 unsigned bits. A larger one is read as a double.
+    bool isUint64() const { return holds<std::uint64_t>(); }
+    /// A number written with a fraction or an exponent, or an integer too large for 64 bits.
     bool isDouble() const { return holds<double>(); }
-    bool isNumber() const { return isInt64() || isDouble(); }
+    bool isNumber() const { return isInt64() || isUint64() || isDouble(); }
     bool isString() const { return holds<std::string>(); }
     bool isArray() const { return holds<Array>(); }
     bool isObject() const { return holds<Object>(); }
@@ -57,6 +65,8 @@ public:
     int asInt(int fallback = 0) const;
     std::int64_t asInt64(std::int64_t fallback = 0) const;
     double asDouble(double fallback = 0) const;
+    /// An integer that is not negative; anything else gives the fallback.
+    std::uint64_t asUint64(std::uint64_t fallback = 0) const;
     float asFloat(float fallback = 0) const;
     bool asBool(bool fallback = false) const;
     const std::string& asString() const;
@@ -90,7 +100,7 @@ private:
         return std::holds_alternative<T>(value_);
     }
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
+    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object> value_;
 };
 
 /// A root value together with the outcome of its last parse.

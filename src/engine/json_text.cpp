@@ -24,9 +24,7 @@ public:
     bool Int(int number) { return add(number); }
     bool Uint(unsigned number) { return add(number); }
     bool Int64(std::int64_t number) { return add(number); }
-    bool Uint64(std::uint64_t number) {
-        return std::in_range<std::int64_t>(number) ? add(number) : add(static_cast<double>(number));
-    }
+    bool Uint64(std::uint64_t number) { return add(number); }
     bool Double(double number) { return add(number); }
     bool RawNumber(const char*, unsigned, bool) { return false; }
     bool String(const char* text, unsigned length, bool) { return add(std::string(text, length)); }
@@ -81,6 +79,8 @@ void writeScalar(const Json& json, auto& writer) {
         writeText(json.asString(), writer);
     } else if (json.isInt64()) {
         writer.Int64(json.asInt64());
+    } else if (json.isUint64()) {
+        writer.Uint64(json.asUint64());
     } else if (json.isDouble()) {
         // JSON has no word for infinity, and one lost number is better than an unreadable save.
         writer.Double(std::isfinite(json.asDouble()) ? json.asDouble() : 0.0);

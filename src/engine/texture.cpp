@@ -41,25 +41,32 @@ Rect findInk(const Image& image) {
     return {{left - 1.f, top - 1.f}, {right - left + 2.f, bottom - top + 2.f}};
 }
 
+PixelFormat settle(PixelFormat format) {
+    return format == PixelFormat::Automatic ? PixelFormat::Rgba8888 : format;
+}
+
 }  // namespace
 
 Texture::Content::Content(Image image)
     : pixels(std::move(image)), inkBounds(findInk(pixels)), opaque(premultiply(pixels)) {}
 
-Texture::Texture(Image image)
-    : size_{static_cast<float>(image.width), static_cast<float>(image.height)}, content_(std::move(image)) {
+Texture::Texture(Image image, PixelFormat format)
+    : size_{static_cast<float>(image.width), static_cast<float>(image.height)},
+      format_(settle(format)),
+      content_(std::move(image)) {
     ++liveTextures;
 }
 
-Texture::Texture(Bytes file, Size size) : size_(size), file_(std::move(file)) {
+Texture::Texture(Bytes file, Size size, PixelFormat format)
+    : size_(size), format_(settle(format)), file_(std::move(file)) {
     ++liveTextures;
 }
 
-TexturePtr Texture::fromFile(Bytes file) {
+TexturePtr Texture::fromFile(Bytes file, PixelFormat format) {
     if (const std::optional<Size> size = Image::measurePng(file))
-        return std::make_shared<Texture>(std::move(file), *size);
+        return std::make_shared<Texture>(std::move(file), *size, format);
     std::optional<Image> image = Image::decode(file);
-    return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+    return image ? std::make_shared<Texture>(std::move(*image), format) : nullptr;
 }
 
 Texture::Content& Texture::content() const {
@@ -94,11 +101,11 @@ TexturePtr TextureCache::find(const std::string& key) const {
 }
 
 TexturePtr TextureCache::add(const std::string& key, Image image) {
-    return textures_[key] = std::make_shared<Texture>(std::move(image));
+    return textures_[key] = std::make_shared<Texture>(std::move(image), defaultFormat_);
 }
 
 TexturePtr TextureCache::addFile(const std::string& key, Bytes file) {
-    TexturePtr texture = Texture::fromFile(std::move(file));
+    TexturePtr texture = Texture::fromFile(std::move(file), defaultFormat_);
     if (texture) textures_[key] = texture;
     return texture;
 }

@@ -107,7 +107,10 @@ std::int64_t getInt64(const Json& record, const char* name) {
 }
 
 double getDouble(const Json& record, const char* name) {
-    return record[name].asDouble();
+    // The server's integers are signed 64-bit, so one just past that range is a broken field, as for getInt64. One too
+    // large even for 64 unsigned bits is read as a real number.
+    const Json& value = record[name];
+    return value.isUint64() ? 0.0 : value.asDouble();
 }
 
 std::string getString(const Json& record, const char* name) {

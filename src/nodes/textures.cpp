@@ -12,13 +12,30 @@ namespace {
 
 constexpr char kDummyPicture[] = "dummy.png";
 
+/// The cache makes its textures in another format while this lives.
+class PixelFormatInUse {
+public:
+    PixelFormatInUse(engine::TextureCache& cache, engine::PixelFormat format)
+        : cache_(cache), saved_(cache.getDefaultAlphaPixelFormat()) {
+        cache_.setDefaultAlphaPixelFormat(format);
+    }
+    PixelFormatInUse(const PixelFormatInUse&) = delete;
+    PixelFormatInUse& operator=(const PixelFormatInUse&) = delete;
+    ~PixelFormatInUse() { cache_.setDefaultAlphaPixelFormat(saved_); }
+
+private:
+    engine::TextureCache& cache_;
+    engine::PixelFormat saved_;
+};
+
 engine::TexturePtr loadTexture(const std::string& name, const std::string& encodedFolder,
-                               const std::string& defaultFolder) {
+                               const std::string& defaultFolder, engine::PixelFormat format) {
     engine::TextureCache& cache = engine::director().textures();
     if (auto cached = cache.find(name)) return cached;
 
     Bytes bytes;
     if (readEncodedFileOrDefaultFile(name, encodedFolder, defaultFolder, bytes)) {
+        const PixelFormatInUse inUse(cache, format);
         if (auto loaded = cache.addFile(name, std::move(bytes))) return loaded;
     }
     engine::reportMissing("picture", name);
@@ -36,9 +53,9 @@ Sprite* createFromSubPath(const std::string& name) {
 }  // namespace
 
 engine::TexturePtr addTextureFromSubPath(const std::string& name, const std::string& encodedFolder,
-                                         const std::string& defaultFolder, bool isRetry) {
+                                         const std::string& defaultFolder, bool isRetry, engine::PixelFormat format) {
     try {
-        return loadTexture(name, encodedFolder, defaultFolder);
+        return loadTexture(name, encodedFolder, defaultFolder, format);
     } catch (const std::bad_alloc&) {
         return isRetry ? nullptr : addTextureFromSubPath(name, encodedFolder, defaultFolder, true);
     }

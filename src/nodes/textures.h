@@ -14,10 +14,12 @@ inline constexpr char kEncodedImageFolder[] = "c_idx";
 inline constexpr char kImageFolder[] = "image";
 
 /// The texture of a picture, cached under its name. One that is absent or damaged is reported as missing and gives
-/// "dummy.png", or a clear pixel when that is missing too. Null only when memory runs out, also on the retry.
+/// "dummy.png", or a clear pixel when that is missing too. A new texture is made in the given format, and in the
+/// automatic one when memory runs out; null only when it runs out on that retry too.
 engine::TexturePtr addTextureFromSubPath(const std::string& name,
                                          const std::string& encodedFolder = kEncodedImageFolder,
-                                         const std::string& defaultFolder = kImageFolder, bool isRetry = false);
+                                         const std::string& defaultFolder = kImageFolder, bool isRetry = false,
+                                         engine::PixelFormat format = engine::PixelFormat::Automatic);
 
 /// Registers the frames of a sprite sheet.
 void addSpriteFrameFromSubPath(const std::string& sheetName, const std::string& textureName,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/ui_bundles.h"
+#include "ui/ui_loader.h"
 #include "ui/ui_manager.h"
 
 bool VLUiManager::isTouchBlackList(const std::string& keycode) const {
@@ -68,6 +69,8 @@ void VLUiManager::keyEnded(engine::Key key) {
 bool VLUiManager::controlBackKeyPressed() {
     if (sceneStack_.empty()) return false;
     if (touchLock_ || isExistEvent() || followedTouchId_ != 0 || networkStartPending_ || isRunningAction()) return true;
+    // A scene made in code under a name that no layout lists has no rules for the key, so nothing is asked.
+    if (!UiLoader::getInstance()->hasScene(getTopScene()->getKeycode())) return false;
     const std::string endType = getTopScene()->getSceneData().getEndType();
     if (essentialComponent_->pressBackKey()) return true;
     // The third kind, "touch_only", ignores the key.

@@ -9,6 +9,7 @@
 #include "desktop/phone_services.h"
 #include "engine/files.h"
 #include "platform/ads.h"
+#include "platform/java_classes.h"
 #include "platform/platform.h"
 #include "platform/social.h"
 #include "support/engine_fixture.h"
@@ -112,6 +113,17 @@ TEST_F(PhoneServicesTest, IdsClipboardAndQuitting) {
 
     endIgawEndSession();
     EXPECT_TRUE(engine::director().hasEnded());
+}
+
+TEST_F(PhoneServicesTest, ACallOfAnotherOverloadFindsNoMethod) {
+    using namespace java_class;
+    ASSERT_TRUE(copyToClipboard("WOOF"));
+    EXPECT_EQ(callJniStringMethod(kClipboard, "pasteToClipboard", 1), "");
+    EXPECT_EQ(callJniIntMethod(kClipboard, "copyToClipboard", "BARK"), 0);
+    EXPECT_FALSE(callJniBoolMethod(kClipboard, "copyToClipboard", "BARK", "MEOW"));
+    EXPECT_EQ(pasteToClipboard(), "WOOF") << "no other overload of the copy ran";
+    callJniVoidMethod(kActivity, "endIgawEndSession", true);
+    EXPECT_FALSE(engine::director().hasEnded());
 }
 
 TEST(SystemLocale, TakesOnlyLettersFromTheEnvironment) {

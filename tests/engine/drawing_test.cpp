@@ -114,6 +114,15 @@ TEST_F(DrawingTest, ASpriteShowsItsRectangleUprightOrFlipped) {
     EXPECT_EQ(pixelAt(15, 5), kBlack);
 }
 
+TEST_F(DrawingTest, AHalfSizeFormatKeepsSixteenShadesAChannel) {
+    constexpr Color4B kColour{0x12, 0x34, 0x56};
+    // An odd width gives rows that do not end on four bytes.
+    atOrigin(make<Sprite>(std::make_shared<Texture>(Image::filled(5, 5, kColour), PixelFormat::Rgba4444)));
+    atOrigin(make<Sprite>(std::make_shared<Texture>(Image::filled(5, 5, kColour))))->setPositionX(5);
+    EXPECT_EQ(pixelAt(2, 2), (Color3B{0x11, 0x33, 0x55}));
+    EXPECT_EQ(pixelAt(7, 2), kColour.rgb());
+}
+
 TEST_F(DrawingTest, APictureFileIsMeasuredAtOnceAndItsDamageShowsWhenDrawn) {
     const Bytes file = quarters().encodePng();
     EXPECT_EQ(Texture::fromFile({file.begin(), file.end() - 1 - file.size() / 4}), nullptr);

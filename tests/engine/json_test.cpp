@@ -27,6 +27,9 @@ TEST(Json, NumbersKeepTheirKindAndConvertWithoutOverflow) {
     EXPECT_EQ(numbers[2].asInt64(), INT64_MAX);
     EXPECT_TRUE(numbers[3].isDouble());
     EXPECT_EQ(numbers[4].asInt64(), INT64_MAX);
+    EXPECT_TRUE(numbers[4].isUint64());
+    EXPECT_EQ(numbers[4].asDouble(), 0x1p64);
+    EXPECT_EQ(numbers[4].toString(), "18446744073709551615");
 }
 
 TEST(Json, WritesCompactlyInMemberOrder) {

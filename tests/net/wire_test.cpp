@@ -124,6 +124,32 @@ TEST_F(WireTest, TheClockGainsAtMostASecondAStep) {
     EXPECT_EQ(serverTime(), "2030-1-1T0:0:3");
 }
 
+TEST(RecordFields, EachNumberReaderTakesOnlyTheRangeOfItsKind) {
+    struct Case {
+        const char* member;
+        int asInt;
+        std::int64_t asInt64;
+        double asDouble;
+    };
+    const Case cases[] = {
+        {"7", 7, 7, 7.0},
+        {"-2.5", 0, 0, -2.5},
+        {"1e3", 0, 0, 1000.0},
+        {"4294967296", 0, 4294967296, 0x1p32},
+        {"9223372036854775807", 0, INT64_MAX, 0x1p63},
+        {"9223372036854775808", 0, 0, 0.0},
+        {"18446744073709551615", 0, 0, 0.0},
+        {"18446744073709551616", 0, 0, 0x1p64},
+        {R"("3")", 0, 0, 0.0},
+    };
+    for (const auto& [member, asInt, asInt64, asDouble] : cases) {
+        const Json record = Json::parse(std::string(R"({"n": )") + member + "}");
+        EXPECT_EQ(getInt(record, "n"), asInt) << member;
+        EXPECT_EQ(getInt64(record, "n"), asInt64) << member;
+        EXPECT_EQ(getDouble(record, "n"), asDouble) << member;
+    }
+}
+
 TEST_F(WireTest, AnXmlReplyStoresItsRecordsOnlyOnSuccess) {
     const std::string rest = R"(<ResponseTime>2030-1-2T3:4:5</ResponseTime><Exception/>
         <AccountObjects><Row xsi:type="account_user_post"><ID>4</ID></Row></AccountObjects>

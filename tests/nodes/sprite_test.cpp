@@ -39,6 +39,19 @@ TEST_F(SpriteTest, AnAbsentOrDamagedPictureGivesTheDummyEvenWhenThatIsMissing) {
     EXPECT_EQ(SpriteAdvance::create("absent.png"), nullptr);
 }
 
+TEST_F(SpriteTest, APictureIsMadeInTheFormatAskedForAndItsStandInInTheAutomaticOne) {
+    using enum engine::PixelFormat;
+    const TempGameDirs dirs(TempGameDirs::Assets::Empty);
+    dirs.putAsset("image/small.png", asText(engine::Image::filled(3, 5, {}).encodePng()));
+    const engine::TextureCache& cache = engine::director().textures();
+
+    const auto small = vell_util::addTextureFromSubPath("small.png", "c_idx", "image", false, Rgba4444);
+    EXPECT_EQ(small->getPixelFormat(), Rgba4444);
+    EXPECT_EQ(cache.getDefaultAlphaPixelFormat(), Automatic);
+    EXPECT_EQ(vell_util::addTextureFromSubPath("absent.png", "c_idx", "image", false, Rgba4444)->getPixelFormat(),
+              Rgba8888);
+}
+
 TEST_F(SpriteTest, BlendOptionsMeetTheBackground) {
     show(SpriteAdvance::create(plainTexture(40, 40, {128, 128, 128})));
     const std::pair<BlendOption, Color3B> cases[] = {

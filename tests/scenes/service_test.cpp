@@ -89,6 +89,20 @@ TEST_F(ServiceTest, EachRefusalOfACodeHasItsMessage) {
     }
 }
 
+TEST_F(ServiceTest, OfflineACodeOutsideTheTableClearsTheMessagesAndOpensNothing) {
+    options.offline = true;
+    startOnField("regular", [] { CommonProgress::getInstance()->addUsedCoupon("coupon01"); });
+    openOptions();
+    openCouponInput();
+    for (const auto& [code, isUsed] : {std::pair{"GOODDOG", true}, {"NOSUCHDOG", false}}) {
+        engine::director().host().setClipboardText(code);
+        play("tap name_button_left\n tap name_button_right\n wait 0.5");
+        EXPECT_EQ(play("scenes"), "scene_base scene_option_popup scene_coupon_popup") << code;
+        EXPECT_FALSE(shows("name_fail_text")) << code;
+        EXPECT_EQ(shows("name_fail_text2"), isUsed) << code;
+    }
+}
+
 TEST_F(ServiceTest, AShownCodeIsNeverSentAndOnlyARealCopyIsConfirmed) {
     startOnField();
     openOptions();

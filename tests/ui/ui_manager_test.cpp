@@ -211,6 +211,12 @@ TEST_F(UiManager, TheBackKeyGoesToTheGameFirstAndThenByTheLayout) {
     EXPECT_EQ(pressBack(), "field");
     EXPECT_EQ(pressBack(), "field");
     EXPECT_EQ(hook->quitPrompts, 1);
+
+    hook->takesBackKey = true;
+    manager.pushScene(VLUiScene::create("unlisted", "", "", 0, true));
+    settle();
+    ASSERT_EQ(stack(), "field unlisted");
+    EXPECT_FALSE(manager.controlBackKeyPressed()) << "a scene that no layout lists leaves the key to no one";
 }
 
 TEST_F(UiManager, OnlyTheTopSceneIsTouchedAndATapBesideItsPanelClosesIt) {

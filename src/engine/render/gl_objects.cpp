@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -26,6 +28,33 @@ void upload(int width, int height, const Color4B* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+/// Each channel to the nearest of 16 shades, red in the high bits.
+std::vector<std::uint16_t> packRgba4444(const Image& image) {
+    constexpr int kShades = 15;
+    constexpr int kFull = 255;
+    const auto shade = [](std::uint8_t channel) { return (channel * kShades + kFull / 2) / kFull; };
+    std::vector<std::uint16_t> packed;
+    packed.reserve(image.pixels.size());
+    for (const Color4B& pixel : image.pixels) {
+        packed.push_back(static_cast<std::uint16_t>(shade(pixel.r) << 12 | shade(pixel.g) << 8 | shade(pixel.b) << 4 |
+                                                    shade(pixel.a)));
+    }
+    return packed;
+}
+
+void upload(const Texture& texture) {
+    const Image& image = texture.pixels();
+    if (texture.getPixelFormat() != PixelFormat::Rgba4444) {
+        upload(image.width, image.height, image.pixels.data());
+        return;
+    }
+    // Rows of two-byte pixels need not start on four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
+                 packRgba4444(image).data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void logProblems(GLuint name, decltype(glGetShaderInfoLog) getInfoLog) {
     std::array<char, 1024> text{};
     getInfoLog(name, text.size(), nullptr, text.data());
@@ -44,7 +73,7 @@ void GlTexture::bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name_);
     if (revision_ == texture.revision()) return;
     revision_ = texture.revision();
-    upload(texture.pixels().width, texture.pixels().height, texture.pixels().pixels.data());
+    upload(texture);
 }
 
 GlCanvas::GlCanvas(int width, int height) : width_(width), height_(height), texture_(createTexture()) {

@@ -13,7 +13,6 @@
 #include "scenes/shared/coupon_foot.h"
 #include "scenes/shared/feedback.h"
 #include "scenes/shared/open_counters.h"
-#include "scenes/shared/video_offer.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_manager.h"
 
@@ -77,7 +76,6 @@ void VLUiSceneCoupon::grant(const CouponBundle& coupon) {
 }
 
 void VLUiSceneCoupon::registCouponByServer(const std::string& code) {
-    if (!requireAccount()) return;
     const auto showAnswer = [this](const FlowResult& result) {
         if (result.code == ResultCode::kSuccess) pushTextPopup(textOf("RegistCouponMsg"));
         showFailure(failureOf(result.code));
