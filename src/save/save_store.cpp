@@ -45,11 +45,11 @@ bool isHeldBack(SaveDataType type) {
 }
 
 /// One line when a file's saves start failing, and one when they work again.
-void noteWrite(const std::string& name, const std::error_code& error) {
+void noteWrite(const std::string& name, bool written, const std::error_code& error) {
     const std::string path = engine::getWritablePath() + name;
-    if (error && state().failingFiles.insert(name).second) {
+    if (!written && state().failingFiles.insert(name).second) {
         printAndroidLog("############################# saveToFile Fail!! " + path + ": " + error.message());
-    } else if (!error && state().failingFiles.erase(name) > 0) {
+    } else if (written && state().failingFiles.erase(name) > 0) {
         printAndroidLog("############################# saveToFile works again: " + path);
     }
 }
@@ -117,9 +117,9 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
     std::string& written = state().writtenTexts[fileName];
     if (text == written) return true;
     std::error_code error;
-    vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), error);
-    noteWrite(fileName + kCurrentSuffix, error);
-    if (error) return false;
+    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), error);
+    noteWrite(fileName + kCurrentSuffix, replaced, error);
+    if (!replaced) return false;
     written = std::move(text);
     return true;
 }
