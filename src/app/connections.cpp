@@ -5,8 +5,10 @@
 #include "app/tsl_main.h"
 #include "core/hooks.h"
 #include "data/text_loader.h"
+#include "engine/director.h"
 #include "net/network_manager.h"
 #include "progress/rule_hooks.h"
+#include "save/save_store.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -33,6 +35,10 @@ void connectLoadingScreen() {
     });
 }
 
+void connectSaveStore() {
+    SaveStoreState::getInstance()->cannotLoad = [](const std::string& line) { engine::director().endWithError(line); };
+}
+
 void connectModes() {
     MainStateHooks::getInstance()->setMainStateNext = [](MainState state) {
         TslMain::getInstance()->setMainStateNext(state);
@@ -47,4 +53,5 @@ void connectLayers() {
     connectRulesToScreens();
     connectLoadingScreen();
     connectModes();
+    connectSaveStore();
 }

@@ -17,6 +17,17 @@ std::string writablePath(const std::string& name) {
     return directory.empty() ? std::string() : directory + name;
 }
 
+/// Whether nothing at all, not even a directory or a broken link, has that name.
+bool isAbsent(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
+/// A file that exists ends a search, whether or not it could be read.
+bool endsSearch(const ReadResult& result) {
+    return result || result.isUnreadable();
+}
+
 enum class Variants { Tried, Ignored };
 
 bool readFromPacks(const std::string& name, Variants variants, Bytes& out) {
@@ -78,34 +89,53 @@ std::optional<Bytes> AssetRead(const std::string& path, int& size) {
     return bytes;
 }
 
-bool readFromPath(const std::string& name, Bytes& out) {
-    auto bytes = engine::readFile(name);
+ReadResult readFromPath(const std::string& name, Bytes& out) {
+    std::error_code error;
+    auto bytes = engine::readFile(name, error);
     if (bytes && !bytes->empty()) {
         out = std::move(*bytes);
     }
-    return bytes.has_value();
+    if (bytes || engine::isMissing(error)) {
+        return {.found = bytes.has_value()};
+    }
+    return {.unreadablePath = engine::fullPathForFilename(name), .error = error};
 }
 
-bool readFromPathWithLanguage(const std::string& name, Bytes& out) {
+ReadResult readFromPathWithLanguage(const std::string& name, Bytes& out) {
     std::string found;
-    return isExistFileWithLanguage(engine::isFileExist, name, found) && readFromPath(found, out);
+    return isExistFileWithLanguage(engine::isFileExist, name, found) ? readFromPath(found, out) : ReadResult();
 }
 
-bool readFromWritablePath(const std::string& name, Bytes& out) {
+ReadResult readFromWritablePath(const std::string& name, Bytes& out) {
     return readFromPath(writablePath(name), out);
 }
 
-bool read(const std::string& name, Bytes& out) {
-    return readFromPacks(name, Variants::Tried, out) || readFromPath(name, out) || readFromWritablePath(name, out);
+ReadResult read(const std::string& name, Bytes& out) {
+    if (readFromPacks(name, Variants::Tried, out)) {
+        return {.found = true};
+    }
+    if (ReadResult asset = readFromPath(name, out); endsSearch(asset)) {
+        return asset;
+    }
+    return readFromWritablePath(name, out);
 }
 
-bool readWithLanguage(const std::string& name, Bytes& out) {
-    return readFromPacks(name, Variants::Ignored, out) || readFromPathWithLanguage(name, out) ||
-           readFromWritablePath(name, out);
+ReadResult readWithLanguage(const std::string& name, Bytes& out) {
+    if (readFromPacks(name, Variants::Ignored, out)) {
+        return {.found = true};
+    }
+    if (ReadResult asset = readFromPathWithLanguage(name, out); endsSearch(asset)) {
+        return asset;
+    }
+    return readFromWritablePath(name, out);
 }
 
-bool loadOriginOrTempFile(const std::string& name, Bytes& out) {
-    return read(name, out) || read(name + kTempSuffix, out);
+ReadResult loadOriginOrTempFile(const std::string& name, Bytes& out) {
+    // A file that cannot be read may still be newer than its temporary copy, which must not stand in for it.
+    if (ReadResult origin = read(name, out); endsSearch(origin)) {
+        return origin;
+    }
+    return read(name + kTempSuffix, out);
 }
 
 bool write(const std::string& name, const Bytes& bytes) {
@@ -117,21 +147,32 @@ bool removeFile(const std::string& name) {
 }
 
 bool renameFile(const std::string& oldName, const std::string& newName) {
-    return std::rename(writablePath(oldName).c_str(), writablePath(newName).c_str()) == 0;
+    std::error_code ignored;
+    return engine::renameFile(writablePath(oldName), writablePath(newName), ignored);
 }
 
 bool writeTempAndReplace(const std::string& name, const Bytes& bytes) {
-    const std::string temp = name + kTempSuffix;
+    std::error_code ignored;
+    return writeTempAndReplace(name, bytes, ignored);
+}
+
+bool writeTempAndReplace(const std::string& name, const Bytes& bytes, std::error_code& error) {
+    const std::string path = writablePath(name);
+    const std::string temp = writablePath(name + kTempSuffix);
     // An interrupted first write can leave the temporary file as the only copy, which must not be truncated.
-    const bool tempIsOnlyCopy = !engine::isFileExist(writablePath(name)) && engine::isFileExist(writablePath(temp));
-    if (tempIsOnlyCopy && !renameFile(temp, name)) {
+    const bool tempIsOnlyCopy = isAbsent(path) && engine::isFileExist(temp);
+    if (tempIsOnlyCopy && !engine::renameFile(temp, path, error)) {
         return false;
     }
-    if (!write(temp, bytes)) {
-        removeFile(temp);
+    // Whatever had the temporary name before, be it a directory or a file of somebody else's, is not ours to remove.
+    const bool makesTemp = isAbsent(temp);
+    if (!engine::writeFile(temp, bytes, error)) {
+        if (makesTemp) {
+            std::remove(temp.c_str());
+        }
         return false;
     }
-    return renameFile(temp, name);
+    return engine::renameFile(temp, path, error);
 }
 
 int getFileSizeFromPath(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/singleton.h"
@@ -13,6 +14,17 @@
 // Finding resources and keeping the player's files. Main thread only; failure is a false result and nothing else.
 // A read that finds data replaces `out`. An existing empty file answers true and leaves `out` as it was.
 namespace vell_util {
+
+/// What a read found: true for data or an empty file. A file that exists but cannot be read is never taken for a
+/// missing one: the search ends there, and the result names the file with the system's reason.
+struct ReadResult {
+    bool found = false;
+    std::string unreadablePath;  ///< Absolute; empty unless the search ended at a file that could not be read.
+    std::error_code error;       ///< Why it could not be read.
+
+    explicit operator bool() const { return found; }
+    bool isUnreadable() const { return !unreadablePath.empty(); }
+};
 
 /// The content packs, which are searched before the packaged assets in the order of their registration.
 class ZipManager : public Singleton<ZipManager> {
@@ -34,25 +46,26 @@ std::optional<Bytes> AssetRead(const std::string& path);
 std::optional<Bytes> AssetRead(const std::string& path, int& size);
 
 /// Reads a packaged asset, or an absolute path.
-bool readFromPath(const std::string& name, Bytes& out);
-bool readFromPathWithLanguage(const std::string& name, Bytes& out);
-bool readFromWritablePath(const std::string& name, Bytes& out);
+ReadResult readFromPath(const std::string& name, Bytes& out);
+ReadResult readFromPathWithLanguage(const std::string& name, Bytes& out);
+ReadResult readFromWritablePath(const std::string& name, Bytes& out);
 
 /// Searches the packs (with language variants), the assets, then the writable directory.
-bool read(const std::string& name, Bytes& out);
+ReadResult read(const std::string& name, Bytes& out);
 /// Searches the packs, the assets (with language variants), then the writable directory.
-bool readWithLanguage(const std::string& name, Bytes& out);
-/// Reads the file, or else the temporary copy that an interrupted writeTempAndReplace left.
-bool loadOriginOrTempFile(const std::string& name, Bytes& out);
+ReadResult readWithLanguage(const std::string& name, Bytes& out);
+/// Reads the file or, when there is no such file, the temporary copy that an interrupted writeTempAndReplace left.
+ReadResult loadOriginOrTempFile(const std::string& name, Bytes& out);
 
 // These three name files of the writable directory.
 bool write(const std::string& name, const Bytes& bytes);
 bool removeFile(const std::string& name);
 bool renameFile(const std::string& oldName, const std::string& newName);
 
-/// Replaces a file of the writable directory so that an interrupted write leaves the old content whole.
-/// Answers false, with the old file untouched, when any step fails.
+/// Replaces a file of the writable directory so that an interrupted write, or a power cut, leaves the old content
+/// whole. Answers false, with the old file untouched, when any step fails; `error` then holds the system's reason.
 bool writeTempAndReplace(const std::string& name, const Bytes& bytes);
+bool writeTempAndReplace(const std::string& name, const Bytes& bytes, std::error_code& error);
 
 /// The size in bytes of a packaged asset or an absolute path, or -1.
 int getFileSizeFromPath(const std::string& name);

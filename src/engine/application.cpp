@@ -62,6 +62,7 @@ void runInWindow(Application& application, const WindowOptions& options) {
     if (!director().launch(application)) throw std::runtime_error("the game could not start");
     runFrames(screen);
     director().enterBackground();
+    if (!director().endError().empty()) throw std::runtime_error(director().endError());
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ struct WindowOptions {
 /// Opens a window, launches the application and runs frames until the window is closed, SIGINT or SIGTERM arrives or
 /// the director is ended; the application is sent to the background before it returns. The caller then shuts the
 /// engine down. Throws `std::runtime_error` with one line for the player when there is no display or no OpenGL ES 2,
-/// or the launch fails.
+/// the launch fails or the game ended with an error.
 void runInWindow(Application& application, const WindowOptions& options);
 
 }  // namespace engine

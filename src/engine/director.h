@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/host.h"
@@ -41,6 +42,13 @@ public:
     /// Asks whoever makes the frames to stop.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
+    /// Stops because the game cannot go on: whoever makes the frames stops with this one line for the player.
+    void endWithError(std::string line) {
+        endError_ = std::move(line);
+        ended_ = true;
+    }
+    /// Empty unless the game ended with an error.
+    const std::string& endError() const { return endError_; }
 
     /// While paused, frames run neither the scheduler nor the main-thread queue.
     void pause() { paused_ = true; }
@@ -108,6 +116,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;
+    std::string endError_;
 };
 
 /// The director, made at first use.

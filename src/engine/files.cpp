@@ -1,20 +1,88 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
-#include <memory>
+#include <utility>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// An open file of the system, closed with its owner. Each call answers false with the system's reason in `error`.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags, std::error_code& error)
+        : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (descriptor_ < 0) error = lastError();
+    }
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+
+    /// Reads to the end rather than to the size that the file claims, which is 0 for the system's own files.
+    std::optional<Bytes> readAll(std::error_code& error) const {
+        struct stat status {};
+        const auto claimed = fstat(descriptor_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+        Bytes bytes(claimed + 1);  // one more, so that the end shows without growing
+        std::size_t used = 0;
+        for (;;) {
+            if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+            const ssize_t count = ::read(descriptor_, bytes.data() + used, bytes.size() - used);
+            if (count == 0) break;
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) {
+                error = lastError();
+                return std::nullopt;
+            }
+            used += static_cast<std::size_t>(count);
+        }
+        bytes.resize(used);
+        return bytes;
+    }
+
+    bool writeAll(const Bytes& bytes, std::error_code& error) const {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t count = ::write(descriptor_, bytes.data() + done, bytes.size() - done);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) {
+                error = lastError();
+                return false;
+            }
+            done += static_cast<std::size_t>(count);
+        }
+        return true;
+    }
+
+    /// Until this answers, the data may be in memory alone. A device that keeps nothing (EINVAL) has nothing to flush.
+    bool sync(std::error_code& error) const {
+        if (::fsync(descriptor_) == 0 || errno == EINVAL) return true;
+        error = lastError();
+        return false;
+    }
+
+    /// A full disk or a failing network volume may show only here.
+    bool close(std::error_code& error) {
+        const int closed = ::close(std::exchange(descriptor_, -1));
+        if (closed != 0) error = lastError();
+        return closed == 0;
+    }
+
+private:
+    int descriptor_;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string assetsPath;
 std::string writablePath;
@@ -70,29 +138,43 @@ bool isFileExist(const std::string& name) {
 }
 
 std::optional<Bytes> readFile(const std::string& name) {
-    const std::string path = fullPathForFilename(name);
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    const File file(error ? nullptr : std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return std::nullopt;
-    }
-    Bytes bytes(size);
-    if (size > 0 && std::fread(bytes.data(), 1, size, file.get()) != size) {
-        return std::nullopt;
-    }
-    return bytes;
+    std::error_code ignored;
+    return readFile(name, ignored);
+}
+
+std::optional<Bytes> readFile(const std::string& name, std::error_code& error) {
+    error.clear();
+    const Descriptor file(fullPathForFilename(name), O_RDONLY, error);
+    return file ? file.readAll(error) : std::nullopt;
+}
+
+bool isMissing(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
 bool writeFile(const std::string& path, const Bytes& bytes) {
-    File file(path.starts_with('/') ? std::fopen(path.c_str(), "wb") : nullptr);
-    if (!file) {
+    std::error_code ignored;
+    return writeFile(path, bytes, ignored);
+}
+
+bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error) {
+    error.clear();
+    if (!path.starts_with('/')) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    // A full disk often shows only when closing flushes the last block.
-    const bool closed = std::fclose(file.release()) == 0;
-    return written && closed;
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, error);
+    return file && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
+}
+
+bool renameFile(const std::string& from, const std::string& to, std::error_code& error) {
+    error.clear();
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = lastError();
+        return false;
+    }
+    const Descriptor directory(fs::path(to).parent_path().string(), O_RDONLY | O_DIRECTORY, error);
+    return directory && directory.sync(error);
 }
 
 }  // namespace engine

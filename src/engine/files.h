@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/bytes.h"
 
@@ -32,8 +33,16 @@ bool isFileExist(const std::string& name);
 
 /// The whole file (see fullPathForFilename), or nothing when it cannot be opened or read.
 std::optional<Bytes> readFile(const std::string& name);
+/// The same, with the system's reason when there is nothing. `isMissing` tells no file from one that cannot be read.
+std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
+bool isMissing(const std::error_code& error);
 
-/// Creates or truncates the file at an absolute path. Answers true only once every byte has been handed over.
+/// Creates or truncates the file at an absolute path. Answers true only once every byte has reached the disk, so
+/// that a power cut cannot take it back.
 bool writeFile(const std::string& path, const Bytes& bytes);
+bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error);
+
+/// Renames a file between two absolute paths, and then flushes the directory so that the new name lasts.
+bool renameFile(const std::string& from, const std::string& to, std::error_code& error);
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "save/integration_save_data.h"
 
-#include <map>
-
 SaveDataType getTypeByName(const std::string& objectName) {
     for (const SaveDataType type : integrationList) {
         if (createSaveByType(type)->getObjectName() == objectName) return type;
@@ -13,14 +11,30 @@ SaveDataType IntegrationSaveData::typeOf(const Json::Member& member) {
     return isMisnamedStroll(member) ? SaveDataType::Stroll : getTypeByName(member.first);
 }
 
-void IntegrationSaveData::load() {
+std::map<SaveDataType, const Json*> IntegrationSaveData::objectsByType() const {
     std::map<SaveDataType, const Json*> objects;
     for (const Json::Member& member : members()) objects[typeOf(member)] = &member.second;
-    for (const SaveDataType type : integrationList) {
-        if (!objects.contains(type)) continue;
-        const bool isEmptyStroll = type == SaveDataType::Stroll && objects[type]->size() == 0;
-        if (!isEmptyStroll) createSaveByType(type)->loadByParent(*objects[type]);
+    objects.erase(SaveDataType::None);
+    if (const auto stroll = objects.find(SaveDataType::Stroll);
+        stroll != objects.end() && stroll->second->size() == 0) {
+        objects.erase(stroll);
     }
+    return objects;
+}
+
+void IntegrationSaveData::load() {
+    const auto objects = objectsByType();
+    for (const SaveDataType type : integrationList) {
+        if (const auto object = objects.find(type); object != objects.end()) {
+            createSaveByType(type)->loadByParent(*object->second);
+        }
+    }
+}
+
+std::set<SaveDataType> IntegrationSaveData::heldTypes() const {
+    std::set<SaveDataType> types;
+    for (const auto& [type, object] : objectsByType()) types.insert(type);
+    return types;
 }
 
 void IntegrationSaveData::keepOnly(const std::set<SaveDataType>& types) {

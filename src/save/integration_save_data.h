@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -39,6 +40,11 @@ public:
     /// Drops the objects of all other kinds, so that a load leaves those alone.
     void keepOnly(const std::set<SaveDataType>& types);
 
+    /// The kinds that a load would give data to.
+    std::set<SaveDataType> heldTypes() const;
+
 private:
     static SaveDataType typeOf(const Json::Member& member);
+    /// The object that a load gives to each kind.
+    std::map<SaveDataType, const Json*> objectsByType() const;
 };

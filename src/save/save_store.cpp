@@ -1,10 +1,13 @@
 #include "save/save_store.h"
 
+#include <algorithm>
+
 #include "account/account_service_manager.h"
 #include "core/codecs.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/settings.h"
+#include "engine/files.h"
 #include "progress/common_progress.h"
 #include "save/integration_save_data.h"
 
@@ -24,7 +27,32 @@ Bytes encipher(const std::string& text) {
     return cipher;
 }
 
-enum class Outcome { LoadedCurrent, LoadedOlder, Missing, Undecipherable, Unparsable };
+enum class Outcome { LoadedCurrent, LoadedOlder, Missing, Unreadable, Undecipherable, Unparsable };
+
+/// A file that exists is the player's data even when it cannot be read now, so it is never taken for a missing one.
+Outcome noteUnreadable(SaveDataType type, const vell_util::ReadResult& read) {
+    const std::string reason = read.error.message();
+    printAndroidLog("############################# cannot read " + read.unreadablePath + ": " + reason);
+    state().unreadableSaves.try_emplace(type, UnreadableSave{read.unreadablePath, reason});
+    return Outcome::Unreadable;
+}
+
+/// Whether a file of the kind, or of the kind whose backup this is, could not be read.
+bool isHeldBack(SaveDataType type) {
+    return std::ranges::any_of(state().unreadableSaves, [type](const auto& entry) {
+        return entry.first == type || getBackUpType(entry.first) == type;
+    });
+}
+
+/// One line when a file's saves start failing, and one when they work again.
+void noteWrite(const std::string& name, bool written, const std::error_code& error) {
+    const std::string path = engine::getWritablePath() + name;
+    if (!written && state().failingFiles.insert(name).second) {
+        printAndroidLog("############################# saveToFile Fail!! " + path + ": " + error.message());
+    } else if (written && state().failingFiles.erase(name) > 0) {
+        printAndroidLog("############################# saveToFile works again: " + path);
+    }
+}
 
 Outcome loadCipher(const Bytes& cipher, SaveDataType type, Outcome onSuccess) {
     if (cipher.empty()) return Outcome::Missing;
@@ -41,10 +69,19 @@ Outcome loadCipher(const Bytes& cipher, SaveDataType type, Outcome onSuccess) {
 Outcome loadEitherCopy(const std::string& fileName, SaveDataType type) {
     if (fileName.empty()) return Outcome::Missing;
     Bytes cipher;
-    vell_util::loadOriginOrTempFile(fileName + kCurrentSuffix, cipher);
-    const Outcome current = loadCipher(cipher, type, Outcome::LoadedCurrent);
-    if (current == Outcome::LoadedCurrent || !vell_util::readFromWritablePath(fileName, cipher)) return current;
-    return loadCipher(cipher, type, Outcome::LoadedOlder);
+    const vell_util::ReadResult current = vell_util::loadOriginOrTempFile(fileName + kCurrentSuffix, cipher);
+    if (current.isUnreadable()) return noteUnreadable(type, current);
+    const Outcome outcome = loadCipher(cipher, type, Outcome::LoadedCurrent);
+    if (outcome == Outcome::LoadedCurrent) return outcome;
+    const vell_util::ReadResult older = vell_util::readFromWritablePath(fileName, cipher);
+    if (older.isUnreadable()) return noteUnreadable(type, older);
+    return older ? loadCipher(cipher, type, Outcome::LoadedOlder) : outcome;
+}
+
+/// The game plays on the defaults only if a server's copy replaces them; see `checkLoad`.
+void loadDefaults(SaveDataType type) {
+    createSaveByType(type)->initialize();
+    state().unreadTypes.insert(type);
 }
 
 /// The older copy may only go once its data is safe in a current one, and that cannot wait for the save lock.
@@ -74,12 +111,15 @@ void saveBackUp(SaveDataType type) {
 
 bool saveToFile(const std::string& fileName, SaveDataType type) {
     const auto record = createSaveByType(type);
-    if (!record) return false;
+    if (!record || isHeldBack(type)) return false;
     record->save();
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     if (text == written) return true;
-    if (!vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text))) return false;
+    std::error_code error;
+    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), error);
+    noteWrite(fileName + kCurrentSuffix, replaced, error);
+    if (!replaced) return false;
     written = std::move(text);
     return true;
 }
@@ -96,6 +136,7 @@ void loadFromFile(const std::string& fileName, SaveDataType type) {
     switch (loadEitherCopy(fileName, type)) {
         case Outcome::LoadedCurrent: return;
         case Outcome::LoadedOlder: return retireOlderCopy(fileName, type);
+        case Outcome::Unreadable: return loadDefaults(type);
         case Outcome::Missing: printAndroidLog("############################# loadFromFile Fail!!   1"); break;
         case Outcome::Undecipherable: printAndroidLog("############################# loadFromFile Fail!!   2"); break;
         case Outcome::Unparsable: printAndroidLog("############################# loadFromFile Fail!!   3"); break;
@@ -112,14 +153,14 @@ void loadFromFileBackup(SaveDataType type) {
     switch (loadEitherCopy(fileName, type)) {
         case Outcome::LoadedCurrent:
         case Outcome::LoadedOlder: return CommonProgress::getInstance()->setLoadBackUp(true);
+        case Outcome::Unreadable: return loadDefaults(type);
         case Outcome::Missing: printAndroidLog("####################### loadFromFileBackup load Fail!!   1"); break;
         case Outcome::Undecipherable:
             printAndroidLog("###################### loadFromFileBackup load Fail!!   2");
             break;
         case Outcome::Unparsable: printAndroidLog("###################### loadFromFileBackup load Fail!!   3"); break;
     }
-    record->initialize();
-    state().unreadTypes.insert(type);
+    loadDefaults(type);
 }
 
 bool getBackUpSave() {

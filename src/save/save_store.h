@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -35,6 +36,12 @@ void loadFromFileBackup(SaveDataType type);
 void saveToNull(const std::string& fileName, SaveDataType type);
 void saveToNullFileWithMyUserID(const std::string& fileName, SaveDataType type);
 
+/// A save file that exists but could not be read.
+struct UnreadableSave {
+    std::string path;
+    std::string reason;  ///< The system's words for it.
+};
+
 /// What the store remembers during a run.
 struct SaveStoreState : Singleton<SaveStoreState> {
     /// On until the start-up load has ended, so that defaults cannot overwrite files that are not read yet.
@@ -42,6 +49,17 @@ struct SaveStoreState : Singleton<SaveStoreState> {
 
     /// The kinds that had no readable file, and so hold their defaults.
     std::set<SaveDataType> unreadTypes;
+
+    /// Among those, the kinds of which a file exists but could not be read. Nothing of theirs is written or removed
+    /// for the rest of the run, so the player's data waits in the file for the cause to be mended.
+    std::map<SaveDataType, UnreadableSave> unreadableSaves;
+
+    /// Told one line for the player when the start-up load finds an unreadable file that no server's copy can stand in
+    /// for. The game must stop: the save lock stays on and the load never completes.
+    std::function<void(const std::string& line)> cannotLoad;
+
+    /// The current copies whose last write failed, so that the log tells when saving fails and when it works again.
+    std::set<std::string> failingFiles;
 
     bool loadSuccess() const { return unreadTypes.empty(); }
 

@@ -1,6 +1,7 @@
 #include "save/save_sync.h"
 
 #include <optional>
+#include <set>
 
 #include "account/account_service_manager.h"
 #include "account/flows.h"
@@ -67,6 +68,32 @@ bool restoreUnreadTypes(const std::string& serverText) {
     return record.size() > 0;
 }
 
+/// The first file that could not be read and that this server's text cannot stand in for.
+std::optional<UnreadableSave> firstIrreplaceable(const std::string& serverText) {
+    IntegrationSaveData record;
+    record.parse(serverText);
+    const std::set<SaveDataType> held = record.heldTypes();
+    for (const auto& [type, file] : store().unreadableSaves) {
+        if (!held.contains(type)) return file;
+    }
+    return std::nullopt;
+}
+
+/// A file that could not be read still holds the player's data. Defaults must not take its place, so unless the
+/// server's text stands in for it the game stops, before the save lock lets anything be written.
+bool stopsForUnreadableSave(const std::string& serverText) {
+    const auto file = firstIrreplaceable(serverText);
+    if (!file) {
+        for (const auto& [type, standIn] : store().unreadableSaves) {
+            printAndroidLog("############################# the server's save stands in for " + standIn.path);
+        }
+        return false;
+    }
+    printAndroidLog("############################# loadAll stopped at " + file->path);
+    if (store().cannotLoad) store().cannotLoad("cannot read the save file " + file->path + ": " + file->reason);
+    return true;
+}
+
 void finishLoad(bool tookServerSave) {
     CommonProgress::getInstance()->setLoadServer(tookServerSave);
     store().saveLock = false;
@@ -90,8 +117,10 @@ void fetchServerSave(bool localLoaded, std::size_t attempt) {
 void fetchModifiedSave(bool localLoaded) {
     DataSaveFlowManager::loadUserDataModify([=](const FlowResult& result) {
         // The upload below skips the play-time check, so it must only follow a save that really arrived.
+        // And it cannot end the load if it lacks a record that the device could not read.
+        const std::string modified = account().getAccountUserSaveDataModify();
         const bool arrived =
-            result.code == ResultCode::kSuccess && Json::parse(account().getAccountUserSaveDataModify()).isObject();
+            result.code == ResultCode::kSuccess && Json::parse(modified).isObject() && !firstIrreplaceable(modified);
         if (!arrived) return fetchServerSave(localLoaded, 0);
         printAndroidLog("############################# loadUserDataModify success");
         checkModifyLoad(true);
@@ -143,20 +172,24 @@ bool segregationSaveDataCheck(const std::string& serverText) {
 }
 
 void checkLoad(bool localLoaded, bool serverReceived) {
+    const std::string serverText = serverReceived ? account().getAccountUserSaveData() : std::string();
+    if (stopsForUnreadableSave(serverText)) return;
     if (!serverReceived) return finishLoad(false);
-    const std::string serverText = account().getAccountUserSaveData();
     if (localLoaded && segregationSaveDataCheck(serverText)) return finishLoad(false);
     finishLoad(isServerKnownToBeOlder(serverText) ? restoreUnreadTypes(serverText) : segregationSaveData(serverText));
 }
 
 void checkModifyLoad(bool modifiedReceived) {
-    finishLoad(modifiedReceived && segregationSaveData(account().getAccountUserSaveDataModify()));
+    const std::string modified = modifiedReceived ? account().getAccountUserSaveDataModify() : std::string();
+    if (stopsForUnreadableSave(modified)) return;
+    finishLoad(modifiedReceived && segregationSaveData(modified));
 }
 
 void loadAll() {
     printAndroidLog("############################# loadAll Start");
     CommonProgress::getInstance()->setLoadBackUp(false);
     store().unreadTypes.clear();
+    store().unreadableSaves.clear();
     for (const SaveDataType type : integrationList) load(type);
     const bool localLoaded = store().loadSuccess();
     if (localLoaded) printAndroidLog("############################# loadAll Success");

@@ -29,8 +29,10 @@ bool segregationSaveData(const std::string& serverText);
 bool segregationSaveDataCheck(const std::string& serverText);
 
 /// Ends the start-up load. The server's save replaces the local one if it is ahead or some file was unreadable;
-/// but a save that is known to be older only stands in for the unreadable files.
+/// but a save that is known to be older only stands in for the unreadable files. A file that exists but could not be
+/// read, and that the server's save holds nothing for, stops the game instead (`SaveStoreState::cannotLoad`).
 void checkLoad(bool localLoaded, bool serverReceived);
 
-/// Ends the start-up load with the copy that the server's operators have modified, whatever its play time.
+/// Ends the start-up load with the copy that the server's operators have modified, whatever its play time; or stops
+/// the game as `checkLoad` does.
 void checkModifyLoad(bool modifiedReceived);

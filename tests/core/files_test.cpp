@@ -38,7 +38,7 @@ protected:
     Files() { java.results = {{"getPlatformLanguage", "ko"}, {"getPlatformCountry", "KR"}}; }
     ~Files() override { destroyAllSingletons(); }
 
-    static std::string got(bool (*reader)(const std::string&, Bytes&), const std::string& name) {
+    static std::string got(ReadResult (*reader)(const std::string&, Bytes&), const std::string& name) {
         Bytes bytes;
         return reader(name, bytes) ? std::string(asText(bytes)) : "(none)";
     }
@@ -96,15 +96,24 @@ TEST_F(Files, TheWorkingDirectoryIsNeverUsed) {
     fs::current_path(usual);
 }
 
-TEST_F(Files, AnEmptyFileIsFoundButAnUnreadableOneFallsBackToItsTempCopy) {
+TEST_F(Files, AnEmptyFileIsFoundButAnUnreadableOneIsNeverTakenForAMissingOne) {
     dirs.putWritable("empty", "");
     Bytes out = toBytes("kept");
     EXPECT_TRUE(readFromWritablePath("empty", out));
     EXPECT_EQ(asText(out), "kept");
 
-    // Unlike a file without permissions, this one cannot be read by root either.
-    fs::create_symlink("/proc/sys/vm/drop_caches", dirs.writable() / "save");
     dirs.putWritable("save.temp", "copy");
+    for (const auto how : {TempGameDirs::Unreadable::Directory, TempGameDirs::Unreadable::NoPermission,
+                           TempGameDirs::Unreadable::IoError}) {
+        fs::remove_all(dirs.writable() / "save");
+        const std::errc reason = dirs.putUnreadable("save", how);
+        const ReadResult result = loadOriginOrTempFile("save", out);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.unreadablePath, (dirs.writable() / "save").string());
+        EXPECT_EQ(result.error, reason);
+        EXPECT_EQ(asText(out), "kept");
+    }
+    fs::remove_all(dirs.writable() / "save");
     EXPECT_EQ(got(loadOriginOrTempFile, "save"), "copy");
 }
 
@@ -120,15 +129,19 @@ TEST_F(Files, AFailureToOpenWriteOrFlushLeavesTheOldContent) {
     dirs.putWritable("save", "old");
     EXPECT_FALSE(replaceOnFullDisk(1'000'000));
     EXPECT_FALSE(replaceOnFullDisk(10));  // Small enough to wait in the buffer until the file is closed.
-    dirs.putWritable("save.temp/obstacle", "");
-    EXPECT_FALSE(writeTempAndReplace("save", toBytes("new")));
+    // What has the temporary name already is not the game's to remove.
+    fs::create_directory(dirs.writable() / "save.temp");
+    std::error_code error;
+    EXPECT_FALSE(writeTempAndReplace("save", toBytes("new"), error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_TRUE(fs::is_directory(dirs.writable() / "save.temp"));
     EXPECT_EQ(got(loadOriginOrTempFile, "save"), "old");
 }
 
 TEST_F(Files, AFailureToRenameLeavesTheNewContentInTheTempCopy) {
     dirs.putWritable("save/obstacle", "");
     EXPECT_FALSE(writeTempAndReplace("save", toBytes("new")));
-    EXPECT_EQ(got(loadOriginOrTempFile, "save"), "new");
+    EXPECT_EQ(dirs.readWritable("save.temp"), "new");
 }
 
 TEST_F(Files, AFailedWriteSparesATempFileThatIsTheOnlyCopy) {

@@ -1,11 +1,37 @@
 """The options that the launcher and the driver share."""
 
+import re
+import shutil
 import signal
 
-from programs import ProgramTest
+from programs import NOW, ProgramTest
 
 GAMES = ("tessel", "tessel-drive")
 SAVE_FILE = "configuration.sav.new"
+MONEY_FILE = "gamemoney.sav.new"
+BONES = "gamemoney03"
+
+
+def make_unreadable(path, way):
+    """Puts a file there that exists but that nobody, root included, can read, and answers the system's reason."""
+    if path.is_dir() and not path.is_symlink():
+        shutil.rmtree(path)
+    else:
+        path.unlink()
+    if way == "folder":
+        (path / "inside").mkdir(parents=True)
+        return "Is a directory"
+    path.symlink_to("/proc/self/mem")  # whose first page nobody can read
+    return "Input/output error"
+
+
+def saves_in(directory):
+    """Each save file's bytes, or what lies in its place."""
+    def content(path):
+        if path.is_symlink():
+            return f"link to {path.readlink()}"
+        return "folder" if path.is_dir() else path.read_bytes()
+    return {path.name: content(path) for path in directory.glob("*.sav*")}
 
 
 class CommandLineTest(ProgramTest):
@@ -45,6 +71,31 @@ class CommandLineTest(ProgramTest):
             for arguments, reason in cases:
                 with self.subTest(program=program, arguments=arguments):
                     self.assert_refused(self.run_program(program, *arguments), reason)
+
+    def test_a_save_that_cannot_be_read_stops_the_game_before_anything_is_written(self):
+        # With its own server the game has nobody to ask for a copy either on its first run.
+        for options in (["--offline"], []):
+            for way in ("folder", "failing disk"):
+                with self.subTest(options=options, way=way):
+                    shutil.rmtree(self.data, ignore_errors=True)
+                    self.write_starting_save("veteran")
+                    reason = make_unreadable(self.data / MONEY_FILE, way)
+                    before = saves_in(self.data)
+                    result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW, *options,
+                                              commands="wait 6\nmoney gamemoney03\n")
+                    self.assert_refused(result, re.escape(f"{self.data / MONEY_FILE}: {reason}"))
+                    self.assertEqual(saves_in(self.data), before)
+
+    def test_the_servers_copy_stands_in_for_a_save_that_cannot_be_read(self):
+        self.write_starting_save("veteran")
+        self.drive("wait 306  # the yard's timed save uploads", "--now", NOW)
+        for way in ("folder", "failing disk"):
+            with self.subTest(way=way):
+                make_unreadable(self.data / MONEY_FILE, way)
+                before = saves_in(self.data)[MONEY_FILE]
+                answers = self.drive(f"wait 6\nmoney {BONES}\nwait 306", "--now", NOW)
+                self.assertGreater(int(answers[1][2:]), 10**11, "the veteran's fortune, which a newcomer lacks")
+                self.assertEqual(saves_in(self.data)[MONEY_FILE], before)
 
     def test_the_launcher_notices_that_there_is_no_display(self):
         self.assert_refused(self.run_program("tessel"), "no display")

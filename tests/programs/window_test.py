@@ -8,6 +8,7 @@ import signal
 import struct
 import subprocess
 import time
+from pathlib import Path
 
 from programs import ProgramTest
 
@@ -76,6 +77,16 @@ class WindowTest(ProgramTest):
         self.assertEqual(game.communicate(), ("", ""), "the player's terminal stays clean")
         self.assertEqual(game.returncode, 0)
         self.assertRegex(self.drive("wait 4\ndogs")[-1], r"= \d+:dog02:\d+:\d+$")
+
+    def test_a_save_that_cannot_be_read_closes_the_game_with_one_line(self):
+        self.write_starting_save("two_still_dogs")
+        save = self.data / "dog.sav.new"
+        save.unlink()
+        save.symlink_to("/proc/self/mem")  # whose first page nobody can read
+        result = self.run_program("tessel", "--data-dir", self.data, "--offline")
+        self.assertEqual((result.returncode, result.stdout), (2, ""))
+        self.assertEqual(result.stderr, f"tessel: cannot read the save file {save}: Input/output error\n")
+        self.assertEqual(save.readlink(), Path("/proc/self/mem"))
 
     def test_a_wide_window_merges_and_quits_by_the_prompt(self):
         game = self.open_game((900, 700))

@@ -127,6 +127,7 @@ TEST_F(SaveStoreTest, AnOlderCopyGoesOnlyOnceItsDataIsWrittenAnew) {
     EXPECT_EQ(loadedDog(), "dog06");
     EXPECT_TRUE(exists("dog.sav") && exists("_dog.sav"));
 
+    std::filesystem::remove(dirs.writable() / "dog.sav.new.temp");  // room on the disk again
     EXPECT_EQ(loadedDog(), "dog06");
     EXPECT_FALSE(exists("dog.sav") || exists("_dog.sav"));
     EXPECT_EQ(loadedDog(), "dog06");
@@ -140,10 +141,18 @@ TEST_F(SaveStoreTest, AFullDiskKeepsThePreviousSaveAndTheNextSaveTriesAgain) {
 
     addDogs({2});
     fillDiskUnder("dog.sav.new.temp");
+    logLines.clear();
+    save(Type::Dog);
     save(Type::Dog);
     EXPECT_EQ(readSave("dog.sav.new"), previous);
+    std::filesystem::remove(dirs.writable() / "dog.sav.new.temp");  // room on the disk again
     save(Type::Dog);
     EXPECT_THAT(readSave("dog.sav.new"), HasSubstr("dog02"));
+
+    const std::string path = (dirs.writable() / "dog.sav.new").string();
+    EXPECT_THAT(logLines,
+                ElementsAre("############################# saveToFile Fail!! " + path + ": No space left on device",
+                            "############################# saveToFile works again: " + path));
 }
 
 TEST_F(SaveStoreTest, AnUnchangedRecordIsNotWrittenAgain) {
@@ -169,6 +178,75 @@ TEST_F(SaveStoreTest, ANullFileNeedsAUserId) {
     saveToNullFileWithMyUserID("mission.sav", Type::Mission);
     EXPECT_EQ(readSave("42_mission.sav"), R"({"mission":{}})");
 }
+
+using Way = TempGameDirs::Unreadable;
+
+/// A money file that exists but cannot be read, beside copies that could stand in for it.
+struct UnreadableMoney {
+    const char* name;
+    const char* unreadableFile;
+    std::vector<std::pair<const char*, std::string>> readableFiles;
+};
+
+void PrintTo(const UnreadableMoney& files, std::ostream* out) {
+    *out << files.name;
+}
+
+const std::string kMoneyFile = R"({"gamemoney":{"gamemoney03":228}})";
+
+const UnreadableMoney kUnreadableMoney[] = {
+    {"CurrentCopy", "gamemoney.sav.new", {{"gamemoney.sav.new.temp", kMoneyFile}, {"_gamemoney.sav", kMoneyFile}}},
+    {"TempCopy", "gamemoney.sav.new.temp", {{"gamemoney.sav", kMoneyFile}}},
+    {"OlderCopy", "gamemoney.sav", {{"_gamemoney.sav", kMoneyFile}}},
+    {"BackUp", "_gamemoney.sav.new", {}},
+};
+
+class UnreadableSaveTest : public SaveStoreTest, public WithParamInterface<UnreadableMoney> {
+protected:
+    /// What lies under the money's names: the bytes of each file, and where each link and folder is.
+    std::map<std::string, std::string> moneyFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dirs.writable())) {
+            const std::string name = entry.path().filename();
+            if (name.find("gamemoney") == std::string::npos) continue;
+            if (entry.is_symlink()) {
+                files[name] = "link to " + std::filesystem::read_symlink(entry).string();
+            } else {
+                files[name] = entry.is_directory() ? "folder" : dirs.readWritable(name);
+            }
+        }
+        return files;
+    }
+};
+
+TEST_P(UnreadableSaveTest, StopsTheGameAndIsNeverOverwrittenOrRemoved) {
+    for (const Way way : {Way::Directory, Way::NoPermission, Way::IoError}) {
+        std::filesystem::remove_all(dirs.writable());
+        restart();
+        const std::string path = (dirs.writable() / GetParam().unreadableFile).string();
+        const std::string reason = std::make_error_code(dirs.putUnreadable(GetParam().unreadableFile, way)).message();
+        for (const auto& [fileName, text] : GetParam().readableFiles) putSave(fileName, text);
+        const auto before = moneyFiles();
+        std::vector<std::string> stops;
+        SaveStoreState::getInstance()->cannotLoad = [&](const std::string& line) { stops.push_back(line); };
+        logLines.clear();
+
+        loadAll();
+        EXPECT_THAT(stops, ElementsAre("cannot read the save file " + path + ": " + reason));
+        EXPECT_THAT(logLines, Contains("############################# cannot read " + path + ": " + reason));
+        EXPECT_TRUE(SaveStoreState::getInstance()->saveLock);
+        EXPECT_FALSE(CommonProgress::getInstance()->getLoadComplete());
+
+        SaveStoreState::getInstance()->saveLock = false;
+        wallet().setCurrentValue(money::kBones, 5);
+        saveAllClient();
+        saveBackUp(Type::GameMoney);
+        EXPECT_EQ(moneyFiles(), before);
+        EXPECT_TRUE(exists("dog.sav.new")) << "the other records are saved as ever";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCopy, UnreadableSaveTest, ValuesIn(kUnreadableMoney), PrintToStringParamName());
 
 /// The same objects and arrays, with that value in place of every number, text and flag.
 Json withLeaves(const Json& json, const Json& leaf) {

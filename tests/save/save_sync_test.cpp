@@ -200,6 +200,62 @@ TEST_P(UnreadableFileTest, CostsNoRecordThatIsKnownToBeNewer) {
 
 INSTANTIATE_TEST_SUITE_P(Reconciliation, UnreadableFileTest, ValuesIn(kLosses), PrintToStringParamName());
 
+/// The device has played for 100 seconds, and its money file exists but cannot be read.
+struct StandIn {
+    const char* name;
+    std::string serverText;
+    bool standsIn;
+};
+
+void PrintTo(const StandIn& standIn, std::ostream* out) {
+    *out << standIn.name;
+}
+
+const StandIn kStandIns[] = {
+    {"ServerAhead", saveText(101, kServerBones), true},
+    {"ServerOlder", saveText(99, kServerBones), true},
+    {"ServerWithoutTheRecord", R"({"config":{"PlayTime":101}})", false},
+    {"NoServerSave", "", false},
+};
+
+class UnreadableSaveAtStartTest : public SaveSyncTest, public WithParamInterface<StandIn> {};
+
+TEST_P(UnreadableSaveAtStartTest, IsReplacedByTheServersCopyOrStopsTheGameButIsNeverWritten) {
+    using Way = TempGameDirs::Unreadable;
+    const std::filesystem::path file = dirs.writable() / "gamemoney.sav.new";
+    for (const Way way : {Way::Directory, Way::NoPermission, Way::IoError}) {
+        std::filesystem::remove_all(dirs.writable());
+        std::filesystem::create_directories(dirs.writable());
+        writeLocalSaves();
+        std::filesystem::remove(file);
+        const std::string reason = std::make_error_code(dirs.putUnreadable(file.filename(), way)).message();
+        const auto status = std::filesystem::symlink_status(file).type();
+        std::vector<std::string> stops;
+        SaveStoreState::getInstance()->cannotLoad = [&](const std::string& line) { stops.push_back(line); };
+        logIn({kRefused, serverSave(GetParam().serverText)});
+
+        loadAll();
+        link->settle();
+        EXPECT_EQ(CommonProgress::getInstance()->getLoadComplete(), GetParam().standsIn);
+        EXPECT_EQ(SaveStoreState::getInstance()->saveLock, !GetParam().standsIn);
+        if (GetParam().standsIn) {
+            EXPECT_THAT(stops, IsEmpty());
+            EXPECT_EQ(wallet().getCurrentValue(money::kBones), kServerBones);
+            EXPECT_EQ(dogs().getDogCount(), 1) << "the readable files still count";
+        } else {
+            EXPECT_THAT(stops, ElementsAre("cannot read the save file " + file.string() + ": " + reason));
+        }
+        wallet().setCurrentValue(money::kBones, 7);
+        saveAllClient();
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), status);
+        EXPECT_EQ(uploads(), 0);
+        link.reset();
+        restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reconciliation, UnreadableSaveAtStartTest, ValuesIn(kStandIns), PrintToStringParamName());
+
 TEST_F(SaveSyncTest, AFullSaveIsUploadedUnlessTheServerIsAheadOrSilent) {
     writeLocalSaves();
     loadAll();

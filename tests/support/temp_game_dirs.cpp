@@ -44,3 +44,18 @@ void TempGameDirs::putWritable(const std::string& name, std::string_view content
 std::string TempGameDirs::readWritable(const std::string& name) const {
     return std::string(asText(engine::readFile(writable() / name).value_or(Bytes())));
 }
+
+std::errc TempGameDirs::putUnreadable(const std::string& name, Unreadable how) const {
+    const fs::path path = writable() / name;
+    fs::create_directories(path.parent_path());
+    switch (how) {
+        case Unreadable::Directory: fs::create_directories(path / "inside"); return std::errc::is_a_directory;
+        // Unlike a file of another user, this one is closed to root too.
+        case Unreadable::NoPermission:
+            fs::create_symlink("/proc/sys/vm/drop_caches", path);
+            return std::errc::permission_denied;
+        // A read of a process's own memory from address 0 fails as a damaged disk does.
+        case Unreadable::IoError: fs::create_symlink("/proc/self/mem", path); return std::errc::io_error;
+    }
+    throw std::logic_error("no such way");
+}

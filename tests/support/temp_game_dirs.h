@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/bytes.h"
 
@@ -22,6 +23,11 @@ public:
     void putWritable(const std::string& name, std::string_view content) const;
     /// The content of a file of the writable directory; empty when there is none.
     std::string readWritable(const std::string& name) const;
+
+    /// Ways in which a file can exist and still not be read, by root as by anyone.
+    enum class Unreadable { Directory, NoPermission, IoError };
+    /// Puts such a file in the writable directory, and answers the reason that a read of it gives.
+    std::errc putUnreadable(const std::string& name, Unreadable how) const;
 
 private:
     std::filesystem::path root_;

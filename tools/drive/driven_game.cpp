@@ -98,6 +98,7 @@ void DrivenGame::step(std::int64_t frames) {
         }
         clock_.advanceOneFrame();
         director().step();
+        if (!director().endError().empty()) throw Stopped(director().endError());
     }
 }
 

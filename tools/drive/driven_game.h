@@ -24,6 +24,11 @@ struct Failure : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// The game stopped itself, as it could not go on. The program ends with the game's line.
+struct Stopped : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// The whole game without a window, worked as a player would work it. Time passes only in its calls, in frames of
 /// 1/60 s and without sleeping. Points are design points; a path names an object of the top scene (`ui_inspector`).
 class DrivenGame {
@@ -33,6 +38,7 @@ public:
     /// Closes the game as the window's close button does.
     ~DrivenGame();
 
+    /// Throws `Stopped` when the game ends itself with an error.
     void step(std::int64_t frames = 1);
     void wait(double seconds);
     /// Runs until that scene is on top and takes touches. Fails when the time is up.

@@ -29,6 +29,8 @@ bool answer(drive::Interpreter& interpreter, std::string_view command, const Ans
     try {
         answers.write('=', interpreter.run(command));
         return true;
+    } catch (const drive::Stopped&) {
+        throw;  // for the program to end with the game's line
     } catch (const std::runtime_error& failure) {
         answers.write('!', failure.what());
         return false;
