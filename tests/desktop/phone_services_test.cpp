@@ -65,6 +65,27 @@ TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {
                                                Pair("1970-01-01_00-00-00_Weibo/shot.png", "pixels")));
 }
 
+// Each bridge must call its stand-in with the very types that the stand-in serves, or the call finds no method.
+TEST_F(PhoneServicesTest, TheOtherSharesAndTheUnityVideoReachTheirStandIns) {
+    FacebookManager::getInstance()->startFacebookShare("Title", "Text", "http://x/");
+    FacebookManager::getInstance()->startFacebookShareImage("Title", "Text", "http://x/", "http://x/p.png");
+    InstagramManager::getInstance()->sendInstagramPhotoUrl("http://x/i.png", transcript.callback("instagram"));
+    TwitterManager::getInstance()->startTwitterMessage("Tweet");
+    VLUnityAds& unity = *VLUnityAds::getInstance();
+    unity.setActivityName(java_class::kActivity);
+    unity.setVideoCallback(transcript.callback("unity"));
+    unity.showUnityAds("rewarded");
+
+    EXPECT_THAT(answersOfTheNextFrames(), ElementsAre("instagram 0", "unity rewarded 0"));
+    EXPECT_THAT(filesIn("outbox"),
+                ElementsAre(Pair("1970-01-01_00-00-00_2_Facebook/address.txt", "http://x/\nhttp://x/p.png\n"),
+                            Pair("1970-01-01_00-00-00_2_Facebook/text.txt", "Title\nText\n"),
+                            Pair("1970-01-01_00-00-00_Facebook/address.txt", "http://x/\n"),
+                            Pair("1970-01-01_00-00-00_Facebook/text.txt", "Title\nText\n"),
+                            Pair("1970-01-01_00-00-00_Instagram/address.txt", "http://x/i.png\n"),
+                            Pair("1970-01-01_00-00-00_Twitter/text.txt", "Tweet\n")));
+}
+
 TEST_F(PhoneServicesTest, AFailedWriteAnswersFailure) {
     vell_util::write("outbox", toBytes("a file in the folder's place"));
     TwitterManager::getInstance()->startTwitterPhotoUrl("Woof", "address", transcript.callback("share"));
