@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 #include "core/files.h"
 
@@ -47,7 +48,12 @@ std::string makeUuid() {
 
 std::string deviceId() {
     Bytes id;
-    if (!vell_util::readFromWritablePath(kDeviceIdFile, id) || id.empty()) {
+    const vell_util::ReadResult read = vell_util::readFromWritablePath(kDeviceIdFile, id);
+    // The id signs the player in: a new one in place of one that cannot be read now would make a stranger of them.
+    if (read.isUnreadable()) {
+        throw std::runtime_error("cannot read the device id " + read.unreadablePath + ": " + read.error.message());
+    }
+    if (!read || id.empty()) {
         id = toBytes(makeUuid());
         vell_util::writeTempAndReplace(kDeviceIdFile, id);
     }

@@ -16,7 +16,8 @@ Locale systemLocale();
 /// A random UUID. It comes from the system, not from the game's seedable generator, because it signs a player in.
 std::string makeUuid();
 
-/// Made at first use and kept in the writable directory; it says nothing about the machine.
+/// Made at first use and kept in the writable directory; it says nothing about the machine. Throws
+/// `std::runtime_error`, writing nothing, when the file exists but cannot be read.
 std::string deviceId();
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/singleton.h"
+#include "desktop/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -50,6 +51,8 @@ GameHost::GameHost(const LaunchOptions& options) : GameHost(options, chooseSetti
 GameHost::GameHost(const LaunchOptions& options, Settings settings)
     : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)) {
     engine::setAssetsPath(findAssets());
+    // Before anything is written or sent: a device id that cannot be read stops the game here.
+    deviceId();
     engine::logToFile(dataDirectory_.path() / kLogFileName);
     if (!options.offline && settings.serverUrl.empty()) {
         server_ = std::make_unique<server::LocalServer>(server::ServerOptions{

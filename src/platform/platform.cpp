@@ -48,11 +48,12 @@ std::string createInstantUniqueKey() {
 
 std::string getInstantUniqueKey() {
     Bytes key;
+    const vell_util::ReadResult read = vell_util::read(kInstallKeyFile, key);
     // An empty file is what an interrupted write leaves, and an empty key would be everybody's.
-    if (!vell_util::read(kInstallKeyFile, key) || key.empty()) {
-        key = toBytes(createInstantUniqueKey());
-        vell_util::write(kInstallKeyFile, key);
-    }
+    if (read && !key.empty()) return std::string(asText(key));
+    key = toBytes(createInstantUniqueKey());
+    // One that exists but cannot be read now is left as it is, and the run makes do with a key of its own.
+    if (!read.isUnreadable()) vell_util::write(kInstallKeyFile, key);
     return std::string(asText(key));
 }
 

@@ -9,6 +9,7 @@ from programs import NOW, ProgramTest
 GAMES = ("tessel", "tessel-drive")
 SAVE_FILE = "configuration.sav.new"
 MONEY_FILE = "gamemoney.sav.new"
+DEVICE_ID_FILE = "device_id.txt"
 BONES = "gamemoney03"
 
 
@@ -96,6 +97,17 @@ class CommandLineTest(ProgramTest):
                 answers = self.drive(f"wait 6\nmoney {BONES}\nwait 306", "--now", NOW)
                 self.assertGreater(int(answers[1][2:]), 10**11, "the veteran's fortune, which a newcomer lacks")
                 self.assertEqual(saves_in(self.data)[MONEY_FILE], before)
+
+    def test_a_device_id_that_cannot_be_read_stops_the_game_before_it_signs_in_as_a_stranger(self):
+        self.drive("wait 4")
+        for way in ("folder", "failing disk"):
+            with self.subTest(way=way):
+                reason = make_unreadable(self.data / DEVICE_ID_FILE, way)
+                before = sorted(self.data.iterdir())
+                result = self.run_program("tessel-drive", "--data-dir", self.data, commands="wait 4\n")
+                self.assert_refused(result, re.escape(f"{self.data / DEVICE_ID_FILE}: {reason}"))
+                self.assertEqual(sorted(self.data.iterdir()), before)
+                self.assertTrue((self.data / DEVICE_ID_FILE).is_symlink() or (self.data / DEVICE_ID_FILE).is_dir())
 
     def test_the_launcher_notices_that_there_is_no_display(self):
         self.assert_refused(self.run_program("tessel"), "no display")
