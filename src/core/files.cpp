@@ -95,10 +95,12 @@ ReadResult readFromPath(const std::string& name, Bytes& out) {
     if (bytes && !bytes->empty()) {
         out = std::move(*bytes);
     }
-    if (bytes || engine::isMissing(error)) {
+    // A link to a disk that is not mounted now fails as a missing file does, but it is the player's all the same.
+    const std::string path = engine::fullPathForFilename(name);
+    if (bytes || isAbsent(path)) {
         return {.found = bytes.has_value()};
     }
-    return {.unreadablePath = engine::fullPathForFilename(name), .error = error};
+    return {.unreadablePath = path, .error = error};
 }
 
 ReadResult readFromPathWithLanguage(const std::string& name, Bytes& out) {

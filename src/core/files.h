@@ -15,8 +15,9 @@
 // A read that finds data replaces `out`. An existing empty file answers true and leaves `out` as it was.
 namespace vell_util {
 
-/// What a read found: true for data or an empty file. A file that exists but cannot be read is never taken for a
-/// missing one: the search ends there, and the result names the file with the system's reason.
+/// What a read found: true for data or an empty file. A file that exists but cannot be read, a link whose target is
+/// gone among them, is never taken for a missing one: the search ends there, and the result names the file with the
+/// system's reason.
 struct ReadResult {
     bool found = false;
     std::string unreadablePath;  ///< Absolute; empty unless the search ended at a file that could not be read.

@@ -148,10 +148,6 @@ std::optional<Bytes> readFile(const std::string& name, std::error_code& error) {
     return file ? file.readAll(error) : std::nullopt;
 }
 
-bool isMissing(const std::error_code& error) {
-    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-}
-
 bool writeFile(const std::string& path, const Bytes& bytes) {
     std::error_code ignored;
     return writeFile(path, bytes, ignored);

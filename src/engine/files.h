@@ -33,9 +33,8 @@ bool isFileExist(const std::string& name);
 
 /// The whole file (see fullPathForFilename), or nothing when it cannot be opened or read.
 std::optional<Bytes> readFile(const std::string& name);
-/// The same, with the system's reason when there is nothing. `isMissing` tells no file from one that cannot be read.
+/// The same, with the system's reason when there is nothing.
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
-bool isMissing(const std::error_code& error);
 
 /// Creates or truncates the file at an absolute path. Answers true only once every byte has reached the disk, so
 /// that a power cut cannot take it back.

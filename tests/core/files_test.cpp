@@ -103,8 +103,7 @@ TEST_F(Files, AnEmptyFileIsFoundButAnUnreadableOneIsNeverTakenForAMissingOne) {
     EXPECT_EQ(asText(out), "kept");
 
     dirs.putWritable("save.temp", "copy");
-    for (const auto how : {TempGameDirs::Unreadable::Directory, TempGameDirs::Unreadable::NoPermission,
-                           TempGameDirs::Unreadable::IoError}) {
+    for (const auto how : TempGameDirs::kEveryWay) {
         fs::remove_all(dirs.writable() / "save");
         const std::errc reason = dirs.putUnreadable("save", how);
         const ReadResult result = loadOriginOrTempFile("save", out);

@@ -220,7 +220,7 @@ protected:
 };
 
 TEST_P(UnreadableSaveTest, StopsTheGameAndIsNeverOverwrittenOrRemoved) {
-    for (const Way way : {Way::Directory, Way::NoPermission, Way::IoError}) {
+    for (const Way way : TempGameDirs::kEveryWay) {
         std::filesystem::remove_all(dirs.writable());
         restart();
         const std::string path = (dirs.writable() / GetParam().unreadableFile).string();

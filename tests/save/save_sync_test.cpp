@@ -223,7 +223,7 @@ class UnreadableSaveAtStartTest : public SaveSyncTest, public WithParamInterface
 TEST_P(UnreadableSaveAtStartTest, IsReplacedByTheServersCopyOrStopsTheGameButIsNeverWritten) {
     using Way = TempGameDirs::Unreadable;
     const std::filesystem::path file = dirs.writable() / "gamemoney.sav.new";
-    for (const Way way : {Way::Directory, Way::NoPermission, Way::IoError}) {
+    for (const Way way : TempGameDirs::kEveryWay) {
         std::filesystem::remove_all(dirs.writable());
         std::filesystem::create_directories(dirs.writable());
         writeLocalSaves();

@@ -56,6 +56,10 @@ std::errc TempGameDirs::putUnreadable(const std::string& name, Unreadable how) c
             return std::errc::permission_denied;
         // A read of a process's own memory from address 0 fails as a damaged disk does.
         case Unreadable::IoError: fs::create_symlink("/proc/self/mem", path); return std::errc::io_error;
+        // As a link into a disk that is not mounted.
+        case Unreadable::BrokenLink:
+            fs::create_symlink(root_ / "unmounted" / name, path);
+            return std::errc::no_such_file_or_directory;
     }
     throw std::logic_error("no such way");
 }

@@ -25,7 +25,9 @@ public:
     std::string readWritable(const std::string& name) const;
 
     /// Ways in which a file can exist and still not be read, by root as by anyone.
-    enum class Unreadable { Directory, NoPermission, IoError };
+    enum class Unreadable { Directory, NoPermission, IoError, BrokenLink };
+    static constexpr Unreadable kEveryWay[] = {Unreadable::Directory, Unreadable::NoPermission, Unreadable::IoError,
+                                               Unreadable::BrokenLink};
     /// Puts such a file in the writable directory, and answers the reason that a read of it gives.
     std::errc putUnreadable(const std::string& name, Unreadable how) const;
 
