@@ -114,6 +114,26 @@ TEST_F(StandIns, SignInAchievementsAndBestScoresSurviveARestart) {
     EXPECT_FALSE(gpg::PlayerRecord().isSignedIn());
 }
 
+TEST_F(StandIns, ARecordThatCannotBeReadIsNeverWrittenOver) {
+    const std::filesystem::path file = dirs_.writable() / "game_services.json";
+    const auto whatLiesThere = [&] {
+        return std::filesystem::is_symlink(file)
+                   ? std::filesystem::read_symlink(file).string()
+                   : std::to_string(static_cast<int>(std::filesystem::status(file).type()));
+    };
+    for (const auto way : TempGameDirs::kEveryWay) {
+        std::filesystem::remove_all(file);
+        dirs_.putUnreadable(file.filename(), way);
+        const std::string before = whatLiesThere();
+        startServices();
+        GooglePlayManager::UnlockAchievement("digger");
+        GooglePlayManager::SubmitHighScore("merges", 50);
+        step();
+        EXPECT_TRUE(GooglePlayManager::isAuth());
+        EXPECT_EQ(whatLiesThere(), before);
+    }
+}
+
 TEST_F(StandIns, TheRecordSheetClosesOnATapOrTheBackKeyAndKeepsThemFromTheGame) {
     startServices();
     listenBeneath();

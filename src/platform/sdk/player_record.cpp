@@ -46,7 +46,13 @@ void PlayerRecord::setScore(const std::string& leaderboardId, std::int64_t score
 const Json& PlayerRecord::content() {
     if (content_.isNull()) {
         Bytes bytes;
-        vell_util::loadOriginOrTempFile(kFileName, bytes);
+        const vell_util::ReadResult read = vell_util::loadOriginOrTempFile(kFileName, bytes);
+        // It still holds what the player earned, so this run's changes stay in memory rather than replace it.
+        if (read.isUnreadable()) {
+            isHeldBack_ = true;
+            engine::log("cannot read %s: %s; this run's records are not kept", read.unreadablePath.c_str(),
+                        read.error.message().c_str());
+        }
         content_ = Json::object(Json::parse(asText(bytes)).members());
     }
     return content_;
@@ -58,6 +64,7 @@ void PlayerRecord::store(const std::string& section, const std::string& key, Jso
 
     entries.set(key, std::move(value));
     content_.set(section, std::move(entries));
+    if (isHeldBack_) return;
     if (!vell_util::writeTempAndReplace(kFileName, toBytes(content_.toPrettyString()))) {
         engine::log("cannot write %s", kFileName);
     }

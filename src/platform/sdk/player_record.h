@@ -7,7 +7,8 @@
 
 namespace gpg {
 
-/// The local player's file. It is read at first use, and each change is written at once.
+/// The local player's file. It is read at first use, and each change is written at once; but a file that exists and
+/// cannot be read is left as it is, and the changes are kept in memory only.
 class PlayerRecord {
 public:
     bool isSignedIn();
@@ -26,6 +27,7 @@ private:
     void store(const std::string& section, const std::string& key, Json value);
 
     Json content_;
+    bool isHeldBack_ = false;
 };
 
 }  // namespace gpg
