@@ -44,6 +44,18 @@ bool readFromPacks(const std::string& name, Variants variants, Bytes& out) {
     return false;
 }
 
+/// The packs, the assets, then the writable directory. The two searches differ in where they try language variants.
+ReadResult search(const std::string& name, Variants packVariants, ReadResult (*readAsset)(const std::string&, Bytes&),
+                  Bytes& out) {
+    if (readFromPacks(name, packVariants, out)) {
+        return {.found = true};
+    }
+    if (ReadResult asset = readAsset(name, out); endsSearch(asset)) {
+        return asset;
+    }
+    return readFromWritablePath(name, out);
+}
+
 std::vector<std::string> languageVariants(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) {
@@ -113,23 +125,11 @@ ReadResult readFromWritablePath(const std::string& name, Bytes& out) {
 }
 
 ReadResult read(const std::string& name, Bytes& out) {
-    if (readFromPacks(name, Variants::Tried, out)) {
-        return {.found = true};
-    }
-    if (ReadResult asset = readFromPath(name, out); endsSearch(asset)) {
-        return asset;
-    }
-    return readFromWritablePath(name, out);
+    return search(name, Variants::Tried, readFromPath, out);
 }
 
 ReadResult readWithLanguage(const std::string& name, Bytes& out) {
-    if (readFromPacks(name, Variants::Ignored, out)) {
-        return {.found = true};
-    }
-    if (ReadResult asset = readFromPathWithLanguage(name, out); endsSearch(asset)) {
-        return asset;
-    }
-    return readFromWritablePath(name, out);
+    return search(name, Variants::Ignored, readFromPathWithLanguage, out);
 }
 
 ReadResult loadOriginOrTempFile(const std::string& name, Bytes& out) {

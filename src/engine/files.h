@@ -41,7 +41,8 @@ std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
 bool writeFile(const std::string& path, const Bytes& bytes);
 bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error);
 
-/// Renames a file between two absolute paths, and then flushes the directory so that the new name lasts.
+/// Renames a file between two absolute paths, and then flushes the directory so that the new name lasts. Answers
+/// false when either step fails; so a false answer may come with the file renamed.
 bool renameFile(const std::string& from, const std::string& to, std::error_code& error);
 
 }  // namespace engine
