@@ -49,7 +49,11 @@ bool logToFile(const std::string& path) {
     if (!*file) {
         return false;
     }
-    setLogSink([file](std::string_view tag, std::string_view text) { printEntry(*file, tag, text); });
+    setLogSink([file](std::string_view tag, std::string_view text) {
+        // It lies beside the saves, so a full disk fails it as well; once there is room again, it must go on.
+        file->clear();
+        printEntry(*file, tag, text);
+    });
     return true;
 }
 
