@@ -37,11 +37,17 @@ Outcome noteUnreadable(SaveDataType type, const vell_util::ReadResult& read) {
     return Outcome::Unreadable;
 }
 
-/// Whether a file of the kind, or of the kind whose backup this is, could not be read.
+bool isOrBacksUp(SaveDataType type, SaveDataType kind) {
+    return type == kind || type == getBackUpType(kind);
+}
+
+/// Whether a file of the kind, or of the kind whose backup this is, could not be read. While any could not, the
+/// configuration waits as well: its play time decides between the files and the server's copy, and once that file can
+/// be read again, the files must not seem newer than the copy that stood in for it.
 bool isHeldBack(SaveDataType type) {
-    return std::ranges::any_of(state().unreadableSaves, [type](const auto& entry) {
-        return entry.first == type || getBackUpType(entry.first) == type;
-    });
+    const auto& unreadable = state().unreadableSaves;
+    if (!unreadable.empty() && isOrBacksUp(type, SaveDataType::Configuration)) return true;
+    return std::ranges::any_of(unreadable, [type](const auto& entry) { return isOrBacksUp(type, entry.first); });
 }
 
 /// One line when a file's saves start failing, and one when they work again.

@@ -50,8 +50,9 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// The kinds that had no readable file, and so hold their defaults.
     std::set<SaveDataType> unreadTypes;
 
-    /// Among those, the kinds of which a file exists but could not be read. Nothing of theirs is written or removed
-    /// for the rest of the run, so the player's data waits in the file for the cause to be mended.
+    /// Among those, the kinds of which a file exists but could not be read. Nothing of theirs, nor of the
+    /// configuration with its play time, is written or removed for the rest of the run, so the player's data waits in
+    /// the file for the cause to be mended, and the server's copy wins over it then.
     std::map<SaveDataType, UnreadableSave> unreadableSaves;
 
     /// Told one line for the player when the start-up load finds an unreadable file that no server's copy can stand in

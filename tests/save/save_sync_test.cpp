@@ -256,6 +256,29 @@ TEST_P(UnreadableSaveAtStartTest, IsReplacedByTheServersCopyOrStopsTheGameButIsN
 
 INSTANTIATE_TEST_SUITE_P(Reconciliation, UnreadableSaveAtStartTest, ValuesIn(kStandIns), PrintToStringParamName());
 
+TEST_F(SaveSyncTest, WhatAStandInEarnedOutlivesTheFileOnceItCanBeReadAgain) {
+    writeLocalSaves();
+    const std::filesystem::path file = dirs.writable() / "gamemoney.sav.new";
+    const std::filesystem::path aside = dirs.writable() / "aside";
+    std::filesystem::rename(file, aside);
+    dirs.putUnreadable(file.filename(), TempGameDirs::Unreadable::IoError);
+    logIn({kRefused, kAhead});
+    loadAll();
+    link->settle();
+    CommonProgress::getInstance()->setPlayTime(500);
+    wallet().setCurrentValue(money::kBones, 7);
+    saveAllClient();  // and the server keeps the upload
+    link.reset();
+    restart();
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(aside, file);
+    logIn({kRefused, serverSave(saveText(500, 7))});
+    loadAll();
+    link->settle();
+    EXPECT_EQ(wallet().getCurrentValue(money::kBones), 7);
+}
+
 TEST_F(SaveSyncTest, AFullSaveIsUploadedUnlessTheServerIsAheadOrSilent) {
     writeLocalSaves();
     loadAll();
