@@ -2,8 +2,10 @@
 
 #include <future>
 #include <latch>
+#include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "account/flows.h"
 #include "core/singleton.h"
@@ -102,6 +104,39 @@ TEST_F(LocalServerWireTest, AFormOverTheLimitIsAnsweredTooLarge) {
     EXPECT_EQ(client.error(), 0);
 }
 
+/// Exactly that many bytes of a request's head, with no end to it.
+std::string endlessHead(std::size_t bytes) {
+    std::string head = "POST /RunService.asmx/Run HTTP/1.1\r\n";
+    const std::string line = "X-Filler: " + std::string(1000, 'a') + "\r\n";
+    while (head.size() + line.size() <= bytes) head += line;
+    return head + "X-Last: " + std::string(bytes - head.size() - 10, 'a') + "\r\n";
+}
+
+struct Overlong {
+    const char* name;
+    std::string request;  ///< Exactly as long as the server reads, so that it has nothing left unread to reset.
+    const char* answer;
+
+    friend void PrintTo(const Overlong& overlong, std::ostream* out) { *out << overlong.name; }
+};
+
+// The library would keep every header line that comes, and all of a line without an end, until the deadline.
+const Overlong kOverlongs[] = {
+    {"Head", endlessHead(64 * 1024), "HTTP/1.1 400"},
+    {"Body", postHead(1'000'000'000'000) + std::string(16 * 1024 * 1024, 'A'), "HTTP/1.1 413"},
+};
+
+class OverlongRequestTest : public LocalServerWireTest, public testing::WithParamInterface<Overlong> {};
+
+TEST_P(OverlongRequestTest, IsCutOffAtItsBoundAndAnswered) {
+    LoopbackClient client(port);
+    EXPECT_TRUE(client.send(GetParam().request));
+    EXPECT_THAT(client.receiveAll(2s), testing::StartsWith(GetParam().answer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, OverlongRequestTest, testing::ValuesIn(kOverlongs),
+                         [](const auto& overlong) { return std::string(overlong.param.name); });
+
 // A backlog too short for the burst drops connections, which the kernel retries only after a second.
 TEST_F(LocalServerWireTest, ABurstOfConnectionsIsHeldAndAnswered) {
     constexpr int kClients = 100;
@@ -119,6 +154,24 @@ TEST_F(LocalServerWireTest, ABurstOfConnectionsIsHeldAndAnswered) {
     std::vector<std::future<bool>> clients;
     for (int client = 0; client < kClients; ++client) clients.push_back(std::async(std::launch::async, connectAndAsk));
     EXPECT_EQ(std::ranges::count_if(clients, [](auto& client) { return client.get(); }), kClients);
+}
+
+TEST(HttpEndpointStopTest, CutsOffSlowClientsAtOnceEvenWithEveryThreadTaken) {
+    constexpr int kSlowClients = 40;  // more than the threads, so some wait for one
+    constexpr auto kMostStop = 1s;
+    TempGameDirs dirs{TempGameDirs::Assets::Empty};
+    auto server = std::make_unique<server::LocalServer>(
+        server::ServerOptions{.databasePath = dirs.writable() / server::kDatabaseFileName});
+    std::vector<std::unique_ptr<LoopbackClient>> clients;
+    for (int client = 0; client < kSlowClients; ++client) {
+        clients.push_back(std::make_unique<LoopbackClient>(portOf(server->url())));
+        clients.back()->send("POST /RunService.asmx/Run HTTP/1.1\r\n");
+    }
+    std::this_thread::sleep_for(100ms);  // for the threads to take theirs up
+
+    const auto start = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - start, kMostStop);
 }
 
 }  // namespace
