@@ -25,7 +25,7 @@ public:
     /// Returns ready to answer. Port 0 takes any free one; one that is taken throws `std::runtime_error`.
     /// A connection is closed once the deadline has passed since it was taken up, whatever it has sent. Its request
     /// line and header lines may take 64 KiB, and its body twice the routes' payload limit; past either the request
-    /// is answered as a bad one.
+    /// is answered as a bad one. Keeps the process's threads to a few malloc arenas, which they share.
     HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes,
                  std::chrono::milliseconds deadline = kDefaultConnectionDeadline);
     /// Lets the answers being made finish and cuts off every connection that is still waiting to read or write, then

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <future>
 #include <latch>
 #include <memory>
@@ -154,6 +155,35 @@ TEST_F(LocalServerWireTest, ABurstOfConnectionsIsHeldAndAnswered) {
     std::vector<std::future<bool>> clients;
     for (int client = 0; client < kClients; ++client) clients.push_back(std::async(std::launch::async, connectAndAsk));
     EXPECT_EQ(std::ranges::count_if(clients, [](auto& client) { return client.get(); }), kClients);
+}
+
+/// Kibibytes of address space that the process holds.
+long addressSpaceKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+}
+
+// The game runs its server inside its own process, which must play in a few gigabytes of address space.
+TEST_F(LocalServerWireTest, ABurstOnEveryThreadCostsLittleAddressSpace) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer brings its own allocator";
+#endif
+    constexpr int kClients = 64;
+    constexpr long kMostGrowthKiB = 1024 * 1024;
+    const long before = addressSpaceKiB();
+    std::vector<std::future<void>> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.push_back(std::async(std::launch::async, [this] {
+            LoopbackClient client(port);
+            client.send(postHead(5) + "args=");
+            client.receiveAll(5s);
+        }));
+    }
+    for (auto& client : clients) client.get();
+    EXPECT_LT(addressSpaceKiB() - before, kMostGrowthKiB);
 }
 
 TEST(HttpEndpointStopTest, CutsOffSlowClientsAtOnceEvenWithEveryThreadTaken) {
