@@ -28,8 +28,8 @@ void base64_decode(const Bytes& /*text*/, Bytes& /*out*/) {}
 
 namespace vell_util {
 
-void uncompressZip(const Bytes& packed, Bytes& out) {
-    out = engine::inflate(packed).value_or(Bytes());
+void uncompressZip(const Bytes& packed, Bytes& out, std::size_t mostBytes) {
+    out = engine::inflate(packed, mostBytes).value_or(Bytes());
 }
 
 void compressMemory(const Bytes& bytes, Bytes& out) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/bytes.h"
+#include "engine/codecs.h"
 
 // The game's wrappers over the engine's codecs. Each replaces `out` and leaves it empty on failure, unless it says
 // otherwise. Any thread may call them.
@@ -19,8 +20,8 @@ void base64_decode(const Bytes& text, Bytes& out);
 
 namespace vell_util {
 
-/// Inflates a zlib or gzip stream.
-void uncompressZip(const Bytes& packed, Bytes& out);
+/// Inflates a zlib or gzip stream of at most `mostBytes` once inflated.
+void uncompressZip(const Bytes& packed, Bytes& out, std::size_t mostBytes = engine::kMostInflatedBytes);
 /// Appends a zlib stream to `out`.
 void compressMemory(const Bytes& bytes, Bytes& out);
 /// The same as compressMemory.

@@ -25,9 +25,9 @@ struct Settings {
     std::string saveKey = "goodpuppies204817";
     std::string resourceKey = "Tessel digs deep";
 
-    /// Bytes: the most that a server reply's body, and apart from it its header lines, may hold. A longer reply is cut
-    /// off and fails like a broken one. A player's save, or a box of 20,000 posts, comes to well under 1 MiB; a
-    /// download into a file has no such bound.
+    /// Bytes: the most that a server reply's body, and apart from it its header lines, may hold, and its text once
+    /// deciphered and inflated. A longer reply is cut off and fails like a broken one. A player's save, or a box of
+    /// 20,000 posts, comes to well under 1 MiB; a download into a file has no such bound.
     std::size_t maxReplyBytes = std::size_t{16} * 1024 * 1024;
 
     std::string termsUrl = "pages/terms.html";

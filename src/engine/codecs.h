@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,11 @@ std::optional<Bytes> xxteaDecrypt(std::string_view key, const Bytes& cipher);
 
 /// A zlib stream at the best compression.
 Bytes deflate(const Bytes& plain);
-/// Unpacks a zlib or gzip stream. Nothing when it is damaged, cut short or unreasonably large.
-std::optional<Bytes> inflate(const Bytes& packed);
+/// Far above any resource or reply; it stops a few hostile kilobytes from eating the memory.
+inline constexpr std::size_t kMostInflatedBytes = std::size_t{256} * 1024 * 1024;
+
+/// Unpacks a zlib or gzip stream. Nothing when it is damaged, cut short or would come to more than `mostBytes`.
+std::optional<Bytes> inflate(const Bytes& packed, std::size_t mostBytes = kMostInflatedBytes);
 
 /// Standard alphabet, filled up with "=", without line breaks.
 std::string base64Encode(const Bytes& bytes);

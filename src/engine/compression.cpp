@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "engine/codecs.h"
@@ -9,9 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kZlibOrGzipWindowBits = MAX_WBITS + 32;
-constexpr uInt kChunkBytes = 64 * 1024;
-// Far above any resource or reply; it stops a few hostile kilobytes from eating the memory.
-constexpr std::size_t kMaxInflatedBytes = std::size_t{256} * 1024 * 1024;
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ Bytes deflate(const Bytes& plain) {
     return packed;
 }
 
-std::optional<Bytes> inflate(const Bytes& packed) {
+std::optional<Bytes> inflate(const Bytes& packed, std::size_t mostBytes) {
     z_stream stream{};
     stream.next_in = reinterpret_cast<const Bytef*>(packed.data());
     stream.avail_in = static_cast<uInt>(packed.size());
@@ -32,13 +31,15 @@ std::optional<Bytes> inflate(const Bytes& packed) {
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanup(&stream, inflateEnd);
 
     Bytes plain;
-    while (status == Z_OK && stream.total_out < kMaxInflatedBytes) {
-        plain.resize(stream.total_out + kChunkBytes);
+    // Room for one byte past the bound, so that a stream that comes to more is seen to.
+    while (status == Z_OK && stream.total_out <= mostBytes) {
+        const std::size_t room = std::min(kChunkBytes, mostBytes - stream.total_out + 1);
+        plain.resize(stream.total_out + room);
         stream.next_out = reinterpret_cast<Bytef*>(plain.data()) + stream.total_out;
-        stream.avail_out = kChunkBytes;
+        stream.avail_out = static_cast<uInt>(room);
         status = ::inflate(&stream, Z_NO_FLUSH);
     }
-    if (status != Z_STREAM_END) {
+    if (status != Z_STREAM_END || stream.total_out > mostBytes) {
         return std::nullopt;
     }
     plain.resize(stream.total_out);

@@ -73,7 +73,9 @@ Json responseToJson(const HttpResponseAdvance& response) {
     Bytes packed;
     Bytes text;
     xxtea_decrypt(settings().replyKey, response.data, packed);
-    vell_util::uncompressZip(packed, text);
+    // A few kilobytes can inflate to gigabytes, and their JSON takes many times its text, so the text that comes out
+    // has the bound of a reply as well.
+    vell_util::uncompressZip(packed, text, settings().maxReplyBytes);
     return Json::parse(asText(text));
 }
 

@@ -1,6 +1,7 @@
 #include "server/http_endpoint.h"
 
 #include <httplib.h>
+#include <malloc.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -8,9 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <limits>
 #include <semaphore>
 #include <stdexcept>
+#include <string_view>
 
 namespace server {
 namespace {
@@ -20,15 +24,33 @@ using Clock = std::chrono::steady_clock;
 constexpr char kLoopback[] = "127.0.0.1";
 /// The game sends a few requests at once; the rest stand against slow clients, each held for one deadline at most.
 constexpr std::size_t kThreadCount = 32;
+/// For the whole process. By default each thread that allocates gets an arena of its own, with 64 MiB of address space
+/// held for it, so the threads alone would take 2 GiB; the game must play in far less. Ours seldom allocate at once.
+constexpr int kMallocArenas = 4;
 /// Connections beyond the threads wait here, in the kernel, until a thread is free: enough for a burst of players.
 constexpr int kListenBacklog = 512;
 constexpr std::size_t kReadBufferBytes = 4096;
+/// The request line and the header lines together. The library keeps each header line in a map of its own, at many
+/// times its length, so a client that sent them as fast as it could until its deadline would take gigabytes.
+constexpr std::size_t kMostHeadBytes = 64 * 1024;
+/// A body a little too long is read to its end and refused; a longer one is cut off there.
+constexpr std::size_t kReadBodiesPastTheLimit = 2;
+/// How soon a connection that waits notices that the server is stopping.
+constexpr std::chrono::milliseconds kStopCheckPeriod{100};
 
-/// A connection's socket, with one deadline over all its reads and writes. The library's own stream bounds each wait
-/// by itself, so a client that sends a byte now and then would keep its thread for ever.
+/// What one connection may take of the server.
+struct ConnectionBounds {
+    Clock::time_point deadline;
+    std::size_t mostBodyBytes;
+    const std::atomic<bool>& isStopping;
+};
+
+/// A connection's socket, with one deadline over all its reads and writes and a bound on what it reads. The library's
+/// own stream bounds each wait by itself, so a client that sends a byte now and then would keep its thread for ever.
+/// A read past a bound fails, and the library answers what it has as a bad request.
 class DeadlineStream final : public httplib::Stream {
 public:
-    DeadlineStream(socket_t socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+    DeadlineStream(socket_t socket, const ConnectionBounds& bounds) : socket_(socket), bounds_(bounds) {}
 
     bool is_readable() const override { return unread_ < buffered_ || waitFor(POLLIN); }
     bool is_writable() const override { return waitFor(POLLOUT); }
@@ -39,28 +61,57 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
-    /// False once the deadline has passed.
+    /// False once the deadline has passed or the server is stopping.
     bool waitFor(short event) const;
+    /// Answers whether the connection may read more.
+    bool isWithinBounds() const;
+    /// Follows the bytes handed to the library, to see where the head ends.
+    void pass(const char* bytes, std::size_t count);
     void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const;
 
     socket_t socket_;
-    Clock::time_point deadline_;
+    ConnectionBounds bounds_;
     // The library reads a request's head one byte at a time.
     std::array<char, kReadBufferBytes> buffer_{};
     std::size_t unread_ = 0;
     std::size_t buffered_ = 0;
+    std::size_t passedBytes_ = 0;
+    std::size_t headBytes_ = 0;       ///< 0 until the blank line that ends the head has passed.
+    std::size_t headEndMatched_ = 0;  ///< How much of that line's "\r\n\r\n" the last bytes were.
 };
 
 bool DeadlineStream::waitFor(short event) const {
+    // A socket that is ready is used even while the server stops, so that an answer already made is still sent.
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(bounds_.deadline - Clock::now());
+        if (left <= std::chrono::milliseconds::zero()) return false;
         pollfd waiting{.fd = socket_, .events = event, .revents = 0};
-        const int ready = left > 0 ? poll(&waiting, 1, static_cast<int>(left)) : 0;
-        if (ready >= 0 || errno != EINTR) return ready > 0;
+        const int ready = poll(&waiting, 1, static_cast<int>(std::min(left, kStopCheckPeriod).count()));
+        if (ready > 0) return true;
+        if ((ready < 0 && errno != EINTR) || bounds_.isStopping) return false;
     }
 }
 
+bool DeadlineStream::isWithinBounds() const {
+    if (headBytes_ == 0) return passedBytes_ < kMostHeadBytes;
+    return passedBytes_ - headBytes_ < bounds_.mostBodyBytes;
+}
+
+void DeadlineStream::pass(const char* bytes, std::size_t count) {
+    constexpr std::string_view kHeadEnd = "\r\n\r\n";
+    for (std::size_t index = 0; index < count && headBytes_ == 0; ++index) {
+        if (bytes[index] == kHeadEnd[headEndMatched_]) {
+            ++headEndMatched_;
+        } else {
+            headEndMatched_ = bytes[index] == kHeadEnd[0] ? 1 : 0;
+        }
+        if (headEndMatched_ == kHeadEnd.size()) headBytes_ = passedBytes_ + index + 1;
+    }
+    passedBytes_ += count;
+}
+
 ssize_t DeadlineStream::read(char* bytes, size_t size) {
+    if (!isWithinBounds()) return -1;
     if (unread_ == buffered_) {
         ssize_t received = -1;
         do {
@@ -74,6 +125,7 @@ ssize_t DeadlineStream::read(char* bytes, size_t size) {
     }
     const std::size_t count = std::min(size, buffered_ - unread_);
     std::copy_n(buffer_.data() + unread_, count, bytes);
+    pass(bytes, count);
     unread_ += count;
     return static_cast<ssize_t>(count);
 }
@@ -121,7 +173,8 @@ private:
 /// The library's server, with a deadline on each connection and a deeper backlog than its own.
 class DeadlineServer final : public httplib::Server {
 public:
-    explicit DeadlineServer(std::chrono::milliseconds deadline) : deadline_(deadline) {
+    DeadlineServer(std::chrono::milliseconds deadline, const std::atomic<bool>& isStopping)
+        : deadline_(deadline), isStopping_(isStopping) {
         new_task_queue = [] { return new BoundedPool; };
         set_tcp_nodelay(true);
         // The library's choice would let a second server share the port unnoticed.
@@ -141,7 +194,9 @@ private:
     // The library declares this private but virtual, so that a server may take over its connections. One request per
     // connection, as the game sends them, answered with "Connection: close".
     bool process_and_close_socket(socket_t socket) override {
-        DeadlineStream stream(socket, Clock::now() + deadline_);
+        const ConnectionBounds bounds{
+            .deadline = Clock::now() + deadline_, .mostBodyBytes = mostBodyBytes(), .isStopping = isStopping_};
+        DeadlineStream stream(socket, bounds);
         bool isClosed = false;
         const bool isAnswered = process_request(stream, true, isClosed, nullptr);
         shutdown(socket, SHUT_RDWR);
@@ -149,7 +204,15 @@ private:
         return isAnswered;
     }
 
+    std::size_t mostBodyBytes() const {
+        const std::size_t limit = payload_max_length_;
+        return limit > std::numeric_limits<std::size_t>::max() / kReadBodiesPastTheLimit
+                   ? std::numeric_limits<std::size_t>::max()
+                   : limit * kReadBodiesPastTheLimit;
+    }
+
     std::chrono::milliseconds deadline_;
+    const std::atomic<bool>& isStopping_;
 };
 
 int bindTo(DeadlineServer& http, int port) {
@@ -163,7 +226,8 @@ int bindTo(DeadlineServer& http, int port) {
 
 HttpEndpoint::HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes,
                            std::chrono::milliseconds deadline) {
-    auto http = std::make_unique<DeadlineServer>(deadline);
+    mallopt(M_ARENA_MAX, kMallocArenas);
+    auto http = std::make_unique<DeadlineServer>(deadline, isStopping_);
     addRoutes(*http);
     port_ = bindTo(*http, port);
     http_ = std::move(http);
@@ -173,6 +237,7 @@ HttpEndpoint::HttpEndpoint(int port, const std::function<void(httplib::Server&)>
 }
 
 HttpEndpoint::~HttpEndpoint() {
+    isStopping_ = true;
     http_->stop();
     listener_.join();
 }

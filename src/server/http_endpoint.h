@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,16 +23,20 @@ inline constexpr std::chrono::milliseconds kDefaultConnectionDeadline{5000};
 class HttpEndpoint {
 public:
     /// Returns ready to answer. Port 0 takes any free one; one that is taken throws `std::runtime_error`.
-    /// A connection is closed once the deadline has passed since it was taken up, whatever it has sent.
+    /// A connection is closed once the deadline has passed since it was taken up, whatever it has sent. Its request
+    /// line and header lines may take 64 KiB, and its body twice the routes' payload limit; past either the request
+    /// is answered as a bad one. Keeps the process's threads to a few malloc arenas, which they share.
     HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes,
                  std::chrono::milliseconds deadline = kDefaultConnectionDeadline);
-    /// Finishes the requests in hand, then stops: at most one deadline later.
+    /// Lets the answers being made finish and cuts off every connection that is still waiting to read or write, then
+    /// stops: within a fraction of a second, unless a route is slow.
     ~HttpEndpoint();
 
     /// Ends in "/".
     std::string url() const;
 
 private:
+    std::atomic<bool> isStopping_ = false;  ///< Before the server, whose connections watch it.
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
     std::thread listener_;

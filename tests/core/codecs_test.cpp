@@ -58,6 +58,18 @@ TEST(Compression, InflatesZlibAndGzipButNothingCutShort) {
     EXPECT_EQ(asText(out), "hello");
 }
 
+TEST(Compression, InflatesUpToItsBoundAndNotAByteMore) {
+    const Bytes plain(300'000, 'x');
+    Bytes packed;
+    Bytes out;
+    compressMemory(plain, packed);
+    uncompressZip(packed, out, plain.size());
+    EXPECT_EQ(out, plain);
+
+    uncompressZip(packed, out, plain.size() - 1);
+    EXPECT_TRUE(out.empty());
+}
+
 TEST(Base64, AgreesWithThePublishedVectors) {
     const std::pair<const char*, const char*> vectors[] = {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}};

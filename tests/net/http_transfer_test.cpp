@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "account/flows.h"
 #include "core/settings.h"
@@ -72,18 +73,22 @@ TEST_F(HttpTransferTest, AReplyThatNeverEndsBreaksOffLikeACutOne) {
     }
 }
 
-TEST_F(HttpTransferTest, AReplyAsLongAsTheBoundIsWhole) {
-    // Letters that do not repeat, so that the sealed reply stays about as long as its text.
-    std::string padding;
-    for (unsigned state = 1; padding.size() < kBoundBytes; state = state * 1103515245 + 12345) {
-        padding += static_cast<char>('a' + (state >> 16) % 26);
-    }
-    const ScriptedServer::Answer reply = ScriptedServer::sealed(R"({"ResultCode": 0, "Pad": ")" + padding + "\"}");
-    ScriptedServer server;
-    for (const auto& [boundBytes, expected] :
-         {std::pair{reply.body.size(), kSuccess}, std::pair{reply.body.size() - 1, kUnreadableReply}}) {
-        server.queue(reply);
-        EXPECT_EQ(askTime(server.url(), boundBytes).code, expected) << boundBytes;
+// The text inside a sealed reply is longer than the reply, and has its own test with the wire format.
+TEST_F(HttpTransferTest, ABodyAsLongAsTheBoundIsWhole) {
+    const ReplyBound bound(kBoundBytes);
+    for (const auto& [bodyBytes, isWhole] : {std::pair{kBoundBytes, true}, std::pair{kBoundBytes + 1, false}}) {
+        const RunawayServer server({.bodyBytes = bodyBytes});
+        std::optional<HttpResponseAdvance> outcome;
+        HttpClientAdvance& client = *HttpClientAdvance::getInstance();
+        client.send(
+            {.type = Type::Get,
+             .url = server.url(),
+             .callback = [&outcome](HttpClientAdvance&, const HttpResponseAdvance& response) { outcome = response; }});
+        ASSERT_TRUE(client.drain(30s));
+        EXPECT_EQ(outcome->succeeded, isWhole) << bodyBytes;
+        if (isWhole) {
+            EXPECT_EQ(outcome->data.size(), bodyBytes);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <tinyxml2.h>
 
 #include "account/account_service.h"
+#include "core/codecs.h"
 #include "core/settings.h"
 #include "net/json_form.h"
 #include "net/network_manager.h"
@@ -100,6 +101,26 @@ TEST_F(WireTest, AReplyGivesWhatIsWellFormedInIt) {
     EXPECT_EQ(reply.findDictionaryFirst("A"), "");
     EXPECT_TRUE(AccountService::getInstance()->account_user_post.contains(9));
     EXPECT_EQ(serverTime(), "2030-1-2T3:4:5");
+}
+
+// A sealed reply that is short on the wire can open to far more than its bound.
+TEST_F(WireTest, AReplyIsReadOnlyWhileItsOpenedTextKeepsToTheBound) {
+    const Settings before = settings();
+    Settings bounded = before;
+    bounded.maxReplyBytes = 64 * 1024;
+    setSettings(bounded);
+    const auto sealed = [](std::size_t textBytes) {
+        const std::string head = R"({"ResultCode": 0, "Exception": ")";
+        const std::string text = head + std::string(textBytes - head.size() - 2, 'a') + R"("})";
+        Bytes packed;
+        Bytes cipher;
+        vell_util::compressMemory(toBytes(text), packed);
+        xxtea_encrypt(settings().replyKey, packed, cipher);
+        return HttpResponseAdvance{.data = cipher};
+    };
+    EXPECT_TRUE(responseToJson(sealed(bounded.maxReplyBytes)).isObject());
+    EXPECT_TRUE(responseToJson(sealed(bounded.maxReplyBytes + 1)).isNull());
+    setSettings(before);
 }
 
 TEST_F(WireTest, ABadTimeLeavesTheClockAlone) {

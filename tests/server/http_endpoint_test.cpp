@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <future>
 #include <latch>
+#include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "account/flows.h"
 #include "core/singleton.h"
@@ -102,6 +105,39 @@ TEST_F(LocalServerWireTest, AFormOverTheLimitIsAnsweredTooLarge) {
     EXPECT_EQ(client.error(), 0);
 }
 
+/// Exactly that many bytes of a request's head, with no end to it.
+std::string endlessHead(std::size_t bytes) {
+    std::string head = "POST /RunService.asmx/Run HTTP/1.1\r\n";
+    const std::string line = "X-Filler: " + std::string(1000, 'a') + "\r\n";
+    while (head.size() + line.size() <= bytes) head += line;
+    return head + "X-Last: " + std::string(bytes - head.size() - 10, 'a') + "\r\n";
+}
+
+struct Overlong {
+    const char* name;
+    std::string request;  ///< Exactly as long as the server reads, so that it has nothing left unread to reset.
+    const char* answer;
+
+    friend void PrintTo(const Overlong& overlong, std::ostream* out) { *out << overlong.name; }
+};
+
+// The library would keep every header line that comes, and all of a line without an end, until the deadline.
+const Overlong kOverlongs[] = {
+    {"Head", endlessHead(64 * 1024), "HTTP/1.1 400"},
+    {"Body", postHead(1'000'000'000'000) + std::string(16 * 1024 * 1024, 'A'), "HTTP/1.1 413"},
+};
+
+class OverlongRequestTest : public LocalServerWireTest, public testing::WithParamInterface<Overlong> {};
+
+TEST_P(OverlongRequestTest, IsCutOffAtItsBoundAndAnswered) {
+    LoopbackClient client(port);
+    EXPECT_TRUE(client.send(GetParam().request));
+    EXPECT_THAT(client.receiveAll(2s), testing::StartsWith(GetParam().answer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, OverlongRequestTest, testing::ValuesIn(kOverlongs),
+                         [](const auto& overlong) { return std::string(overlong.param.name); });
+
 // A backlog too short for the burst drops connections, which the kernel retries only after a second.
 TEST_F(LocalServerWireTest, ABurstOfConnectionsIsHeldAndAnswered) {
     constexpr int kClients = 100;
@@ -119,6 +155,53 @@ TEST_F(LocalServerWireTest, ABurstOfConnectionsIsHeldAndAnswered) {
     std::vector<std::future<bool>> clients;
     for (int client = 0; client < kClients; ++client) clients.push_back(std::async(std::launch::async, connectAndAsk));
     EXPECT_EQ(std::ranges::count_if(clients, [](auto& client) { return client.get(); }), kClients);
+}
+
+/// Kibibytes of address space that the process holds.
+long addressSpaceKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+}
+
+// The game runs its server inside its own process, which must play in a few gigabytes of address space.
+TEST_F(LocalServerWireTest, ABurstOnEveryThreadCostsLittleAddressSpace) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer brings its own allocator";
+#endif
+    constexpr int kClients = 64;
+    constexpr long kMostGrowthKiB = 1024 * 1024;
+    const long before = addressSpaceKiB();
+    std::vector<std::future<void>> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.push_back(std::async(std::launch::async, [this] {
+            LoopbackClient client(port);
+            client.send(postHead(5) + "args=");
+            client.receiveAll(5s);
+        }));
+    }
+    for (auto& client : clients) client.get();
+    EXPECT_LT(addressSpaceKiB() - before, kMostGrowthKiB);
+}
+
+TEST(HttpEndpointStopTest, CutsOffSlowClientsAtOnceEvenWithEveryThreadTaken) {
+    constexpr int kSlowClients = 40;  // more than the threads, so some wait for one
+    constexpr auto kMostStop = 1s;
+    TempGameDirs dirs{TempGameDirs::Assets::Empty};
+    auto server = std::make_unique<server::LocalServer>(
+        server::ServerOptions{.databasePath = dirs.writable() / server::kDatabaseFileName});
+    std::vector<std::unique_ptr<LoopbackClient>> clients;
+    for (int client = 0; client < kSlowClients; ++client) {
+        clients.push_back(std::make_unique<LoopbackClient>(portOf(server->url())));
+        clients.back()->send("POST /RunService.asmx/Run HTTP/1.1\r\n");
+    }
+    std::this_thread::sleep_for(100ms);  // for the threads to take theirs up
+
+    const auto start = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - start, kMostStop);
 }
 
 }  // namespace
