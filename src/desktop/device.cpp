@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/files.h"
+#include "engine/log.h"
 
 namespace desktop {
 namespace {
@@ -55,7 +56,11 @@ std::string deviceId() {
     }
     if (!read || id.empty()) {
         id = toBytes(makeUuid());
-        vell_util::writeTempAndReplace(kDeviceIdFile, id);
+        std::error_code error;
+        // The run goes on with the new id, but the next one would sign in as somebody else again.
+        if (!vell_util::writeTempAndReplace(kDeviceIdFile, id, error)) {
+            engine::log("cannot keep the device id in %s: %s", kDeviceIdFile, error.message().c_str());
+        }
     }
     return std::string(asText(id));
 }

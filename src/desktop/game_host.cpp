@@ -51,9 +51,9 @@ GameHost::GameHost(const LaunchOptions& options) : GameHost(options, chooseSetti
 GameHost::GameHost(const LaunchOptions& options, Settings settings)
     : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)) {
     engine::setAssetsPath(findAssets());
-    // Before anything is written or sent: a device id that cannot be read stops the game here.
-    deviceId();
     engine::logToFile(dataDirectory_.path() / kLogFileName);
+    // Before any save is written or request sent: a device id that cannot be read stops the game here.
+    deviceId();
     if (!options.offline && settings.serverUrl.empty()) {
         server_ = std::make_unique<server::LocalServer>(server::ServerOptions{
             dataDirectory_.path() / server::kDatabaseFileName, settings.requestKey, settings.replyKey});

@@ -8,6 +8,7 @@
 #include "desktop/device.h"
 #include "desktop/phone_services.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "platform/ads.h"
 #include "platform/java_classes.h"
 #include "platform/platform.h"
@@ -49,6 +50,21 @@ protected:
     desktop::PhoneServices services;
     Transcript transcript;
 };
+
+TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndAFailureToKeepItIsLogged) {
+    const std::string first = desktop::deviceId();
+    EXPECT_EQ(first.size(), 36U);
+    EXPECT_EQ(desktop::deviceId(), first);
+
+    vell_util::removeFile("device_id.txt");
+    fs::create_directory(engine::getWritablePath() + "device_id.txt.temp");
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](std::string_view, std::string_view text) { lines.emplace_back(text); });
+    const std::string unkept = desktop::deviceId();
+    engine::setLogSink({});
+    EXPECT_NE(unkept, first);
+    EXPECT_THAT(lines, ElementsAre("cannot keep the device id in device_id.txt: Is a directory"));
+}
 
 TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {
     FacebookManager::getInstance()->startFacebookSharePhoto("", "shot.png", transcript.callback("facebook"));
