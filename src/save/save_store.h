@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ void save(SaveDataType type);
 /// Saves every kind but the terms, with no server exchange.
 void saveAllClient();
 
-/// Reads one kind into the game: from its current copy, else its older copy, else its backup, else its defaults.
+/// Reads one kind into the game: from its current copy, else its older copy, else its backup, else its defaults. A
+/// file that exists but cannot be read ends the search with the kind left as it was, and is noted as
+/// `SaveStoreState::unreadableSave`.
 void load(SaveDataType type);
 
 /// Writes the kind's backup, if it has one, whatever the save lock says.
@@ -50,13 +53,11 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// The kinds that had no readable file, and so hold their defaults.
     std::set<SaveDataType> unreadTypes;
 
-    /// Among those, the kinds of which a file exists but could not be read. Nothing of theirs, nor of the
-    /// configuration with its play time, is written or removed for the rest of the run, so the player's data waits in
-    /// the file for the cause to be mended, and the server's copy wins over it then.
-    std::map<SaveDataType, UnreadableSave> unreadableSaves;
+    /// The first save file of the start-up load that exists but could not be read. The load ends there; see `loadAll`.
+    std::optional<UnreadableSave> unreadableSave;
 
-    /// Told one line for the player when the start-up load finds an unreadable file that no server's copy can stand in
-    /// for. The game must stop: the save lock stays on and the load never completes.
+    /// Told one line for the player when the start-up load finds a save file that exists but cannot be read. The game
+    /// must stop: the save lock stays on and the load never completes.
     std::function<void(const std::string& line)> cannotLoad;
 
     /// The current copies whose last write failed, so that the log tells when saving fails and when it works again.

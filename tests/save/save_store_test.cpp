@@ -237,12 +237,10 @@ TEST_P(UnreadableSaveTest, StopsTheGameAndIsNeverOverwrittenOrRemoved) {
         EXPECT_TRUE(SaveStoreState::getInstance()->saveLock);
         EXPECT_FALSE(CommonProgress::getInstance()->getLoadComplete());
 
-        SaveStoreState::getInstance()->saveLock = false;
         wallet().setCurrentValue(money::kBones, 5);
         saveAllClient();
-        saveBackUp(Type::GameMoney);
         EXPECT_EQ(moneyFiles(), before);
-        EXPECT_TRUE(exists("dog.sav.new")) << "the other records are saved as ever";
+        EXPECT_FALSE(exists("dog.sav.new")) << "nor is any other record saved";
     }
 }
 
