@@ -1,5 +1,7 @@
 #include "save/save_store.h"
 
+#include <utility>
+
 #include "account/account_service_manager.h"
 #include "core/codecs.h"
 #include "core/files.h"
@@ -119,6 +121,20 @@ void load(SaveDataType type) {
     if (const std::string fileName = getSaveFileName(type); !fileName.empty()) loadFromFile(fileName, type);
 }
 
+std::optional<UnreadableSave> loadEach(std::span<const SaveDataType> types) {
+    std::optional<UnreadableSave> unreadable = std::exchange(state().unreadableSave, std::nullopt);
+    state().olderCopies.emplace();
+    for (auto type = types.begin(); type != types.end() && !unreadable; ++type) {
+        load(*type);
+        unreadable = std::exchange(state().unreadableSave, std::nullopt);
+    }
+    const auto olderCopies = *std::exchange(state().olderCopies, std::nullopt);
+    if (!unreadable) {
+        for (const auto& [fileName, type] : olderCopies) retireOlderCopy(fileName, type);
+    }
+    return unreadable;
+}
+
 void loadFromFile(const std::string& fileName, SaveDataType type) {
     if (!createSaveByType(type)) return;
     printAndroidLog("############################# loadFromFile start");
@@ -126,7 +142,10 @@ void loadFromFile(const std::string& fileName, SaveDataType type) {
     state().writtenTexts.erase(fileName);
     switch (loadEitherCopy(fileName, type)) {
         case Outcome::LoadedCurrent: return;
-        case Outcome::LoadedOlder: return retireOlderCopy(fileName, type);
+        case Outcome::LoadedOlder:
+            if (!state().olderCopies) return retireOlderCopy(fileName, type);
+            state().olderCopies->emplace_back(fileName, type);
+            return;
         case Outcome::Unreadable: return;  // nothing may stand in for it; `loadAll` stops the game
         case Outcome::Missing: printAndroidLog("############################# loadFromFile Fail!!   1"); break;
         case Outcome::Undecipherable: printAndroidLog("############################# loadFromFile Fail!!   2"); break;

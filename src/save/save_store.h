@@ -4,11 +4,18 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/singleton.h"
 #include "progress/save_data_type.h"
+
+/// A save file that exists but could not be read.
+struct UnreadableSave {
+    std::string path;
+    std::string reason;  ///< The system's words for it.
+};
 
 /// Writes one kind of player data to its file; call it right after changing that data. A failed write leaves the
 /// previous file whole. Until the start-up load has ended, only the terms are written.
@@ -21,6 +28,10 @@ void saveAllClient();
 /// file that exists but cannot be read ends the search with the kind left as it was, and is noted as
 /// `SaveStoreState::unreadableSave`.
 void load(SaveDataType type);
+
+/// Loads the kinds in order, and answers the first file that exists but cannot be read, if any; the kinds after it
+/// are not read. Whatever it answers, no file is written or removed before every kind has been read.
+std::optional<UnreadableSave> loadEach(std::span<const SaveDataType> types);
 
 /// Writes the kind's backup, if it has one, whatever the save lock says.
 void saveBackUp(SaveDataType type);
@@ -39,12 +50,6 @@ void loadFromFileBackup(SaveDataType type);
 void saveToNull(const std::string& fileName, SaveDataType type);
 void saveToNullFileWithMyUserID(const std::string& fileName, SaveDataType type);
 
-/// A save file that exists but could not be read.
-struct UnreadableSave {
-    std::string path;
-    std::string reason;  ///< The system's words for it.
-};
-
 /// What the store remembers during a run.
 struct SaveStoreState : Singleton<SaveStoreState> {
     /// On until the start-up load has ended, so that defaults cannot overwrite files that are not read yet.
@@ -55,6 +60,10 @@ struct SaveStoreState : Singleton<SaveStoreState> {
 
     /// The first save file of the start-up load that exists but could not be read. The load ends there; see `loadAll`.
     std::optional<UnreadableSave> unreadableSave;
+
+    /// While `loadEach` runs, the kinds that came from their older copy, with their file names: their current copies
+    /// are written anew only once every kind has been read.
+    std::optional<std::vector<std::pair<std::string, SaveDataType>>> olderCopies;
 
     /// Told one line for the player when the start-up load finds a save file that exists but cannot be read. The game
     /// must stop: the save lock stays on and the load never completes.

@@ -1,7 +1,6 @@
 #include "save/save_sync.h"
 
 #include <optional>
-#include <utility>
 
 #include "account/account_service_manager.h"
 #include "account/flows.h"
@@ -167,12 +166,7 @@ void loadAll() {
     printAndroidLog("############################# loadAll Start");
     CommonProgress::getInstance()->setLoadBackUp(false);
     store().unreadTypes.clear();
-    for (const SaveDataType type : integrationList) {
-        load(type);
-        if (auto unreadable = std::exchange(store().unreadableSave, std::nullopt)) {
-            return stopForUnreadableSave(*unreadable);
-        }
-    }
+    if (const auto unreadable = loadEach(integrationList)) return stopForUnreadableSave(*unreadable);
     const bool localLoaded = store().loadSuccess();
     if (localLoaded) printAndroidLog("############################# loadAll Success");
 

@@ -246,6 +246,22 @@ TEST_P(UnreadableSaveTest, StopsTheGameAndIsNeverOverwrittenOrRemoved) {
 
 INSTANTIATE_TEST_SUITE_P(EachCopy, UnreadableSaveTest, ValuesIn(kUnreadableMoney), PrintToStringParamName());
 
+TEST_F(SaveStoreTest, AnOlderCopyIsRetiredOnlyOnceTheLoadGoesOn) {
+    putSave("gamemoney.sav", kMoneyFile);
+    dirs.putWritable("gamemoney.sav.new", "garbled");
+    dirs.putUnreadable("dog.sav.new", Way::IoError);
+    loadAll();
+    EXPECT_EQ(dirs.readWritable("gamemoney.sav.new"), "garbled") << "a stopping load writes nothing";
+    EXPECT_TRUE(exists("gamemoney.sav"));
+
+    std::filesystem::remove(dirs.writable() / "dog.sav.new");
+    restart();
+    loadAll();
+    EXPECT_EQ(wallet().getCurrentValue(money::kBones), 228);
+    EXPECT_FALSE(exists("gamemoney.sav"));
+    EXPECT_THAT(readSave("gamemoney.sav.new"), HasSubstr("228"));
+}
+
 /// The same objects and arrays, with that value in place of every number, text and flag.
 Json withLeaves(const Json& json, const Json& leaf) {
     if (!json.isObject() && !json.isArray()) return leaf;
