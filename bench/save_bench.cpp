@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/rule_connections.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "progress/costume_progress.h"
 #include "save/save_sync.h"
@@ -30,10 +31,13 @@ struct LateGame {
 
 void saveFifteenChangedRecords(benchmark::State& state) {
     const LateGame game;
+    const std::size_t before = engine::flushCount();
     for (auto _ : state) {
         SaveStoreState::getInstance()->writtenTexts.clear();
         saveAllClient();
     }
+    state.counters["flushes"] =
+        benchmark::Counter(static_cast<double>(engine::flushCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(saveFifteenChangedRecords)->Unit(benchmark::kMillisecond);
 

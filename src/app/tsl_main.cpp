@@ -17,6 +17,7 @@ namespace {
 
 void flushBackUps() {
     if (!getBackUpSave()) return;
+    const SaveRun run;
     for (const SaveDataType type : getBackUpTypeList()) saveBackUp(type);
     clearBackUpTypeList();
 }

@@ -66,7 +66,7 @@ bool renameFile(const std::string& oldName, const std::string& newName);
 /// Replaces a file of the writable directory so that an interrupted write, or a power cut, leaves the old content
 /// or the new one whole. Answers false when any step fails, with the system's reason in `error`; the old file is then
 /// untouched, unless only the flush of the directory after the rename failed: the new content is in place, but a
-/// power cut may still bring the old one back.
+/// power cut may still bring the old one back. Within an engine::DirectoryFlushes that flush waits for its end.
 bool writeTempAndReplace(const std::string& name, const Bytes& bytes);
 bool writeTempAndReplace(const std::string& name, const Bytes& bytes, std::error_code& error);
 

@@ -4,14 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<std::size_t> flushes{0};
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -68,6 +72,7 @@ public:
 
     /// Until this answers, the data may be in memory alone. A device that keeps nothing (EINVAL) has nothing to flush.
     bool sync(std::error_code& error) const {
+        flushes.fetch_add(1, std::memory_order_relaxed);
         if (::fsync(descriptor_) == 0 || errno == EINVAL) return true;
         error = lastError();
         return false;
@@ -83,6 +88,18 @@ public:
 private:
     int descriptor_;
 };
+
+/// The runs of renames open on this thread, and the directories that their renames have left unflushed.
+struct PendingFlushes {
+    int runs = 0;
+    std::set<std::string> directories;
+};
+thread_local PendingFlushes pending;
+
+bool flushDirectory(const std::string& directory, std::error_code& error) {
+    const Descriptor file(directory, O_RDONLY | O_DIRECTORY, error);
+    return file && file.sync(error);
+}
 
 std::string assetsPath;
 std::string writablePath;
@@ -169,8 +186,34 @@ bool renameFile(const std::string& from, const std::string& to, std::error_code&
         error = lastError();
         return false;
     }
-    const Descriptor directory(fs::path(to).parent_path().string(), O_RDONLY | O_DIRECTORY, error);
-    return directory && directory.sync(error);
+    std::string directory = fs::path(to).parent_path().string();
+    if (pending.runs > 0) {
+        pending.directories.insert(std::move(directory));
+        return true;
+    }
+    return flushDirectory(directory, error);
+}
+
+DirectoryFlushes::DirectoryFlushes() {
+    ++pending.runs;
+}
+
+DirectoryFlushes::~DirectoryFlushes() {
+    finish();
+}
+
+std::vector<DirectoryFlush> DirectoryFlushes::finish() {
+    if (std::exchange(finished_, true) || --pending.runs > 0) return {};
+    std::vector<DirectoryFlush> done;
+    for (const std::string& directory : std::exchange(pending.directories, {})) {
+        DirectoryFlush& flush = done.emplace_back(DirectoryFlush{.directory = directory, .error = {}});
+        flushDirectory(directory, flush.error);
+    }
+    return done;
+}
+
+std::size_t flushCount() {
+    return flushes.load(std::memory_order_relaxed);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/bytes.h"
 
@@ -42,7 +44,38 @@ bool writeFile(const std::string& path, const Bytes& bytes);
 bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error);
 
 /// Renames a file between two absolute paths, and then flushes the directory so that the new name lasts. Answers
-/// false when either step fails; so a false answer may come with the file renamed.
+/// false when either step fails; so a false answer may come with the file renamed. While a DirectoryFlushes lives on
+/// the calling thread, the flush waits for its end instead.
 bool renameFile(const std::string& from, const std::string& to, std::error_code& error);
+
+/// A directory flushed at the end of a run of renames; `error` is empty when the flush succeeded.
+struct DirectoryFlush {
+    std::string directory;
+    std::error_code error;
+};
+
+/// Makes a run of renames on this thread cost one flush of each directory instead of one for each rename. Only the
+/// names wait: a file's content still reaches the disk before its rename, so until the run ends a power cut can bring
+/// back a file's old name and content, never a part of either. A caller that must know a new name lasts (before it
+/// removes an older copy, say) renames outside a run. Runs may nest; the last to end flushes.
+class DirectoryFlushes {
+public:
+    DirectoryFlushes();
+    DirectoryFlushes(const DirectoryFlushes&) = delete;
+    DirectoryFlushes& operator=(const DirectoryFlushes&) = delete;
+    /// Ends the run if finish has not, and so flushes without telling anybody how it went.
+    ~DirectoryFlushes();
+
+    /// Ends the run. The last run to end flushes every directory renamed into since the first began, once, and answers
+    /// how each flush went; any other answers nothing.
+    std::vector<DirectoryFlush> finish();
+
+private:
+    bool finished_ = false;
+};
+
+/// Every flush to the disk that this process has made, of files and directories alike, for counting them in tests and
+/// benchmarks.
+std::size_t flushCount();
 
 }  // namespace engine

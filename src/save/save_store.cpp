@@ -37,12 +37,11 @@ Outcome noteUnreadable(const vell_util::ReadResult& read) {
     return Outcome::Unreadable;
 }
 
-/// One line when a file's saves start failing, and one when they work again.
-void noteWrite(const std::string& name, bool written, const std::error_code& error) {
-    const std::string path = engine::getWritablePath() + name;
-    if (!written && state().failingFiles.insert(name).second) {
+/// One line when the saves to a path start failing, and one when they work again.
+void noteWrite(const std::string& path, bool written, const std::error_code& error) {
+    if (!written && state().failingFiles.insert(path).second) {
         printAndroidLog("############################# saveToFile Fail!! " + path + ": " + error.message());
-    } else if (written && state().failingFiles.erase(name) > 0) {
+    } else if (written && state().failingFiles.erase(path) > 0) {
         printAndroidLog("############################# saveToFile works again: " + path);
     }
 }
@@ -94,7 +93,16 @@ void save(SaveDataType type) {
     if (!state().saveLock || type == SaveDataType::Terms) saveIgnoringLock(type);
 }
 
+SaveRun::~SaveRun() {
+    for (const engine::DirectoryFlush& flush : flushes_.finish()) {
+        noteWrite(flush.directory, !flush.error, flush.error);
+        // The files were renamed, but a power cut may still take their new names back: write them again.
+        if (flush.error) state().writtenTexts.clear();
+    }
+}
+
 void saveAllClient() {
+    const SaveRun run;
     for (const SaveDataType type : integrationList) save(type);
 }
 
@@ -111,7 +119,7 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
     if (text == written) return true;
     std::error_code error;
     const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), error);
-    noteWrite(fileName + kCurrentSuffix, replaced, error);
+    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, replaced, error);
     if (!replaced) return false;
     written = std::move(text);
     return true;

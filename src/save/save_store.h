@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "engine/files.h"
 #include "progress/save_data_type.h"
 
 /// A save file that exists but could not be read.
@@ -21,8 +22,22 @@ struct UnreadableSave {
 /// previous file whole. Until the start-up load has ended, only the terms are written.
 void save(SaveDataType type);
 
-/// Saves every kind but the terms, with no server exchange.
+/// Saves every kind but the terms, with no server exchange, in one run.
 void saveAllClient();
+
+/// Saves made while one lives share one flush of the directory, at the end of the last one alive (see
+/// engine::DirectoryFlushes): a run of fifteen records costs sixteen flushes rather than thirty. A flush that fails
+/// there is logged as a failed save is, and every record is written afresh at its next save.
+class SaveRun {
+public:
+    SaveRun() = default;
+    SaveRun(const SaveRun&) = delete;
+    SaveRun& operator=(const SaveRun&) = delete;
+    ~SaveRun();
+
+private:
+    engine::DirectoryFlushes flushes_;
+};
 
 /// Reads one kind into the game: from its current copy, else its older copy, else its backup, else its defaults. A
 /// file that exists but cannot be read ends the search with the kind left as it was, and is noted as
@@ -69,7 +84,8 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// must stop: the save lock stays on and the load never completes.
     std::function<void(const std::string& line)> cannotLoad;
 
-    /// The current copies whose last write failed, so that the log tells when saving fails and when it works again.
+    /// The paths of the current copies, and of the directory, whose last write or flush failed, so that the log tells
+    /// when saving fails and when it works again.
     std::set<std::string> failingFiles;
 
     bool loadSuccess() const { return unreadTypes.empty(); }

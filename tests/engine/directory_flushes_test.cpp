@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/files.h"
+#include "support/temp_game_dirs.h"
+
+using namespace engine;
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DirectoryFlushesTest : public testing::Test {
+protected:
+    DirectoryFlushesTest() {
+        fs::create_directories(first);
+        fs::create_directories(second);
+    }
+
+    /// Renames a fresh file into the directory, and answers how many flushes that took.
+    static std::size_t renameInto(const fs::path& directory, const std::string& name) {
+        const fs::path from = directory / (name + ".temp");
+        std::ofstream(from) << name;
+        const std::size_t before = flushCount();
+        std::error_code error;
+        EXPECT_TRUE(renameFile(from, directory / name, error)) << error.message();
+        return flushCount() - before;
+    }
+
+    static auto flushOf(const fs::path& directory, std::errc reason) {
+        return AllOf(Field(&DirectoryFlush::directory, directory.string()),
+                     Field(&DirectoryFlush::error, std::make_error_code(reason)));
+    }
+    static auto flushOf(const fs::path& directory) {
+        return AllOf(Field(&DirectoryFlush::directory, directory.string()),
+                     Field(&DirectoryFlush::error, std::error_code()));
+    }
+
+    TempGameDirs dirs{TempGameDirs::Assets::Empty};
+    fs::path first = dirs.writable() / "first";
+    fs::path second = dirs.writable() / "second";
+};
+
+TEST_F(DirectoryFlushesTest, ARunFlushesEachDirectoryOnceWhenTheLastRunEnds) {
+    EXPECT_EQ(renameInto(first, "alone"), 1);
+
+    DirectoryFlushes outer;
+    {
+        const DirectoryFlushes inner;
+        EXPECT_EQ(renameInto(first, "a") + renameInto(first, "b") + renameInto(second, "c"), 0);
+    }
+    EXPECT_EQ(renameInto(first, "d"), 0);
+    const std::size_t before = flushCount();
+    EXPECT_THAT(outer.finish(), ElementsAre(flushOf(first), flushOf(second)));
+    EXPECT_EQ(flushCount() - before, 2);
+    EXPECT_THAT(outer.finish(), IsEmpty());
+
+    EXPECT_EQ(renameInto(first, "after"), 1);
+    for (const char* name : {"alone", "a", "b", "d", "after"}) EXPECT_TRUE(fs::exists(first / name)) << name;
+}
+
+TEST_F(DirectoryFlushesTest, AFlushThatFailsAtTheEndIsAnsweredWithItsReason) {
+    DirectoryFlushes run;
+    renameInto(first, "a");
+    renameInto(second, "b");
+    fs::remove_all(first);
+    EXPECT_THAT(run.finish(), ElementsAre(flushOf(first, std::errc::no_such_file_or_directory), flushOf(second)));
+}
+
+}  // namespace
