@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "data/text_loader.h"
 #include "engine/director.h"
+#include "engine/files.h"
 #include "net/network_manager.h"
 #include "progress/rule_hooks.h"
 #include "save/save_store.h"
@@ -37,6 +38,7 @@ void connectLoadingScreen() {
 
 void connectSaveStore() {
     SaveStoreState::getInstance()->cannotLoad = [](const std::string& line) { engine::director().endWithError(line); };
+    engine::setPutOffFlushReporter(noteDirectoryFlush);
 }
 
 void connectModes() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/cheat_controller.h"
+#include "engine/files.h"
 #include "model/saturate.h"
 #include "net/network_manager.h"
 #include "platform/sound_play.h"
@@ -17,7 +18,7 @@ namespace {
 
 void flushBackUps() {
     if (!getBackUpSave()) return;
-    const SaveRun run;
+    const engine::DirectoryFlushes run;
     for (const SaveDataType type : getBackUpTypeList()) saveBackUp(type);
     clearBackUpTypeList();
 }

@@ -42,6 +42,7 @@ void runFrames(Screen& screen) {
     clock.restart(FrameClock::Clock::now());
     for (events.poll(); !director().hasEnded(); events.poll()) {
         if (!director().isAnimating()) {
+            director().flushRenames();
             events.wait();
             clock.restart(FrameClock::Clock::now());
             continue;

@@ -17,6 +17,10 @@ namespace {
 // Only `shutDown` deletes it: the nodes that it would release at exit may need statics that are gone by then.
 Director* instance = nullptr;
 
+/// How long a new name may wait for the flush of its directory. A power cut may take back the saves of that last
+/// moment, each file whole, and a phone's flash makes each flush cost milliseconds of a frame.
+constexpr float kRenamesFlushSeconds = 1;
+
 }  // namespace
 
 Director& director() {
@@ -55,6 +59,7 @@ void Director::enterBackground() {
     input_.endAllTouches();
     audio().setSuspended(true);
     if (application_) application_->onBackground();
+    flushRenames();  // the system may end a process in the background without a word
 }
 
 void Director::enterForeground() {
@@ -74,6 +79,7 @@ void Director::runScene(Node* scene) {
 }
 
 void Director::step(float dt) {
+    if (!renames_) renames_.emplace();
     if (!paused_) {
         scheduler_.tick(dt);
         runMainThreadQueue();
@@ -83,6 +89,13 @@ void Director::step(float dt) {
     emptyPool();
     textures_.endFrame();
     ++frameCount_;
+    renamesAge_ += dt;
+    if (renamesAge_ >= kRenamesFlushSeconds) flushRenames();
+}
+
+void Director::flushRenames() {
+    renames_.reset();
+    renamesAge_ = 0;
 }
 
 void Director::emptyPool() {
@@ -91,6 +104,7 @@ void Director::emptyPool() {
 }
 
 void Director::releaseNodes() {
+    flushRenames();
     runScene(nullptr);
     emptyPool();
     // Callbacks may hold the last shares of nodes, whose destructors still need a director.

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/node.h"
@@ -62,9 +64,13 @@ public:
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
 
     /// One frame, without drawing: the scheduler, the main-thread queue, captures, and the emptying of the pool.
+    /// The renames of a second's frames share one flush of their directory, at its end.
     void step(float dt);
     void step() { step(frameInterval_); }
     uint64_t frameCount() const { return frameCount_; }
+    /// Flushes the directories that the renames since the last flush have put off. Whoever makes the frames calls it
+    /// before it stops making them for a while.
+    void flushRenames();
 
     /// Submits the scene as it stands.
     void drawScene(Renderer& renderer, float pixelsPerPoint);
@@ -109,6 +115,9 @@ private:
     std::shared_ptr<Node> scene_;
     std::vector<std::shared_ptr<Node>> pool_;
     std::vector<Capture> captures_;
+    /// Open from one frame on, and closed by the flush of the renames made while it was open.
+    std::optional<DirectoryFlushes> renames_;
+    float renamesAge_ = 0;
     Application* application_ = nullptr;
     float frameInterval_ = 1.0f / 60;
     uint64_t frameCount_ = 0;

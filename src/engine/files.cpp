@@ -90,11 +90,13 @@ private:
 };
 
 /// The runs of renames open on this thread, and the directories that their renames have left unflushed.
-struct PendingFlushes {
+struct PutOffFlushes {
     int runs = 0;
     std::set<std::string> directories;
 };
-thread_local PendingFlushes pending;
+thread_local PutOffFlushes putOff;
+
+std::function<void(const DirectoryFlush&)> putOffFlushReporter;
 
 bool flushDirectory(const std::string& directory, std::error_code& error) {
     const Descriptor file(directory, O_RDONLY | O_DIRECTORY, error);
@@ -187,29 +189,33 @@ bool renameFile(const std::string& from, const std::string& to, std::error_code&
         return false;
     }
     std::string directory = fs::path(to).parent_path().string();
-    if (pending.runs > 0) {
-        pending.directories.insert(std::move(directory));
+    if (putOff.runs > 0) {
+        putOff.directories.insert(std::move(directory));
         return true;
     }
     return flushDirectory(directory, error);
 }
 
+void setPutOffFlushReporter(std::function<void(const DirectoryFlush&)> reporter) {
+    putOffFlushReporter = std::move(reporter);
+}
+
 DirectoryFlushes::DirectoryFlushes() {
-    ++pending.runs;
+    ++putOff.runs;
 }
 
 DirectoryFlushes::~DirectoryFlushes() {
-    finish();
+    if (--putOff.runs == 0) flushPutOffDirectories();
 }
 
-std::vector<DirectoryFlush> DirectoryFlushes::finish() {
-    if (std::exchange(finished_, true) || --pending.runs > 0) return {};
-    std::vector<DirectoryFlush> done;
-    for (const std::string& directory : std::exchange(pending.directories, {})) {
-        DirectoryFlush& flush = done.emplace_back(DirectoryFlush{.directory = directory, .error = {}});
-        flushDirectory(directory, flush.error);
+bool flushPutOffDirectories() {
+    bool flushed = true;
+    for (const std::string& directory : std::exchange(putOff.directories, {})) {
+        DirectoryFlush flush{.directory = directory, .error = {}};
+        flushed = flushDirectory(directory, flush.error) && flushed;
+        if (putOffFlushReporter) putOffFlushReporter(flush);
     }
-    return done;
+    return flushed;
 }
 
 std::size_t flushCount() {

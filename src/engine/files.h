@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "engine/bytes.h"
 
@@ -45,34 +45,33 @@ bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& err
 
 /// Renames a file between two absolute paths, and then flushes the directory so that the new name lasts. Answers
 /// false when either step fails; so a false answer may come with the file renamed. While a DirectoryFlushes lives on
-/// the calling thread, the flush waits for its end instead.
+/// the calling thread, the flush is put off until its end instead.
 bool renameFile(const std::string& from, const std::string& to, std::error_code& error);
 
-/// A directory flushed at the end of a run of renames; `error` is empty when the flush succeeded.
+/// A flush of a directory that a run of renames put off; `error` is empty when it succeeded.
 struct DirectoryFlush {
     std::string directory;
     std::error_code error;
 };
 
+/// Told of each flush that a run put off, once it is done: one that failed means that a power cut may still take the
+/// new names in that directory back.
+void setPutOffFlushReporter(std::function<void(const DirectoryFlush&)> reporter);
+
 /// Makes a run of renames on this thread cost one flush of each directory instead of one for each rename. Only the
 /// names wait: a file's content still reaches the disk before its rename, so until the run ends a power cut can bring
-/// back a file's old name and content, never a part of either. A caller that must know a new name lasts (before it
-/// removes an older copy, say) renames outside a run. Runs may nest; the last to end flushes.
+/// back a file's old name and content, never a part of either. Runs may nest; the last to end flushes.
 class DirectoryFlushes {
 public:
     DirectoryFlushes();
     DirectoryFlushes(const DirectoryFlushes&) = delete;
     DirectoryFlushes& operator=(const DirectoryFlushes&) = delete;
-    /// Ends the run if finish has not, and so flushes without telling anybody how it went.
     ~DirectoryFlushes();
-
-    /// Ends the run. The last run to end flushes every directory renamed into since the first began, once, and answers
-    /// how each flush went; any other answers nothing.
-    std::vector<DirectoryFlush> finish();
-
-private:
-    bool finished_ = false;
 };
+
+/// Flushes at once the directories that the runs open on this thread have put off, for a caller that must know a new
+/// name lasts before it goes on (one that removes an older copy, say). Answers whether every flush succeeded.
+bool flushPutOffDirectories();
 
 /// Every flush to the disk that this process has made, of files and directories alike, for counting them in tests and
 /// benchmarks.

@@ -78,7 +78,8 @@ void loadDefaults(SaveDataType type) {
 
 /// The older copy may only go once its data is safe in a current one, and that cannot wait for the save lock.
 void retireOlderCopy(const std::string& fileName, SaveDataType type) {
-    if (!saveToFile(fileName, type)) return;
+    // The older copies go only once the new one's name has lasted, also within a run of renames.
+    if (!saveToFile(fileName, type) || !engine::flushPutOffDirectories()) return;
     vell_util::removeFile(fileName);
     if (const std::string backUp = getSaveFileName(getBackUpType(type)); !backUp.empty()) vell_util::removeFile(backUp);
 }
@@ -93,16 +94,13 @@ void save(SaveDataType type) {
     if (!state().saveLock || type == SaveDataType::Terms) saveIgnoringLock(type);
 }
 
-SaveRun::~SaveRun() {
-    for (const engine::DirectoryFlush& flush : flushes_.finish()) {
-        noteWrite(flush.directory, !flush.error, flush.error);
-        // The files were renamed, but a power cut may still take their new names back: write them again.
-        if (flush.error) state().writtenTexts.clear();
-    }
+void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
+    noteWrite(flush.directory, !flush.error, flush.error);
+    if (flush.error) state().writtenTexts.clear();
 }
 
 void saveAllClient() {
-    const SaveRun run;
+    const engine::DirectoryFlushes run;
     for (const SaveDataType type : integrationList) save(type);
 }
 

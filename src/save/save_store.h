@@ -25,19 +25,9 @@ void save(SaveDataType type);
 /// Saves every kind but the terms, with no server exchange, in one run.
 void saveAllClient();
 
-/// Saves made while one lives share one flush of the directory, at the end of the last one alive (see
-/// engine::DirectoryFlushes): a run of fifteen records costs sixteen flushes rather than thirty. A flush that fails
-/// there is logged as a failed save is, and every record is written afresh at its next save.
-class SaveRun {
-public:
-    SaveRun() = default;
-    SaveRun(const SaveRun&) = delete;
-    SaveRun& operator=(const SaveRun&) = delete;
-    ~SaveRun();
-
-private:
-    engine::DirectoryFlushes flushes_;
-};
+/// Logs a put-off flush of the save directory (see engine::DirectoryFlushes) as a save is logged. After a failed one,
+/// every record is written afresh at its next save, as its new name may not last.
+void noteDirectoryFlush(const engine::DirectoryFlush& flush);
 
 /// Reads one kind into the game: from its current copy, else its older copy, else its backup, else its defaults. A
 /// file that exists but cannot be read ends the search with the kind left as it was, and is noted as

@@ -10,7 +10,11 @@ namespace {
 
 class SaveRunTest : public RulesTest {
 protected:
-    SaveRunTest() { loadAll(); }
+    SaveRunTest() {
+        engine::setPutOffFlushReporter(noteDirectoryFlush);
+        loadAll();
+    }
+    ~SaveRunTest() override { engine::setPutOffFlushReporter(nullptr); }
 
     std::size_t currentCopies() const {
         return std::ranges::count_if(fs::directory_iterator(dirs.writable()),
@@ -30,14 +34,14 @@ TEST_F(SaveRunTest, ADirectoryThatCannotBeFlushedIsLoggedAndItsRecordsAreWritten
     const fs::path moved = dirs.writable().string() + ".moved";
     logLines.clear();
     {
-        const SaveRun run;
+        const engine::DirectoryFlushes run;
         addDogs({1});
         save(SaveDataType::Dog);
         fs::rename(dirs.writable(), moved);  // before the flush, as a disk that fails then would
     }
     fs::rename(moved, dirs.writable());
     {
-        const SaveRun run;
+        const engine::DirectoryFlushes run;
         save(SaveDataType::Dog);  // unchanged, but its new name may not have lasted
     }
     const std::string directory = dirs.writable().string();

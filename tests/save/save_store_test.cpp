@@ -1,5 +1,6 @@
 #include "account/account_service_manager.h"
 #include "core/settings.h"
+#include "engine/files.h"
 #include "progress/common_progress.h"
 #include "progress/cool_times.h"
 #include "progress/upgrade_progress.h"
@@ -131,6 +132,16 @@ TEST_F(SaveStoreTest, AnOlderCopyGoesOnlyOnceItsDataIsWrittenAnew) {
     EXPECT_EQ(loadedDog(), "dog06");
     EXPECT_FALSE(exists("dog.sav") || exists("_dog.sav"));
     EXPECT_EQ(loadedDog(), "dog06");
+}
+
+TEST_F(SaveStoreTest, AnOlderCopyGoesOnlyOnceTheNewNameHasLastedAlsoWithinARunOfRenames) {
+    putSave("dog.sav", dogFile("dog06"));
+    dirs.putWritable("dog.sav.new", "garbled");
+    const engine::DirectoryFlushes run;
+    const std::size_t before = engine::flushCount();
+    EXPECT_EQ(loadedDog(), "dog06");
+    EXPECT_EQ(engine::flushCount() - before, 2) << "the new copy, and then its directory";
+    EXPECT_FALSE(exists("dog.sav"));
 }
 
 TEST_F(SaveStoreTest, AFullDiskKeepsThePreviousSaveAndTheNextSaveTriesAgain) {
