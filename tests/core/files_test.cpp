@@ -96,6 +96,18 @@ TEST_F(Files, TheWorkingDirectoryIsNeverUsed) {
     fs::current_path(usual);
 }
 
+TEST_F(Files, WithoutAWritableDirectoryItsFilesAreMissing) {
+    dirs.putAsset("title.png", "png");
+    const std::string assets = engine::getAssetsPath();
+    engine::resetPaths();
+    engine::setAssetsPath(assets);
+    Bytes out;
+    for (const ReadResult& result : {readFromWritablePath("save", out), loadOriginOrTempFile("save", out)}) {
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.isUnreadable()) << result.unreadablePath << ": " << result.error.message();
+    }
+}
+
 TEST_F(Files, AnEmptyFileIsFoundButAnUnreadableOneIsNeverTakenForAMissingOne) {
     dirs.putWritable("empty", "");
     Bytes out = toBytes("kept");
