@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "desktop/game_host.h"
+#include "server/http_endpoint.h"
 
 // What the programs' command lines have in common.
 namespace desktop {
@@ -26,6 +27,7 @@ inline void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
 /// program, gets one line on standard error and status 2.
 inline int runProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& program) {
     constexpr int kCannotRun = 2;
+    server::shareFewMallocArenas();  // for the local server that the game may run
     try {
         commandLine.parse(argc, argv);
         return program();

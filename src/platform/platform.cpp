@@ -28,6 +28,22 @@ struct PlatformRequests : Singleton<PlatformRequests> {
     PendingRequest<bool> _checkCallback;  ///< Of checkPermission.
 };
 
+/// The install key of this run. Every request must carry the same one, also when its file cannot be read or kept.
+struct InstallKey : Singleton<InstallKey> {
+    std::string key;
+};
+
+std::string readOrMakeInstallKey() {
+    Bytes key;
+    const vell_util::ReadResult read = vell_util::read(kInstallKeyFile, key);
+    // An empty file is what an interrupted write leaves, and an empty key would be everybody's.
+    if (read && !key.empty()) return std::string(asText(key));
+    key = toBytes(createInstantUniqueKey());
+    // One that exists but cannot be read now is left as it is, and the run makes do with a key of its own.
+    if (!read.isUnreadable()) vell_util::write(kInstallKeyFile, key);
+    return std::string(asText(key));
+}
+
 }  // namespace
 
 int getPlatformType() {
@@ -47,14 +63,9 @@ std::string createInstantUniqueKey() {
 }
 
 std::string getInstantUniqueKey() {
-    Bytes key;
-    const vell_util::ReadResult read = vell_util::read(kInstallKeyFile, key);
-    // An empty file is what an interrupted write leaves, and an empty key would be everybody's.
-    if (read && !key.empty()) return std::string(asText(key));
-    key = toBytes(createInstantUniqueKey());
-    // One that exists but cannot be read now is left as it is, and the run makes do with a key of its own.
-    if (!read.isUnreadable()) vell_util::write(kInstallKeyFile, key);
-    return std::string(asText(key));
+    std::string& key = InstallKey::getInstance()->key;
+    if (key.empty()) key = readOrMakeInstallKey();
+    return key;
 }
 
 void vibrate() {

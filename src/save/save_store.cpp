@@ -1,6 +1,6 @@
 #include "save/save_store.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "account/account_service_manager.h"
 #include "core/codecs.h"
@@ -30,24 +30,11 @@ Bytes encipher(const std::string& text) {
 enum class Outcome { LoadedCurrent, LoadedOlder, Missing, Unreadable, Undecipherable, Unparsable };
 
 /// A file that exists is the player's data even when it cannot be read now, so it is never taken for a missing one.
-Outcome noteUnreadable(SaveDataType type, const vell_util::ReadResult& read) {
+Outcome noteUnreadable(const vell_util::ReadResult& read) {
     const std::string reason = read.error.message();
     printAndroidLog("############################# cannot read " + read.unreadablePath + ": " + reason);
-    state().unreadableSaves.try_emplace(type, UnreadableSave{read.unreadablePath, reason});
+    if (!state().unreadableSave) state().unreadableSave = UnreadableSave{read.unreadablePath, reason};
     return Outcome::Unreadable;
-}
-
-bool isOrBacksUp(SaveDataType type, SaveDataType kind) {
-    return type == kind || type == getBackUpType(kind);
-}
-
-/// Whether a file of the kind, or of the kind whose backup this is, could not be read. While any could not, the
-/// configuration waits as well: its play time decides between the files and the server's copy, and once that file can
-/// be read again, the files must not seem newer than the copy that stood in for it.
-bool isHeldBack(SaveDataType type) {
-    const auto& unreadable = state().unreadableSaves;
-    if (!unreadable.empty() && isOrBacksUp(type, SaveDataType::Configuration)) return true;
-    return std::ranges::any_of(unreadable, [type](const auto& entry) { return isOrBacksUp(type, entry.first); });
 }
 
 /// One line when a file's saves start failing, and one when they work again.
@@ -76,11 +63,11 @@ Outcome loadEitherCopy(const std::string& fileName, SaveDataType type) {
     if (fileName.empty()) return Outcome::Missing;
     Bytes cipher;
     const vell_util::ReadResult current = vell_util::loadOriginOrTempFile(fileName + kCurrentSuffix, cipher);
-    if (current.isUnreadable()) return noteUnreadable(type, current);
+    if (current.isUnreadable()) return noteUnreadable(current);
     const Outcome outcome = loadCipher(cipher, type, Outcome::LoadedCurrent);
     if (outcome == Outcome::LoadedCurrent) return outcome;
     const vell_util::ReadResult older = vell_util::readFromWritablePath(fileName, cipher);
-    if (older.isUnreadable()) return noteUnreadable(type, older);
+    if (older.isUnreadable()) return noteUnreadable(older);
     return older ? loadCipher(cipher, type, Outcome::LoadedOlder) : outcome;
 }
 
@@ -117,7 +104,7 @@ void saveBackUp(SaveDataType type) {
 
 bool saveToFile(const std::string& fileName, SaveDataType type) {
     const auto record = createSaveByType(type);
-    if (!record || isHeldBack(type)) return false;
+    if (!record) return false;
     record->save();
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
@@ -134,6 +121,20 @@ void load(SaveDataType type) {
     if (const std::string fileName = getSaveFileName(type); !fileName.empty()) loadFromFile(fileName, type);
 }
 
+std::optional<UnreadableSave> loadEach(std::span<const SaveDataType> types) {
+    std::optional<UnreadableSave> unreadable = std::exchange(state().unreadableSave, std::nullopt);
+    state().olderCopies.emplace();
+    for (auto type = types.begin(); type != types.end() && !unreadable; ++type) {
+        load(*type);
+        unreadable = std::exchange(state().unreadableSave, std::nullopt);
+    }
+    const auto olderCopies = *std::exchange(state().olderCopies, std::nullopt);
+    if (!unreadable) {
+        for (const auto& [fileName, type] : olderCopies) retireOlderCopy(fileName, type);
+    }
+    return unreadable;
+}
+
 void loadFromFile(const std::string& fileName, SaveDataType type) {
     if (!createSaveByType(type)) return;
     printAndroidLog("############################# loadFromFile start");
@@ -141,8 +142,11 @@ void loadFromFile(const std::string& fileName, SaveDataType type) {
     state().writtenTexts.erase(fileName);
     switch (loadEitherCopy(fileName, type)) {
         case Outcome::LoadedCurrent: return;
-        case Outcome::LoadedOlder: return retireOlderCopy(fileName, type);
-        case Outcome::Unreadable: return loadDefaults(type);
+        case Outcome::LoadedOlder:
+            if (!state().olderCopies) return retireOlderCopy(fileName, type);
+            state().olderCopies->emplace_back(fileName, type);
+            return;
+        case Outcome::Unreadable: return;  // nothing may stand in for it; `loadAll` stops the game
         case Outcome::Missing: printAndroidLog("############################# loadFromFile Fail!!   1"); break;
         case Outcome::Undecipherable: printAndroidLog("############################# loadFromFile Fail!!   2"); break;
         case Outcome::Unparsable: printAndroidLog("############################# loadFromFile Fail!!   3"); break;
@@ -159,7 +163,7 @@ void loadFromFileBackup(SaveDataType type) {
     switch (loadEitherCopy(fileName, type)) {
         case Outcome::LoadedCurrent:
         case Outcome::LoadedOlder: return CommonProgress::getInstance()->setLoadBackUp(true);
-        case Outcome::Unreadable: return loadDefaults(type);
+        case Outcome::Unreadable: return;
         case Outcome::Missing: printAndroidLog("####################### loadFromFileBackup load Fail!!   1"); break;
         case Outcome::Undecipherable:
             printAndroidLog("###################### loadFromFileBackup load Fail!!   2");

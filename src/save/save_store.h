@@ -2,12 +2,20 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/singleton.h"
 #include "progress/save_data_type.h"
+
+/// A save file that exists but could not be read.
+struct UnreadableSave {
+    std::string path;
+    std::string reason;  ///< The system's words for it.
+};
 
 /// Writes one kind of player data to its file; call it right after changing that data. A failed write leaves the
 /// previous file whole. Until the start-up load has ended, only the terms are written.
@@ -16,8 +24,14 @@ void save(SaveDataType type);
 /// Saves every kind but the terms, with no server exchange.
 void saveAllClient();
 
-/// Reads one kind into the game: from its current copy, else its older copy, else its backup, else its defaults.
+/// Reads one kind into the game: from its current copy, else its older copy, else its backup, else its defaults. A
+/// file that exists but cannot be read ends the search with the kind left as it was, and is noted as
+/// `SaveStoreState::unreadableSave`.
 void load(SaveDataType type);
+
+/// Loads the kinds in order, and answers the first file that exists but cannot be read, if any; the kinds after it
+/// are not read. Whatever it answers, no file is written or removed before every kind has been read.
+std::optional<UnreadableSave> loadEach(std::span<const SaveDataType> types);
 
 /// Writes the kind's backup, if it has one, whatever the save lock says.
 void saveBackUp(SaveDataType type);
@@ -36,12 +50,6 @@ void loadFromFileBackup(SaveDataType type);
 void saveToNull(const std::string& fileName, SaveDataType type);
 void saveToNullFileWithMyUserID(const std::string& fileName, SaveDataType type);
 
-/// A save file that exists but could not be read.
-struct UnreadableSave {
-    std::string path;
-    std::string reason;  ///< The system's words for it.
-};
-
 /// What the store remembers during a run.
 struct SaveStoreState : Singleton<SaveStoreState> {
     /// On until the start-up load has ended, so that defaults cannot overwrite files that are not read yet.
@@ -50,13 +58,15 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// The kinds that had no readable file, and so hold their defaults.
     std::set<SaveDataType> unreadTypes;
 
-    /// Among those, the kinds of which a file exists but could not be read. Nothing of theirs, nor of the
-    /// configuration with its play time, is written or removed for the rest of the run, so the player's data waits in
-    /// the file for the cause to be mended, and the server's copy wins over it then.
-    std::map<SaveDataType, UnreadableSave> unreadableSaves;
+    /// The first save file of the start-up load that exists but could not be read. The load ends there; see `loadAll`.
+    std::optional<UnreadableSave> unreadableSave;
 
-    /// Told one line for the player when the start-up load finds an unreadable file that no server's copy can stand in
-    /// for. The game must stop: the save lock stays on and the load never completes.
+    /// While `loadEach` runs, the kinds that came from their older copy, with their file names: their current copies
+    /// are written anew only once every kind has been read.
+    std::optional<std::vector<std::pair<std::string, SaveDataType>>> olderCopies;
+
+    /// Told one line for the player when the start-up load finds a save file that exists but cannot be read. The game
+    /// must stop: the save lock stays on and the load never completes.
     std::function<void(const std::string& line)> cannotLoad;
 
     /// The current copies whose last write failed, so that the log tells when saving fails and when it works again.

@@ -1,7 +1,6 @@
 #include "save/save_sync.h"
 
 #include <optional>
-#include <set>
 
 #include "account/account_service_manager.h"
 #include "account/flows.h"
@@ -46,11 +45,12 @@ std::optional<std::int64_t> playTimeIn(const std::string& serverText) {
     return ConfigurationSaveData::loadPlayTimeFromSaveData(server["config"]);
 }
 
-/// The device can only tell that it is ahead if it could read its own play time.
+/// The device can only tell that it is ahead if it could read its own play time. A server's save without one never
+/// counts as ahead.
 bool isServerKnownToBeOlder(const std::string& serverText) {
     if (store().unreadTypes.contains(SaveDataType::Configuration)) return false;
     const auto serverPlayTime = playTimeIn(serverText);
-    return serverPlayTime && *serverPlayTime < CommonProgress::getInstance()->getPlayTime();
+    return !serverPlayTime || *serverPlayTime < CommonProgress::getInstance()->getPlayTime();
 }
 
 void applyToGameAndFiles(IntegrationSaveData& record) {
@@ -68,30 +68,12 @@ bool restoreUnreadTypes(const std::string& serverText) {
     return record.size() > 0;
 }
 
-/// The first file that could not be read and that this server's text cannot stand in for.
-std::optional<UnreadableSave> firstIrreplaceable(const std::string& serverText) {
-    IntegrationSaveData record;
-    record.parse(serverText);
-    const std::set<SaveDataType> held = record.heldTypes();
-    for (const auto& [type, file] : store().unreadableSaves) {
-        if (!held.contains(type)) return file;
-    }
-    return std::nullopt;
-}
-
-/// A file that could not be read still holds the player's data. Defaults must not take its place, so unless the
-/// server's text stands in for it the game stops, before the save lock lets anything be written.
-bool stopsForUnreadableSave(const std::string& serverText) {
-    const auto file = firstIrreplaceable(serverText);
-    if (!file) {
-        for (const auto& [type, standIn] : store().unreadableSaves) {
-            printAndroidLog("############################# the server's save stands in for " + standIn.path);
-        }
-        return false;
-    }
-    printAndroidLog("############################# loadAll stopped at " + file->path);
-    if (store().cannotLoad) store().cannotLoad("cannot read the save file " + file->path + ": " + file->reason);
-    return true;
+/// A file that could not be read still holds the player's data, and whatever stood in for it would be saved, uploaded
+/// and newer than that data once the file can be read again. So the game stops before it writes or sends anything.
+void stopForUnreadableSave(const UnreadableSave& file) {
+    printAndroidLog("############################# loadAll stopped at " + file.path);
+    store().saveLock = true;  // a second load may find it, after the first has let saves through
+    if (store().cannotLoad) store().cannotLoad("cannot read the save file " + file.path + ": " + file.reason);
 }
 
 void finishLoad(bool tookServerSave) {
@@ -117,10 +99,8 @@ void fetchServerSave(bool localLoaded, std::size_t attempt) {
 void fetchModifiedSave(bool localLoaded) {
     DataSaveFlowManager::loadUserDataModify([=](const FlowResult& result) {
         // The upload below skips the play-time check, so it must only follow a save that really arrived.
-        // And it cannot end the load if it lacks a record that the device could not read.
-        const std::string modified = account().getAccountUserSaveDataModify();
         const bool arrived =
-            result.code == ResultCode::kSuccess && Json::parse(modified).isObject() && !firstIrreplaceable(modified);
+            result.code == ResultCode::kSuccess && Json::parse(account().getAccountUserSaveDataModify()).isObject();
         if (!arrived) return fetchServerSave(localLoaded, 0);
         printAndroidLog("############################# loadUserDataModify success");
         checkModifyLoad(true);
@@ -168,29 +148,25 @@ bool segregationSaveData(const std::string& serverText) {
 bool segregationSaveDataCheck(const std::string& serverText) {
     if (vell_util::isEmptyText(serverText)) return true;
     const auto serverPlayTime = playTimeIn(serverText);
-    return serverPlayTime && CommonProgress::getInstance()->getPlayTime() >= *serverPlayTime;
+    return !serverPlayTime || CommonProgress::getInstance()->getPlayTime() >= *serverPlayTime;
 }
 
 void checkLoad(bool localLoaded, bool serverReceived) {
-    const std::string serverText = serverReceived ? account().getAccountUserSaveData() : std::string();
-    if (stopsForUnreadableSave(serverText)) return;
     if (!serverReceived) return finishLoad(false);
+    const std::string serverText = account().getAccountUserSaveData();
     if (localLoaded && segregationSaveDataCheck(serverText)) return finishLoad(false);
     finishLoad(isServerKnownToBeOlder(serverText) ? restoreUnreadTypes(serverText) : segregationSaveData(serverText));
 }
 
 void checkModifyLoad(bool modifiedReceived) {
-    const std::string modified = modifiedReceived ? account().getAccountUserSaveDataModify() : std::string();
-    if (stopsForUnreadableSave(modified)) return;
-    finishLoad(modifiedReceived && segregationSaveData(modified));
+    finishLoad(modifiedReceived && segregationSaveData(account().getAccountUserSaveDataModify()));
 }
 
 void loadAll() {
     printAndroidLog("############################# loadAll Start");
     CommonProgress::getInstance()->setLoadBackUp(false);
     store().unreadTypes.clear();
-    store().unreadableSaves.clear();
-    for (const SaveDataType type : integrationList) load(type);
+    if (const auto unreadable = loadEach(integrationList)) return stopForUnreadableSave(*unreadable);
     const bool localLoaded = store().loadSuccess();
     if (localLoaded) printAndroidLog("############################# loadAll Success");
 

@@ -10,7 +10,8 @@
 void saveAll();
 
 /// The start-up load: reads the files and, with an account, weighs them against the server's copy. It ends, perhaps
-/// frames later, with the save lock off and `CommonProgress::getLoadComplete` true.
+/// frames later, with the save lock off and `CommonProgress::getLoadComplete` true; unless a save file exists but
+/// cannot be read, which stops the game at once through `SaveStoreState::cannotLoad`, whatever the server holds.
 void loadAll();
 
 /// Saves and uploads whatever the server holds.
@@ -25,14 +26,13 @@ std::string integrationSaveData();
 /// Applies a server's text to the game and to the files. False when the text held nothing to apply.
 bool segregationSaveData(const std::string& serverText);
 
-/// Whether the local game wins against the server's text.
+/// Whether the local game wins against the server's text: a text without a configuration record holds no play time,
+/// and so never counts as ahead.
 bool segregationSaveDataCheck(const std::string& serverText);
 
-/// Ends the start-up load. The server's save replaces the local one if it is ahead or some file was unreadable;
-/// but a save that is known to be older only stands in for the unreadable files. A file that exists but could not be
-/// read, and that the server's save holds nothing for, stops the game instead (`SaveStoreState::cannotLoad`).
+/// Ends the start-up load. The server's save replaces the local one if it is ahead or some kind fell back to its
+/// defaults; but a save that is known to be older only fills the kinds that fell back.
 void checkLoad(bool localLoaded, bool serverReceived);
 
-/// Ends the start-up load with the copy that the server's operators have modified, whatever its play time; or stops
-/// the game as `checkLoad` does.
+/// Ends the start-up load with the copy that the server's operators have modified, whatever its play time.
 void checkModifyLoad(bool modifiedReceived);

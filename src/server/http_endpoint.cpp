@@ -24,8 +24,8 @@ using Clock = std::chrono::steady_clock;
 constexpr char kLoopback[] = "127.0.0.1";
 /// The game sends a few requests at once; the rest stand against slow clients, each held for one deadline at most.
 constexpr std::size_t kThreadCount = 32;
-/// For the whole process. By default each thread that allocates gets an arena of its own, with 64 MiB of address space
-/// held for it, so the threads alone would take 2 GiB; the game must play in far less. Ours seldom allocate at once.
+/// By default each thread that allocates gets an arena of its own, with 64 MiB of address space held for it, so the
+/// server's threads alone would take 2 GiB; the game must play in far less. They seldom allocate at once.
 constexpr int kMallocArenas = 4;
 /// Connections beyond the threads wait here, in the kernel, until a thread is free: enough for a burst of players.
 constexpr int kListenBacklog = 512;
@@ -224,9 +224,12 @@ int bindTo(DeadlineServer& http, int port) {
 
 }  // namespace
 
+void shareFewMallocArenas() {
+    mallopt(M_ARENA_MAX, kMallocArenas);
+}
+
 HttpEndpoint::HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes,
                            std::chrono::milliseconds deadline) {
-    mallopt(M_ARENA_MAX, kMallocArenas);
     auto http = std::make_unique<DeadlineServer>(deadline, isStopping_);
     addRoutes(*http);
     port_ = bindTo(*http, port);

@@ -17,6 +17,10 @@ namespace server {
 /// as a save arrives in milliseconds, so only a client that is slow on purpose comes near it.
 inline constexpr std::chrono::milliseconds kDefaultConnectionDeadline{5000};
 
+/// Keeps the whole process's threads to a few malloc arenas, which they share, so that the server's many threads fit
+/// a small address space. A program that runs a server calls it once at its start, before any thread.
+void shareFewMallocArenas();
+
 /// An HTTP server on the loopback interface, answering from threads of its own for as long as it lives. Any process of
 /// the machine can reach it, so no client can hold a thread for longer than the deadline, and a crowd of them waits in
 /// the kernel's backlog.
@@ -25,7 +29,7 @@ public:
     /// Returns ready to answer. Port 0 takes any free one; one that is taken throws `std::runtime_error`.
     /// A connection is closed once the deadline has passed since it was taken up, whatever it has sent. Its request
     /// line and header lines may take 64 KiB, and its body twice the routes' payload limit; past either the request
-    /// is answered as a bad one. Keeps the process's threads to a few malloc arenas, which they share.
+    /// is answered as a bad one.
     HttpEndpoint(int port, const std::function<void(httplib::Server&)>& addRoutes,
                  std::chrono::milliseconds deadline = kDefaultConnectionDeadline);
     /// Lets the answers being made finish and cuts off every connection that is still waiting to read or write, then

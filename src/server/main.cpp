@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/settings.h"
+#include "server/http_endpoint.h"
 #include "server/local_server.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
                          "tessel-server");
     Arguments arguments;
     describe(commandLine, arguments);
+    server::shareFewMallocArenas();
     try {
         commandLine.parse(argc, argv);
         serve(arguments);

@@ -77,4 +77,15 @@ TEST_F(Bridges, TheInstallKeyIsMadeOnce) {
     EXPECT_EQ(dirs.readWritable("instantuniquekey.txt"), "first");
 }
 
+TEST_F(Bridges, AnInstallKeyThatCannotBeReadIsReplacedOnceARunAndLeftAsItIs) {
+    const auto file = dirs.writable() / "instantuniquekey.txt";
+    dirs.putUnreadable(file.filename(), TempGameDirs::Unreadable::NoPermission);
+    const auto before = std::filesystem::read_symlink(file);
+    java.results["getUUID"] = "first";
+    EXPECT_EQ(getInstantUniqueKey(), "first");
+    java.results["getUUID"] = "second";
+    EXPECT_EQ(getInstantUniqueKey(), "first");
+    EXPECT_EQ(std::filesystem::read_symlink(file), before);
+}
+
 }  // namespace

@@ -1,14 +1,18 @@
 """The options that the launcher and the driver share."""
 
+import json
 import re
 import shutil
 import signal
+import sqlite3
+from contextlib import closing
 
 from programs import NOW, ProgramTest
 
 GAMES = ("tessel", "tessel-drive")
 SAVE_FILE = "configuration.sav.new"
 MONEY_FILE = "gamemoney.sav.new"
+DOG_FILE = "dog.sav.new"
 DEVICE_ID_FILE = "device_id.txt"
 BONES = "gamemoney03"
 
@@ -33,6 +37,11 @@ def saves_in(directory):
             return f"link to {path.readlink()}"
         return "folder" if path.is_dir() else path.read_bytes()
     return {path.name: content(path) for path in directory.glob("*.sav*")}
+
+
+def kennel(answer):
+    """The ids and kinds of the field's dogs, which wander."""
+    return sorted(dog.rsplit(":", 2)[0] for dog in answer[2:].split())
 
 
 class CommandLineTest(ProgramTest):
@@ -87,16 +96,57 @@ class CommandLineTest(ProgramTest):
                     self.assert_refused(result, re.escape(f"{self.data / MONEY_FILE}: {reason}"))
                     self.assertEqual(saves_in(self.data), before)
 
-    def test_the_servers_copy_stands_in_for_a_save_that_cannot_be_read(self):
+    def server_save(self):
+        """The copy that the game's own server keeps of the player's save."""
+        with closing(sqlite3.connect(self.data / "server.db")) as database:
+            return json.loads(database.execute("SELECT data FROM saves").fetchone()[0])
+
+    def set_server_save(self, save):
+        with closing(sqlite3.connect(self.data / "server.db")) as database, database:
+            database.execute("UPDATE saves SET data = ?", (json.dumps(save),))
+
+    def assert_keeps_the_offline_play(self, played, answers):
+        """Bones and dogs as the last run left them, give or take what the few seconds of this one added."""
+        bones, dogs = int(played[-2][2:]), kennel(played[-1])
+        self.assertGreaterEqual(int(answers[-2][2:]), bones)
+        self.assertLess(int(answers[-2][2:]), bones + 10**6)
+        self.assertEqual(kennel(answers[-1]), dogs)
+
+    def test_a_save_that_cannot_be_read_stops_the_game_whatever_the_server_holds(self):
+        # Whatever stood in for the file would be uploaded, and would win over the player's data once it reads again.
+        for name in (MONEY_FILE, SAVE_FILE, DOG_FILE):
+            for server in ("older", "as the last upload"):
+                with self.subTest(file=name, server=server):
+                    shutil.rmtree(self.data, ignore_errors=True)
+                    self.write_starting_save("veteran")
+                    played = self.drive(f"wait 306  # the yard's timed save uploads\nmoney {BONES}\ndogs", "--now", NOW)
+                    if server == "older":
+                        played = self.drive(f"wait 60\nmoney {BONES}\ndogs", "--offline", "--now", NOW)
+                    kept = (self.data / name).read_bytes()
+                    reason = make_unreadable(self.data / name, "failing disk")
+                    before, uploaded = saves_in(self.data), self.server_save()
+                    result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW,
+                                              commands="wait 306\n")
+                    self.assert_refused(result, re.escape(f"{self.data / name}: {reason}"))
+                    self.assertEqual((saves_in(self.data), self.server_save()), (before, uploaded))
+
+                    (self.data / name).unlink()
+                    (self.data / name).write_bytes(kept)
+                    self.assert_keeps_the_offline_play(played, self.drive(f"wait 6\nmoney {BONES}\ndogs", "--now", NOW))
+
+    def test_a_servers_copy_without_a_configuration_gives_way_to_the_device(self):
         self.write_starting_save("veteran")
-        self.drive("wait 306  # the yard's timed save uploads", "--now", NOW)
-        for way in ("folder", "failing disk"):
-            with self.subTest(way=way):
-                make_unreadable(self.data / MONEY_FILE, way)
-                before = saves_in(self.data)[MONEY_FILE]
-                answers = self.drive(f"wait 6\nmoney {BONES}\nwait 306", "--now", NOW)
-                self.assertGreater(int(answers[1][2:]), 10**11, "the veteran's fortune, which a newcomer lacks")
-                self.assertEqual(saves_in(self.data)[MONEY_FILE], before)
+        self.drive("wait 306", "--now", NOW)
+        played = self.drive(f"wait 60\nmoney {BONES}\ndogs", "--offline", "--now", NOW)
+        uploaded = self.server_save()
+        del uploaded["config"]
+        self.set_server_save(uploaded)
+
+        answers = self.drive(f"wait 6\nmoney {BONES}\ndogs\nwait 300", "--now", NOW)
+        self.assert_keeps_the_offline_play(played, answers[:3])
+        replaced = self.server_save()
+        self.assertIn("config", replaced, "the timed save uploads the device's own")
+        self.assertGreaterEqual(replaced["gamemoney"][BONES], int(played[-2][2:]))
 
     def test_a_device_id_that_cannot_be_read_stops_the_game_before_it_signs_in_as_a_stranger(self):
         self.drive("wait 4")

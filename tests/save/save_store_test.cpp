@@ -237,16 +237,30 @@ TEST_P(UnreadableSaveTest, StopsTheGameAndIsNeverOverwrittenOrRemoved) {
         EXPECT_TRUE(SaveStoreState::getInstance()->saveLock);
         EXPECT_FALSE(CommonProgress::getInstance()->getLoadComplete());
 
-        SaveStoreState::getInstance()->saveLock = false;
         wallet().setCurrentValue(money::kBones, 5);
         saveAllClient();
-        saveBackUp(Type::GameMoney);
         EXPECT_EQ(moneyFiles(), before);
-        EXPECT_TRUE(exists("dog.sav.new")) << "the other records are saved as ever";
+        EXPECT_FALSE(exists("dog.sav.new")) << "nor is any other record saved";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCopy, UnreadableSaveTest, ValuesIn(kUnreadableMoney), PrintToStringParamName());
+
+TEST_F(SaveStoreTest, AnOlderCopyIsRetiredOnlyOnceTheLoadGoesOn) {
+    putSave("gamemoney.sav", kMoneyFile);
+    dirs.putWritable("gamemoney.sav.new", "garbled");
+    dirs.putUnreadable("dog.sav.new", Way::IoError);
+    loadAll();
+    EXPECT_EQ(dirs.readWritable("gamemoney.sav.new"), "garbled") << "a stopping load writes nothing";
+    EXPECT_TRUE(exists("gamemoney.sav"));
+
+    std::filesystem::remove(dirs.writable() / "dog.sav.new");
+    restart();
+    loadAll();
+    EXPECT_EQ(wallet().getCurrentValue(money::kBones), 228);
+    EXPECT_FALSE(exists("gamemoney.sav"));
+    EXPECT_THAT(readSave("gamemoney.sav.new"), HasSubstr("228"));
+}
 
 /// The same objects and arrays, with that value in place of every number, text and flag.
 Json withLeaves(const Json& json, const Json& leaf) {

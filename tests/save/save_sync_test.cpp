@@ -91,7 +91,7 @@ const StartUp kStartUps[] = {
     {"ServerNeverAnswers", true, {kRefused, kRefused, kRefused, kRefused}, kLocalBones},
     {"ServerSaveEmpty", true, {kRefused, serverSave("0")}, kLocalBones},
     {"ServerSaveGarbled", true, {kRefused, serverSave("{\"config\":")}, kLocalBones},
-    {"ServerSaveWithoutConfig", true, {kRefused, serverSave(R"({"gamemoney":{"gamemoney03":2}})")}, kServerBones, true},
+    {"ServerSaveWithoutConfig", true, {kRefused, serverSave(R"({"gamemoney":{"gamemoney03":2}})")}, kLocalBones},
     {"NoFilesAndAServerSave", false, {kRefused, serverSave(saveText(0, kServerBones))}, kServerBones, true},
     {"NoFilesAndNoServerSave", false, {kRefused, serverSave("")}, 0},
     {"NoFilesAndNoAnswer", false, {kRefused, kRefused, kRefused, kRefused}, 0},
@@ -200,83 +200,98 @@ TEST_P(UnreadableFileTest, CostsNoRecordThatIsKnownToBeNewer) {
 
 INSTANTIATE_TEST_SUITE_P(Reconciliation, UnreadableFileTest, ValuesIn(kLosses), PrintToStringParamName());
 
-/// The device has played for 100 seconds, and its money file exists but cannot be read.
-struct StandIn {
+/// What the server may hold for a device that has played for 100 seconds with 1 bone and a dog, and what the device
+/// holds once its file can be read again.
+struct ServerCopy {
     const char* name;
-    std::string serverText;
-    bool standsIn;
+    std::string text;
+    int playTime = 100;
+    int bones = kLocalBones;
 };
 
-void PrintTo(const StandIn& standIn, std::ostream* out) {
-    *out << standIn.name;
-}
-
-const StandIn kStandIns[] = {
-    {"ServerAhead", saveText(101, kServerBones), true},
-    {"ServerOlder", saveText(99, kServerBones), true},
-    {"ServerWithoutTheRecord", R"({"config":{"PlayTime":101}})", false},
-    {"NoServerSave", "", false},
+const ServerCopy kServerCopies[] = {
+    {"Ahead", saveText(101, kServerBones), 101, kServerBones},
+    {"AheadWithoutMoney", R"({"config":{"PlayTime":101}})", 101},
+    {"AsOld", saveText(100, kServerBones)},
+    {"Older", saveText(99, kServerBones)},
+    {"WithoutPlayTime", R"({"gamemoney":{"gamemoney03":2}})"},
+    {"None", ""},
 };
 
-class UnreadableSaveAtStartTest : public SaveSyncTest, public WithParamInterface<StandIn> {};
+class UnreadableSaveAtStartTest : public SaveSyncTest, public WithParamInterface<const char*> {
+protected:
+    /// The bytes of each save file, or where each link leads.
+    std::map<std::string, std::string> saveFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dirs.writable())) {
+            const std::string name = entry.path().filename();
+            files[name] = entry.is_symlink() ? std::filesystem::read_symlink(entry).string() : dirs.readWritable(name);
+        }
+        return files;
+    }
+};
 
-TEST_P(UnreadableSaveAtStartTest, IsReplacedByTheServersCopyOrStopsTheGameButIsNeverWritten) {
-    using Way = TempGameDirs::Unreadable;
-    const std::filesystem::path file = dirs.writable() / "gamemoney.sav.new";
-    for (const Way way : TempGameDirs::kEveryWay) {
+TEST_P(UnreadableSaveAtStartTest, StopsTheGameWhateverTheServerHoldsAndCostsNothingOnceMended) {
+    const std::filesystem::path file = dirs.writable() / GetParam();
+    const std::filesystem::path aside = dirs.writable().parent_path() / "aside";
+    for (const ServerCopy& copy : kServerCopies) {
+        SCOPED_TRACE(copy.name);
         std::filesystem::remove_all(dirs.writable());
         std::filesystem::create_directories(dirs.writable());
         writeLocalSaves();
-        std::filesystem::remove(file);
-        const std::string reason = std::make_error_code(dirs.putUnreadable(file.filename(), way)).message();
-        const auto status = std::filesystem::symlink_status(file).type();
+        std::filesystem::rename(file, aside);
+        const std::string reason =
+            std::make_error_code(dirs.putUnreadable(file.filename(), TempGameDirs::Unreadable::IoError)).message();
+        const auto before = saveFiles();
         std::vector<std::string> stops;
         SaveStoreState::getInstance()->cannotLoad = [&](const std::string& line) { stops.push_back(line); };
-        logIn({kRefused, serverSave(GetParam().serverText)});
+        logIn({});
+        const std::size_t asked = server.requests().size();
 
         loadAll();
         link->settle();
-        EXPECT_EQ(CommonProgress::getInstance()->getLoadComplete(), GetParam().standsIn);
-        EXPECT_EQ(SaveStoreState::getInstance()->saveLock, !GetParam().standsIn);
-        if (GetParam().standsIn) {
-            EXPECT_THAT(stops, IsEmpty());
-            EXPECT_EQ(wallet().getCurrentValue(money::kBones), kServerBones);
-            EXPECT_EQ(dogs().getDogCount(), 1) << "the readable files still count";
-        } else {
-            EXPECT_THAT(stops, ElementsAre("cannot read the save file " + file.string() + ": " + reason));
-        }
+        EXPECT_THAT(stops, ElementsAre("cannot read the save file " + file.string() + ": " + reason));
+        EXPECT_FALSE(CommonProgress::getInstance()->getLoadComplete());
+        EXPECT_TRUE(SaveStoreState::getInstance()->saveLock);
         wallet().setCurrentValue(money::kBones, 7);
-        saveAllClient();
-        EXPECT_EQ(std::filesystem::symlink_status(file).type(), status);
-        EXPECT_EQ(uploads(), 0);
+        saveAll();
+        link->settle();
+        EXPECT_EQ(saveFiles(), before);
+        EXPECT_EQ(server.requests().size(), asked) << "the server is neither asked nor sent anything";
+
+        link.reset();
+        restart();
+        std::filesystem::remove(file);
+        std::filesystem::rename(aside, file);
+        logIn({kRefused, serverSave(copy.text)});
+        loadAll();
+        link->settle();
+        EXPECT_TRUE(CommonProgress::getInstance()->getLoadComplete());
+        EXPECT_EQ(CommonProgress::getInstance()->getPlayTime(), copy.playTime);
+        EXPECT_EQ(wallet().getCurrentValue(money::kBones), copy.bones);
+        EXPECT_EQ(dogs().getDogCount(), 1);
         link.reset();
         restart();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reconciliation, UnreadableSaveAtStartTest, ValuesIn(kStandIns), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Reconciliation, UnreadableSaveAtStartTest,
+                         Values("configuration.sav.new", "gamemoney.sav.new", "dog.sav.new"));
 
-TEST_F(SaveSyncTest, WhatAStandInEarnedOutlivesTheFileOnceItCanBeReadAgain) {
+TEST_F(SaveSyncTest, AServerSaveWithoutPlayTimeIsReplacedByTheDevices) {
     writeLocalSaves();
-    const std::filesystem::path file = dirs.writable() / "gamemoney.sav.new";
-    const std::filesystem::path aside = dirs.writable() / "aside";
-    std::filesystem::rename(file, aside);
-    dirs.putUnreadable(file.filename(), TempGameDirs::Unreadable::IoError);
-    logIn({kRefused, kAhead});
+    logIn({kRefused, serverSave(R"({"gamemoney":{"gamemoney03":2},"dog":{"array":[]}})"),
+           serverSave(R"({"gamemoney":{"gamemoney03":2}})"), kAccepted});
     loadAll();
     link->settle();
-    CommonProgress::getInstance()->setPlayTime(500);
-    wallet().setCurrentValue(money::kBones, 7);
-    saveAllClient();  // and the server keeps the upload
-    link.reset();
-    restart();
-
-    std::filesystem::remove(file);
-    std::filesystem::rename(aside, file);
-    logIn({kRefused, serverSave(saveText(500, 7))});
-    loadAll();
+    EXPECT_FALSE(CommonProgress::getInstance()->getLoadServer());
+    saveAll();
     link->settle();
-    EXPECT_EQ(wallet().getCurrentValue(money::kBones), 7);
+    EXPECT_EQ(uploads(), 1);
+    const std::string uploaded = server.forms().back();
+    EXPECT_THAT(uploaded, HasSubstr("PlayTime")) << "the device's own save";
+    EXPECT_EQ(wallet().getCurrentValue(money::kBones), kLocalBones);
+    EXPECT_EQ(dogs().getDogCount(), 1);
 }
 
 TEST_F(SaveSyncTest, AFullSaveIsUploadedUnlessTheServerIsAheadOrSilent) {

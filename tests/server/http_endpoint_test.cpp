@@ -173,6 +173,7 @@ TEST_F(LocalServerWireTest, ABurstOnEveryThreadCostsLittleAddressSpace) {
 #endif
     constexpr int kClients = 64;
     constexpr long kMostGrowthKiB = 1024 * 1024;
+    server::shareFewMallocArenas();  // as the programs do at their start
     const long before = addressSpaceKiB();
     std::vector<std::future<void>> clients;
     for (int client = 0; client < kClients; ++client) {
