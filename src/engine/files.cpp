@@ -39,8 +39,8 @@ public:
 
     explicit operator bool() const { return descriptor_ >= 0; }
 
-    /// The size of a regular file, which is all that the game reads or writes: the end of a pipe may never come, that
-    /// of a device may come only after all memory is gone, and a device takes what is written and keeps none of it.
+    /// The size of a regular file, which is all that the game reads: the end of a pipe may never come, and that of a
+    /// device only after all memory is gone.
     std::optional<std::size_t> regularSize(std::error_code& error) const {
         struct stat status {};
         if (fstat(descriptor_, &status) != 0) {
@@ -199,9 +199,9 @@ bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& err
         error = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
-    // Without O_NONBLOCK, the open of a named pipe would wait for a reader.
+    // Without O_NONBLOCK, the open of a named pipe would wait for a reader, for ever if none comes.
     Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, error);
-    return file && file.regularSize(error) && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
+    return file && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
 }
 
 bool renameFile(const std::string& from, const std::string& to, std::error_code& error) {

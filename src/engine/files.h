@@ -47,7 +47,7 @@ std::optional<Bytes> readFile(const std::string& name);
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
 
 /// Creates or truncates the file at an absolute path. Answers true only once every byte has reached the disk, so
-/// that a power cut cannot take it back. Writes nothing to what is not a regular file, as readFile reads nothing.
+/// that a power cut cannot take it back. A named pipe without a reader fails at once.
 bool writeFile(const std::string& path, const Bytes& bytes);
 bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error);
 

@@ -66,11 +66,11 @@ TEST(Files, OnlyARegularFileWithinTheBoundIsRead) {
     EXPECT_EQ(std::error_code(engine::FileError::NotRegularFile).message(), "not a regular file");
 }
 
-TEST(Files, APipeWithAWriterIsNeitherReadNorWritten) {
+TEST(Files, APipeWithAWriterIsNotRead) {
     const TempGameDirs dirs(TempGameDirs::Assets::Empty);
     const fs::path path = dirs.writable() / "pipe";
     mkfifo(path.c_str(), 0600);
-    // Held open both ways, so that neither open waits and the bytes stay in the pipe for as long as nobody reads them.
+    // Held open both ways, so that no open waits and the bytes stay in the pipe for as long as nobody reads them.
     const int pipe = open(path.c_str(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(pipe, 0);
     ASSERT_EQ(write(pipe, "bones", 5), 5);
@@ -78,23 +78,20 @@ TEST(Files, APipeWithAWriterIsNeitherReadNorWritten) {
     std::error_code error;
     EXPECT_EQ(engine::readFile(path, error), std::nullopt);
     EXPECT_EQ(error, engine::FileError::NotRegularFile);
-    EXPECT_FALSE(engine::writeFile(path, toBytes("stray"), error));
-    EXPECT_EQ(error, engine::FileError::NotRegularFile);
-
     std::string left(16, '\0');
     left.resize(static_cast<std::size_t>(std::max<ssize_t>(read(pipe, left.data(), left.size()), 0)));
     EXPECT_EQ(left, "bones");
     close(pipe);
 }
 
-TEST(Files, NothingIsWrittenToADevice) {
+TEST(Files, AWriteDoesNotWaitForAPipeToBeRead) {
     const TempGameDirs dirs(TempGameDirs::Assets::Empty);
-    const fs::path path = dirs.writable() / "save";
-    fs::create_symlink("/dev/null", path);
+    const fs::path path = dirs.writable() / "save.temp";
+    mkfifo(path.c_str(), 0600);
     std::error_code error;
     EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error));
-    EXPECT_EQ(error, engine::FileError::NotRegularFile);
-    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(error, std::errc::no_such_device_or_address);
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 }  // namespace
