@@ -117,7 +117,7 @@ TEST_F(Files, AnEmptyFileIsFoundButAnUnreadableOneIsNeverTakenForAMissingOne) {
     dirs.putWritable("save.temp", "copy");
     for (const auto how : TempGameDirs::kEveryWay) {
         fs::remove_all(dirs.writable() / "save");
-        const std::errc reason = dirs.putUnreadable("save", how);
+        const std::error_code reason = dirs.putUnreadable("save", how);
         const ReadResult result = loadOriginOrTempFile("save", out);
         EXPECT_FALSE(result);
         EXPECT_EQ(result.unreadablePath, (dirs.writable() / "save").string());
