@@ -121,7 +121,9 @@ ReadResult readFromPathWithLanguage(const std::string& name, Bytes& out) {
 }
 
 ReadResult readFromWritablePath(const std::string& name, Bytes& out) {
-    return readFromPath(writablePath(name), out);
+    // An empty path would name the assets folder itself.
+    const std::string path = writablePath(name);
+    return path.empty() ? ReadResult() : readFromPath(path, out);
 }
 
 ReadResult read(const std::string& name, Bytes& out) {

@@ -100,10 +100,10 @@ Settings parseSettings(const Json& overrides) {
 }
 
 Settings loadSettings(const std::string& path) {
-    std::error_code ignored;
-    const auto bytes = engine::readFile(std::filesystem::absolute(path, ignored).string());
+    std::error_code error;
+    const auto bytes = engine::readFile(std::filesystem::absolute(path, error).string(), error);
     if (!bytes) {
-        throw SettingsError("cannot read the settings file " + path);
+        throw SettingsError("cannot read the settings file " + path + ": " + error.message());
     }
     engine::JsonDocument document;
     if (!document.parse(asText(*bytes))) {

@@ -36,6 +36,10 @@ Settings chooseSettings(const LaunchOptions& options) {
     return chosen;
 }
 
+std::runtime_error cannotLog(const fs::path& directory) {
+    return std::runtime_error("cannot write the log " + (directory / kLogFileName).string());
+}
+
 /// The resources lie beside the program's own folder, wherever it is started from.
 fs::path findAssets() {
     const fs::path assets = fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
@@ -51,7 +55,7 @@ GameHost::GameHost(const LaunchOptions& options) : GameHost(options, chooseSetti
 GameHost::GameHost(const LaunchOptions& options, Settings settings)
     : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)) {
     engine::setAssetsPath(findAssets());
-    engine::logToFile(dataDirectory_.path() / kLogFileName);
+    if (!engine::logToFile(dataDirectory_.path() / kLogFileName)) throw cannotLog(dataDirectory_.path());
     // Before any save is written or request sent: a device id that cannot be read stops the game here.
     deviceId();
     if (!options.offline && settings.serverUrl.empty()) {
@@ -74,7 +78,7 @@ GameHost::~GameHost() {
 void GameHost::divertStandardOutput() const {
     // It stays open across exec: a browser started without it would print into the first file that it opens.
     if (!std::freopen((dataDirectory_.path() / kLogFileName).c_str(), "a", stdout)) {
-        throw std::runtime_error("cannot write the log in the data directory " + dataDirectory_.path().string());
+        throw cannotLog(dataDirectory_.path());
     }
 }
 

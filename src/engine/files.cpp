@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -21,6 +22,12 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+class FileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int /*value*/) const override { return "not a regular file"; }  // the only FileError
+};
+
 /// An open file of the system, closed with its owner. Each call answers false with the system's reason in `error`.
 class Descriptor {
 public:
@@ -36,14 +43,41 @@ public:
 
     explicit operator bool() const { return descriptor_ >= 0; }
 
-    /// Reads to the end rather than to the size that the file claims, which is 0 for the system's own files.
-    std::optional<Bytes> readAll(std::error_code& error) const {
+    /// The size of a regular file, which is all that the game reads: the end of a pipe may never come, and that of a
+    /// device only after all memory is gone.
+    std::optional<std::size_t> regularSize(std::error_code& error) const {
         struct stat status {};
-        const auto claimed = fstat(descriptor_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
-        Bytes bytes(claimed + 1);  // one more, so that the end shows without growing
+        if (fstat(descriptor_, &status) != 0) {
+            error = lastError();
+        } else if (S_ISDIR(status.st_mode)) {
+            error = std::make_error_code(std::errc::is_a_directory);
+        } else if (!S_ISREG(status.st_mode)) {
+            error = FileError::NotRegularFile;
+        } else {
+            return static_cast<std::size_t>(status.st_size);
+        }
+        return std::nullopt;
+    }
+
+    /// Reads a regular file to its end, which for the system's own files lies past the size that they claim (0).
+    std::optional<Bytes> readAll(std::error_code& error) const {
+        const std::optional<std::size_t> claimed = regularSize(error);
+        if (!claimed) return std::nullopt;
+        if (*claimed > kMaxReadBytes) {
+            error = std::make_error_code(std::errc::file_too_large);
+            return std::nullopt;
+        }
+        // One more than the claimed size, so that the end shows without growing; one more than the bound, so
+        // that a file that grows past it shows as well.
+        constexpr std::size_t kMostBytes = kMaxReadBytes + 1;
+        Bytes bytes(*claimed + 1);
         std::size_t used = 0;
         for (;;) {
-            if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+            if (used == kMostBytes) {
+                error = std::make_error_code(std::errc::file_too_large);
+                return std::nullopt;
+            }
+            if (used == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kMostBytes));
             const ssize_t count = ::read(descriptor_, bytes.data() + used, bytes.size() - used);
             if (count == 0) break;
             if (count < 0 && errno == EINTR) continue;
@@ -113,6 +147,11 @@ std::string asDirectoryPath(const std::string& directory) {
 
 }  // namespace
 
+std::error_code make_error_code(FileError error) {
+    static const FileCategory category;
+    return {static_cast<int>(error), category};
+}
+
 void setAssetsPath(const std::string& directory) {
     assetsPath = asDirectoryPath(directory);
 }
@@ -163,7 +202,8 @@ std::optional<Bytes> readFile(const std::string& name) {
 
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error) {
     error.clear();
-    const Descriptor file(fullPathForFilename(name), O_RDONLY, error);
+    // Without O_NONBLOCK, the open of a named pipe would wait for a writer, for ever if none comes.
+    const Descriptor file(fullPathForFilename(name), O_RDONLY | O_NONBLOCK, error);
     return file ? file.readAll(error) : std::nullopt;
 }
 
@@ -178,7 +218,8 @@ bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& err
         error = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, error);
+    // Without O_NONBLOCK, the open of a named pipe would wait for a reader, for ever if none comes.
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, error);
     return file && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
 }
 

@@ -33,13 +33,22 @@ bool isAssetAddress(const std::string& address);
 /// Whether the name (see fullPathForFilename) is a regular file.
 bool isFileExist(const std::string& name);
 
-/// The whole file (see fullPathForFilename), or nothing when it cannot be opened or read.
+/// The largest file that readFile takes: far above any resource or save, so only a runaway file meets it.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+
+/// Why readFile refused a file that the system would have let it read.
+enum class FileError { NotRegularFile = 1 };
+std::error_code make_error_code(FileError error);
+
+/// The whole file (see fullPathForFilename), or nothing when it cannot be opened or read. Only a regular file, or a
+/// link to one, is read: a named pipe or a device is refused without waiting and without reading from it
+/// (FileError::NotRegularFile, or EISDIR for a directory), and a file of more than kMaxReadBytes gets EFBIG.
 std::optional<Bytes> readFile(const std::string& name);
-/// The same, with the system's reason when there is nothing.
+/// The same, with the reason when there is nothing.
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
 
 /// Creates or truncates the file at an absolute path. Answers true only once every byte has reached the disk, so
-/// that a power cut cannot take it back.
+/// that a power cut cannot take it back. A named pipe without a reader fails at once.
 bool writeFile(const std::string& path, const Bytes& bytes);
 bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error);
 
@@ -78,3 +87,6 @@ bool flushPutOffDirectories();
 std::size_t flushCount();
 
 }  // namespace engine
+
+template <>
+struct std::is_error_code_enum<engine::FileError> : std::true_type {};

@@ -1,5 +1,6 @@
 #include "engine/log.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -43,6 +44,10 @@ void setLogSink(LogSink sink) {
 }
 
 bool logToFile(const std::string& path) {
+    // The open of a named pipe would wait for a reader, and a device is no place for the log.
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
     std::ofstream(path).close();
     // Appending lets another writer, such as a diverted standard output, share the file.
     auto file = std::make_shared<std::ofstream>(path, std::ios::app);

@@ -18,8 +18,9 @@ void writeLog(std::string_view tag, std::string_view text);
 /// Sends all further entries to the sink, one at a time; an empty sink restores standard error.
 void setLogSink(LogSink sink);
 
-/// Sends all further entries to a fresh file. Answers false, changing nothing, when it cannot be created. An entry that
-/// cannot be written, as on a full disk, goes out with the next one that can.
+/// Sends all further entries to a fresh file. Answers false, changing nothing, when it cannot be created or when
+/// something other than a regular file, or a link to one, has its name. An entry that cannot be written, as on a full
+/// disk, goes out with the next one that can.
 bool logToFile(const std::string& path);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace server {
 namespace {
@@ -17,6 +18,20 @@ int bindParameter(sqlite3_stmt* statement, int index, const Database::Parameter&
     // SQLite takes a null pointer for NULL, not for an empty text.
     return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
                                SQLITE_UTF8);
+}
+
+/// SQLite opens the file and its companions as it finds them, and the open of a named pipe as a journal would wait
+/// for a writer for ever: anything but a regular file there is refused first.
+void checkFilesAreRegular(const std::filesystem::path& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::filesystem::path file = path.string() + suffix;
+        std::error_code ignored;
+        const std::filesystem::file_status status = std::filesystem::status(file, ignored);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            throw DatabaseError("cannot use the server's database " + path.string() + ": " + file.filename().string() +
+                                " is not a regular file");
+        }
+    }
 }
 
 Database::Row readRow(sqlite3_stmt* statement) {
@@ -53,6 +68,7 @@ void Database::Closer::operator()(sqlite3* connection) const {
 }
 
 Database::Database(const std::filesystem::path& path, const char* schema) : path_(path) {
+    checkFilesAreRegular(path);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(path.c_str(), &connection);
     connection_.reset(connection);

@@ -96,6 +96,18 @@ TEST_F(Files, TheWorkingDirectoryIsNeverUsed) {
     fs::current_path(usual);
 }
 
+TEST_F(Files, WithoutAWritableDirectoryItsFilesAreMissing) {
+    dirs.putAsset("title.png", "png");
+    const std::string assets = engine::getAssetsPath();
+    engine::resetPaths();
+    engine::setAssetsPath(assets);
+    Bytes out;
+    for (const ReadResult& result : {readFromWritablePath("save", out), loadOriginOrTempFile("save", out)}) {
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.isUnreadable()) << result.unreadablePath << ": " << result.error.message();
+    }
+}
+
 TEST_F(Files, AnEmptyFileIsFoundButAnUnreadableOneIsNeverTakenForAMissingOne) {
     dirs.putWritable("empty", "");
     Bytes out = toBytes("kept");
@@ -105,7 +117,7 @@ TEST_F(Files, AnEmptyFileIsFoundButAnUnreadableOneIsNeverTakenForAMissingOne) {
     dirs.putWritable("save.temp", "copy");
     for (const auto how : TempGameDirs::kEveryWay) {
         fs::remove_all(dirs.writable() / "save");
-        const std::errc reason = dirs.putUnreadable("save", how);
+        const std::error_code reason = dirs.putUnreadable("save", how);
         const ReadResult result = loadOriginOrTempFile("save", out);
         EXPECT_FALSE(result);
         EXPECT_EQ(result.unreadablePath, (dirs.writable() / "save").string());

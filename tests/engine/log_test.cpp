@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -41,6 +42,19 @@ TEST(Log, AFileGoesOnOnceThereIsRoomAgain) {
     engine::writeLog("game", "after");
     engine::setLogSink({});
     EXPECT_EQ(dirs.readWritable("tessel.log"), "game: before\ngame: held\ngame: after\n");
+}
+
+// The open of a named pipe for writing would wait for a reader for ever.
+TEST(Log, NoFileIsMadeOfAPipeOrADevice) {
+    const TempGameDirs dirs;
+    const std::filesystem::path pipe = dirs.writable() / "pipe.log";
+    const std::filesystem::path device = dirs.writable() / "device.log";
+    mkfifo(pipe.c_str(), 0600);
+    std::filesystem::create_symlink("/dev/zero", device);
+    EXPECT_FALSE(engine::logToFile(pipe));
+    EXPECT_FALSE(engine::logToFile(device));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(device));
 }
 
 }  // namespace

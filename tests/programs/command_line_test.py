@@ -1,6 +1,8 @@
 """The options that the launcher and the driver share."""
 
+import itertools
 import json
+import os
 import re
 import shutil
 import signal
@@ -17,15 +19,24 @@ DEVICE_ID_FILE = "device_id.txt"
 BONES = "gamemoney03"
 
 
+UNREADABLE_WAYS = ("folder", "failing disk", "pipe", "device")
+
+
 def make_unreadable(path, way):
     """Puts a file there that exists but that nobody, root included, can read, and answers the system's reason."""
     if path.is_dir() and not path.is_symlink():
         shutil.rmtree(path)
     else:
-        path.unlink()
+        path.unlink(missing_ok=True)
     if way == "folder":
         (path / "inside").mkdir(parents=True)
         return "Is a directory"
+    if way == "pipe":
+        os.mkfifo(path)  # whose open would wait for a writer, and its read for ever
+        return "not a regular file"
+    if way == "device":
+        path.symlink_to("/dev/zero")  # whose read never ends
+        return "not a regular file"
     path.symlink_to("/proc/self/mem")  # whose first page nobody can read
     return "Input/output error"
 
@@ -35,6 +46,8 @@ def saves_in(directory):
     def content(path):
         if path.is_symlink():
             return f"link to {path.readlink()}"
+        if path.is_fifo():
+            return "pipe"
         return "folder" if path.is_dir() else path.read_bytes()
     return {path.name: content(path) for path in directory.glob("*.sav*")}
 
@@ -61,6 +74,8 @@ class CommandLineTest(ProgramTest):
     def test_a_mistake_gets_one_line_and_status_2(self):
         (self.home / "broken.json").write_text("{")
         (self.home / "mistyped.json").write_text('{"saveKey": 7}')
+        os.mkfifo(self.home / "pipe.json")
+        (self.home / "device.json").symlink_to("/dev/zero")
         shared = [
             (["--colour"], "--colour"),
             (["--data-dir"], "--data-dir"),
@@ -69,6 +84,8 @@ class CommandLineTest(ProgramTest):
             (["--settings", "absent.json"], "absent.json"),
             (["--settings", "broken.json"], "broken.json"),
             (["--settings", "mistyped.json"], "mistyped.json: .*saveKey"),
+            (["--settings", "pipe.json"], "pipe.json: not a regular file"),
+            (["--settings", "device.json"], "device.json: not a regular file"),
             (["--server", "kennel"], "http"),
         ]
         driver_only = [
@@ -85,15 +102,15 @@ class CommandLineTest(ProgramTest):
     def test_a_save_that_cannot_be_read_stops_the_game_before_anything_is_written(self):
         # With its own server the game has nobody to ask for a copy either on its first run.
         for options in (["--offline"], []):
-            for way in ("folder", "failing disk"):
-                with self.subTest(options=options, way=way):
+            for name, way in itertools.product((MONEY_FILE, DOG_FILE), UNREADABLE_WAYS):
+                with self.subTest(options=options, file=name, way=way):
                     shutil.rmtree(self.data, ignore_errors=True)
                     self.write_starting_save("veteran")
-                    reason = make_unreadable(self.data / MONEY_FILE, way)
+                    reason = make_unreadable(self.data / name, way)
                     before = saves_in(self.data)
                     result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW, *options,
                                               commands="wait 6\nmoney gamemoney03\n")
-                    self.assert_refused(result, re.escape(f"{self.data / MONEY_FILE}: {reason}"))
+                    self.assert_refused(result, re.escape(f"{self.data / name}: {reason}"))
                     self.assertEqual(saves_in(self.data), before)
 
     def server_save(self):
@@ -150,14 +167,31 @@ class CommandLineTest(ProgramTest):
 
     def test_a_device_id_that_cannot_be_read_stops_the_game_before_it_signs_in_as_a_stranger(self):
         self.drive("wait 4")
-        for way in ("folder", "failing disk"):
+        for way in UNREADABLE_WAYS:
             with self.subTest(way=way):
-                reason = make_unreadable(self.data / DEVICE_ID_FILE, way)
+                path = self.data / DEVICE_ID_FILE
+                reason = make_unreadable(path, way)
                 before = sorted(self.data.iterdir())
                 result = self.run_program("tessel-drive", "--data-dir", self.data, commands="wait 4\n")
-                self.assert_refused(result, re.escape(f"{self.data / DEVICE_ID_FILE}: {reason}"))
+                self.assert_refused(result, re.escape(f"{path}: {reason}"))
                 self.assertEqual(sorted(self.data.iterdir()), before)
-                self.assertTrue((self.data / DEVICE_ID_FILE).is_symlink() or (self.data / DEVICE_ID_FILE).is_dir())
+                self.assertTrue(any(test() for test in (path.is_symlink, path.is_dir, path.is_fifo)))
+
+    def test_a_pipe_or_a_device_at_the_log_or_the_database_stops_the_start(self):
+        # Their opens would wait for the other end of a pipe for ever.
+        self.drive("wait 4")
+        for name, way in itertools.product(("tessel.log", "server.db", "server.db-journal"), ("pipe", "device")):
+            with self.subTest(file=name, way=way):
+                kept = self.home / "kept"
+                shutil.copytree(self.data, kept)
+                make_unreadable(self.data / name, way)
+                before = saves_in(self.data)
+                result = self.run_program("tessel-drive", "--data-dir", self.data, commands="wait 4\n")
+                self.assert_refused(result, re.escape(name))
+                self.assertEqual(saves_in(self.data), before)
+                self.assertTrue((self.data / name).is_fifo() or (self.data / name).is_symlink())
+                shutil.rmtree(self.data)
+                kept.rename(self.data)
 
     def test_the_launcher_notices_that_there_is_no_display(self):
         self.assert_refused(self.run_program("tessel"), "no display")

@@ -223,7 +223,7 @@ protected:
             if (entry.is_symlink()) {
                 files[name] = "link to " + std::filesystem::read_symlink(entry).string();
             } else {
-                files[name] = entry.is_directory() ? "folder" : dirs.readWritable(name);
+                files[name] = entry.is_directory() ? "folder" : entry.is_fifo() ? "pipe" : dirs.readWritable(name);
             }
         }
         return files;
@@ -235,7 +235,7 @@ TEST_P(UnreadableSaveTest, StopsTheGameAndIsNeverOverwrittenOrRemoved) {
         std::filesystem::remove_all(dirs.writable());
         restart();
         const std::string path = (dirs.writable() / GetParam().unreadableFile).string();
-        const std::string reason = std::make_error_code(dirs.putUnreadable(GetParam().unreadableFile, way)).message();
+        const std::string reason = dirs.putUnreadable(GetParam().unreadableFile, way).message();
         for (const auto& [fileName, text] : GetParam().readableFiles) putSave(fileName, text);
         const auto before = moneyFiles();
         std::vector<std::string> stops;

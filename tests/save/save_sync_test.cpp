@@ -240,8 +240,7 @@ TEST_P(UnreadableSaveAtStartTest, StopsTheGameWhateverTheServerHoldsAndCostsNoth
         std::filesystem::create_directories(dirs.writable());
         writeLocalSaves();
         std::filesystem::rename(file, aside);
-        const std::string reason =
-            std::make_error_code(dirs.putUnreadable(file.filename(), TempGameDirs::Unreadable::IoError)).message();
+        const std::string reason = dirs.putUnreadable(file.filename(), TempGameDirs::Unreadable::IoError).message();
         const auto before = saveFiles();
         std::vector<std::string> stops;
         SaveStoreState::getInstance()->cannotLoad = [&](const std::string& line) { stops.push_back(line); };

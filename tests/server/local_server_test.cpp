@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "account/account_service.h"
 #include "account/account_service_manager.h"
@@ -121,6 +122,26 @@ TEST_F(LocalServerTest, DoesNotStartOnATakenPortOrADamagedDatabase) {
     dirs.putWritable("damaged.db", damage);
     EXPECT_THROW(server::LocalServer({.databasePath = dirs.writable() / "damaged.db"}), std::runtime_error);
     EXPECT_EQ(dirs.readWritable("damaged.db"), damage);
+}
+
+// SQLite would wait for ever on a named pipe as its journal.
+TEST_F(LocalServerTest, DoesNotStartOnADatabaseFileThatIsNotARegularOne) {
+    namespace fs = std::filesystem;
+    const fs::path database = dirs.writable() / "kept.db";
+    server::LocalServer({.databasePath = database});
+    for (const char* suffix : {"-journal", "-wal", "-shm", ""}) {
+        const fs::path file = database.string() + suffix;
+        for (const bool isPipe : {true, false}) {
+            SCOPED_TRACE(file.filename().string() + (isPipe ? " as a pipe" : " as a device"));
+            fs::remove(file);
+            isPipe ? static_cast<void>(mkfifo(file.c_str(), 0600)) : fs::create_symlink("/dev/zero", file);
+            EXPECT_THAT([&] { server::LocalServer({.databasePath = database}); },
+                        testing::ThrowsMessage<std::runtime_error>(
+                            testing::HasSubstr(file.filename().string() + " is not a regular file")));
+            EXPECT_EQ(fs::symlink_status(file).type(), isPipe ? fs::file_type::fifo : fs::file_type::symlink);
+        }
+        fs::remove(file);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/temp_game_dirs.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -45,21 +47,28 @@ std::string TempGameDirs::readWritable(const std::string& name) const {
     return std::string(asText(engine::readFile(writable() / name).value_or(Bytes())));
 }
 
-std::errc TempGameDirs::putUnreadable(const std::string& name, Unreadable how) const {
+std::error_code TempGameDirs::putUnreadable(const std::string& name, Unreadable how) const {
     const fs::path path = writable() / name;
     fs::create_directories(path.parent_path());
     switch (how) {
-        case Unreadable::Directory: fs::create_directories(path / "inside"); return std::errc::is_a_directory;
+        case Unreadable::Directory:
+            fs::create_directories(path / "inside");
+            return std::make_error_code(std::errc::is_a_directory);
         // Unlike a file of another user, this one is closed to root too.
         case Unreadable::NoPermission:
             fs::create_symlink("/proc/sys/vm/drop_caches", path);
-            return std::errc::permission_denied;
+            return std::make_error_code(std::errc::permission_denied);
         // A read of a process's own memory from address 0 fails as a damaged disk does.
-        case Unreadable::IoError: fs::create_symlink("/proc/self/mem", path); return std::errc::io_error;
+        case Unreadable::IoError:
+            fs::create_symlink("/proc/self/mem", path);
+            return std::make_error_code(std::errc::io_error);
         // As a link into a disk that is not mounted.
         case Unreadable::BrokenLink:
             fs::create_symlink(root_ / "unmounted" / name, path);
-            return std::errc::no_such_file_or_directory;
+            return std::make_error_code(std::errc::no_such_file_or_directory);
+        // Its open would wait for a writer, and its read would never end.
+        case Unreadable::Pipe: mkfifo(path.c_str(), 0600); return engine::FileError::NotRegularFile;
+        case Unreadable::Device: fs::create_symlink("/dev/zero", path); return engine::FileError::NotRegularFile;
     }
     throw std::logic_error("no such way");
 }

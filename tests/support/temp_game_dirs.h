@@ -25,11 +25,11 @@ public:
     std::string readWritable(const std::string& name) const;
 
     /// Ways in which a file can exist and still not be read, by root as by anyone.
-    enum class Unreadable { Directory, NoPermission, IoError, BrokenLink };
-    static constexpr Unreadable kEveryWay[] = {Unreadable::Directory, Unreadable::NoPermission, Unreadable::IoError,
-                                               Unreadable::BrokenLink};
+    enum class Unreadable { Directory, NoPermission, IoError, BrokenLink, Pipe, Device };
+    static constexpr Unreadable kEveryWay[] = {Unreadable::Directory,  Unreadable::NoPermission, Unreadable::IoError,
+                                               Unreadable::BrokenLink, Unreadable::Pipe,         Unreadable::Device};
     /// Puts such a file in the writable directory, and answers the reason that a read of it gives.
-    std::errc putUnreadable(const std::string& name, Unreadable how) const;
+    std::error_code putUnreadable(const std::string& name, Unreadable how) const;
 
 private:
     std::filesystem::path root_;

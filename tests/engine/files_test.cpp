@@ -1,0 +1,97 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "engine/files.h"
+#include "support/temp_game_dirs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReadCase {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::error_code reason;  ///< none when the file reads
+    std::size_t size = 0;    ///< of a file that reads, unless it claims none
+};
+
+void sparseFile(const fs::path& path, std::size_t size) {
+    engine::writeFile(path, {});
+    fs::resize_file(path, size);
+}
+
+const ReadCase kReadCases[] = {
+    {"a named pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }, engine::FileError::NotRegularFile},
+    {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+     engine::FileError::NotRegularFile},
+    {"a directory", [](const fs::path& path) { fs::create_directory(path); },
+     std::make_error_code(std::errc::is_a_directory)},
+    {"a link to a regular file",
+     [](const fs::path& path) {
+         engine::writeFile(path.string() + ".target", toBytes("bones"));
+         fs::create_symlink(path.string() + ".target", path);
+     },
+     {},
+     5},
+    // Such files claim no size at all, and still have content.
+    {"a file of the system", [](const fs::path& path) { fs::create_symlink("/proc/self/status", path); }, {}},
+    {"a file at the bound",
+     [](const fs::path& path) { sparseFile(path, engine::kMaxReadBytes); },
+     {},
+     engine::kMaxReadBytes},
+    {"a file past the bound", [](const fs::path& path) { sparseFile(path, engine::kMaxReadBytes + 1); },
+     std::make_error_code(std::errc::file_too_large)},
+};
+
+TEST(Files, OnlyARegularFileWithinTheBoundIsRead) {
+    const TempGameDirs dirs(TempGameDirs::Assets::Empty);
+    const fs::path path = dirs.writable() / "file";
+    for (const ReadCase& which : kReadCases) {
+        SCOPED_TRACE(which.what);
+        fs::remove_all(path);
+        which.make(path);
+        std::error_code error;
+        const std::optional<Bytes> bytes = engine::readFile(path, error);
+        EXPECT_EQ(error, which.reason);
+        EXPECT_EQ(bytes.has_value(), !which.reason);
+        if (bytes) {
+            EXPECT_FALSE(bytes->empty());
+            EXPECT_EQ(bytes->size(), which.size > 0 ? which.size : bytes->size());
+        }
+    }
+    EXPECT_EQ(std::error_code(engine::FileError::NotRegularFile).message(), "not a regular file");
+}
+
+TEST(Files, APipeWithAWriterIsNotRead) {
+    const TempGameDirs dirs(TempGameDirs::Assets::Empty);
+    const fs::path path = dirs.writable() / "pipe";
+    mkfifo(path.c_str(), 0600);
+    // Held open both ways, so that no open waits and the bytes stay in the pipe for as long as nobody reads them.
+    const int pipe = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    ASSERT_EQ(write(pipe, "bones", 5), 5);
+
+    std::error_code error;
+    EXPECT_EQ(engine::readFile(path, error), std::nullopt);
+    EXPECT_EQ(error, engine::FileError::NotRegularFile);
+    std::string left(16, '\0');
+    left.resize(static_cast<std::size_t>(std::max<ssize_t>(read(pipe, left.data(), left.size()), 0)));
+    EXPECT_EQ(left, "bones");
+    close(pipe);
+}
+
+TEST(Files, AWriteDoesNotWaitForAPipeToBeRead) {
+    const TempGameDirs dirs(TempGameDirs::Assets::Empty);
+    const fs::path path = dirs.writable() / "save.temp";
+    mkfifo(path.c_str(), 0600);
+    std::error_code error;
+    EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error));
+    EXPECT_EQ(error, std::errc::no_such_device_or_address);
+    EXPECT_TRUE(fs::is_fifo(path));
+}
+
+}  // namespace
