@@ -149,6 +149,16 @@ TEST_F(Files, AFailureToOpenWriteOrFlushLeavesTheOldContent) {
     EXPECT_EQ(got(loadOriginOrTempFile, "save"), "old");
 }
 
+TEST_F(Files, ALinkToADeviceAtTheTempNameNeverTakesTheFilesPlace) {
+    dirs.putWritable("save", "old");
+    fs::create_symlink("/dev/zero", dirs.writable() / "save.temp");  // takes every byte and keeps none
+    std::error_code error;
+    EXPECT_FALSE(writeTempAndReplace("save", toBytes("new"), error));
+    EXPECT_EQ(error, engine::FileError::NotRegularFile);
+    EXPECT_EQ(dirs.readWritable("save"), "old");
+    EXPECT_TRUE(fs::is_symlink(dirs.writable() / "save.temp"));
+}
+
 TEST_F(Files, AFailureToRenameLeavesTheNewContentInTheTempCopy) {
     dirs.putWritable("save/obstacle", "");
     EXPECT_FALSE(writeTempAndReplace("save", toBytes("new")));
