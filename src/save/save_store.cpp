@@ -149,8 +149,8 @@ void loadFromFile(const std::string& fileName, SaveDataType type) {
     switch (loadEitherCopy(fileName, type)) {
         case Outcome::LoadedCurrent: return;
         case Outcome::LoadedOlder:
-            if (!state().olderCopies) return retireOlderCopy(fileName, type);
-            state().olderCopies->emplace_back(fileName, type);
+            // Only a whole load retires it, once it knows that no file stops the game.
+            if (state().olderCopies) state().olderCopies->emplace_back(fileName, type);
             return;
         case Outcome::Unreadable: return;  // nothing may stand in for it; `loadAll` stops the game
         case Outcome::Missing: printAndroidLog("############################# loadFromFile Fail!!   1"); break;

@@ -35,7 +35,9 @@ void noteDirectoryFlush(const engine::DirectoryFlush& flush);
 void load(SaveDataType type);
 
 /// Loads the kinds in order, and answers the first file that exists but cannot be read, if any; the kinds after it
-/// are not read. Whatever it answers, no file is written or removed before every kind has been read.
+/// are not read. Whatever it answers, no file is written or removed before every kind has been read. Then the kinds
+/// that came from their older copy have it written anew as the current one, and the older copies go: a lone `load`
+/// leaves them.
 std::optional<UnreadableSave> loadEach(std::span<const SaveDataType> types);
 
 /// Writes the kind's backup, if it has one, whatever the save lock says.

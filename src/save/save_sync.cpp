@@ -72,7 +72,7 @@ bool restoreUnreadTypes(const std::string& serverText) {
 /// and newer than that data once the file can be read again. So the game stops before it writes or sends anything.
 void stopForUnreadableSave(const UnreadableSave& file) {
     printAndroidLog("############################# loadAll stopped at " + file.path);
-    store().saveLock = true;  // a second load may find it, after the first has let saves through
+    store().saveLock = true;  // as it has been since the start: nothing may be written now
     if (store().cannotLoad) store().cannotLoad("cannot read the save file " + file.path + ": " + file.reason);
 }
 

@@ -28,7 +28,8 @@ protected:
 
     static std::string loadedDog() {
         restart();
-        load(Type::Dog);
+        const Type dog[] = {Type::Dog};
+        loadEach(dog);
         return dogs().getDogCount() == 1 ? dogs().findDog(1)->getKeycode() : "";
     }
 
@@ -261,6 +262,7 @@ TEST_F(SaveStoreTest, AnOlderCopyIsRetiredOnlyOnceTheLoadGoesOn) {
     putSave("gamemoney.sav", kMoneyFile);
     dirs.putWritable("gamemoney.sav.new", "garbled");
     dirs.putUnreadable("dog.sav.new", Way::IoError);
+    load(Type::GameMoney);  // as a progress that reads its record when it is made, before the start-up load
     loadAll();
     EXPECT_EQ(dirs.readWritable("gamemoney.sav.new"), "garbled") << "a stopping load writes nothing";
     EXPECT_TRUE(exists("gamemoney.sav"));

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "engine/log.h"
+#include "server/http_endpoint.h"
 
 namespace {
 
@@ -67,5 +68,6 @@ int main(int argc, char** argv) {
     // The sources and the assets are known relative to the build folder.
     std::filesystem::current_path(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
     engine::setLogSink([](std::string_view, std::string_view) {});
+    server::shareFewMallocArenas();  // for the servers that the replies' cases run
     return fuzz(kTargets.at(argv[1]), std::chrono::seconds(std::atoi(argv[2])), std::atoll(argv[3]));
 }
