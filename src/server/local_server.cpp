@@ -58,10 +58,10 @@ void LocalServer::addRoutes(httplib::Server& http) {
 
 std::string LocalServer::answer(std::string_view body) {
     const auto form = openRequest(body, options_.requestKey);
-    const Reply reply = form ? service_.answer(*form) : Reply{kMalformedRequest, "the request cannot be deciphered"};
+    Reply reply = form ? service_.answer(*form) : Reply{kMalformedRequest, "the request cannot be deciphered"};
     // Local time, like the game's clock before its first reply, so that no timer jumps at the login.
     const std::string now = vell_util::DateTime::localNow().toString();
-    return sealReply(reply.toJson(now).toString(), options_.replyKey);
+    return sealReply(std::move(reply).toJson(now).toString(), options_.replyKey);
 }
 
 }  // namespace server
