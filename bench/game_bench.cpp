@@ -196,7 +196,14 @@ void openPostBox(benchmark::State& state) {
         state.counters["frameMs"] = late.longestOfFrames(kTransitionFrames) * 1000;
     }
 }
-BENCHMARK(openPostBox)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->Arg(2000)->Arg(20000);
+BENCHMARK(openPostBox)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Arg(20)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(100000);
 
 BENCHMARK_CAPTURE(tap, upgrades, {"name_menu_1"})->Apply(asTaps);
 BENCHMARK_CAPTURE(tap, dogShop, {"name_right_menu_icon_2"})->Apply(asTaps);

@@ -58,6 +58,7 @@ constexpr Field kFields[] = {
     {"saveKey", readMember<&Settings::saveKey>},
     {"resourceKey", readMember<&Settings::resourceKey>},
     {"maxReplyBytes", readMember<&Settings::maxReplyBytes>},
+    {"maxPostRows", readMember<&Settings::maxPostRows>},
     {"termsUrl", readMember<&Settings::termsUrl>},
     {"privacyUrl", readMember<&Settings::privacyUrl>},
     {"noticeUrl", readMember<&Settings::noticeUrl>},

@@ -29,6 +29,9 @@ struct Settings {
     /// deciphered and inflated. A longer reply is cut off and fails like a broken one. A player's save, or a box of
     /// 20,000 posts, comes to well under 1 MiB; a download into a file has no such bound.
     std::size_t maxReplyBytes = std::size_t{16} * 1024 * 1024;
+    /// The most posts that the post box lists at once, those of the lowest ids. The others wait on the server for a
+    /// later opening. Each row holds about 35 KB, and a reply within the bound above can carry 100,000 posts.
+    std::size_t maxPostRows = 1000;
 
     std::string termsUrl = "pages/terms.html";
     std::string privacyUrl = "pages/privacy.html";

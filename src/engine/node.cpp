@@ -83,6 +83,7 @@ void Node::visit(Renderer& renderer, const DrawState& inherited) {
     if (!visible_) return;
     const DrawState state{inherited.toWorld * getTransformToParent(), color_ * inherited.tint};
     const Rect outerClip = renderer.clip();
+    if (cullingBox_ && !state.toWorld.apply(*cullingBox_).intersects(outerClip)) return;
     if (clipping_) renderer.setClip(outerClip.intersection(state.toWorld.apply(Rect{{}, contentSize_})));
 
     const DrawState forChildren{state.toWorld, passedOn(state.tint)};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +139,10 @@ public:
 
     /// Cuts the node and its subtree to the upright box around its content.
     void setClipping(bool clipping) { clipping_ = clipping; }
+    /// A box of the node's own space that holds everything that the node and its subtree draw. While it lies wholly
+    /// outside the clip, a frame skips the subtree: neither its transforms nor its pictures are worked out. A list
+    /// gives one to each row, so that only the rows in view cost a frame anything. None at first.
+    void setCullingBox(std::optional<Rect> box) { cullingBox_ = box; }
     /// Null stands for the standard shader.
     const std::shared_ptr<Shader>& getShader() const { return shader_; }
     void setShader(std::shared_ptr<Shader> shader) { shader_ = std::move(shader); }
@@ -215,6 +220,7 @@ private:
     mutable bool childrenSorted_ = true;
     mutable std::vector<std::shared_ptr<Node>> children_;
     std::shared_ptr<Shader> shader_;
+    std::optional<Rect> cullingBox_;
 
     Node* parent_ = nullptr;
     uint64_t arrival_ = 0;

@@ -34,6 +34,7 @@ DynamicSpriteAdvance* DynamicSpriteAdvance::create(const std::string& imagePath,
 bool DynamicSpriteAdvance::init(const engine::SpriteFrame* frame, const SpriteOptions& options) {
     if (!SpriteAdvance::init(frame, options)) return false;
     defaultTextureRect_ = frame->rect;
+    scheduleUpdate();
     return true;
 }
 

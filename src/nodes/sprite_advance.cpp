@@ -32,7 +32,6 @@ SpriteAdvance* SpriteAdvance::create(const std::string& imagePath, const SpriteO
 
 bool SpriteAdvance::init() {
     enableCascade(*this);
-    scheduleUpdate();
     return true;
 }
 
@@ -46,7 +45,6 @@ bool SpriteAdvance::init(const engine::SpriteFrame* frame, const SpriteOptions& 
     if (!frame) return false;
     setPicture(*frame);
     initDefaultValues(options);
-    scheduleUpdate();
     return true;
 }
 
@@ -81,6 +79,12 @@ void SpriteAdvance::setOpacity(uint8_t opacity) {
 
 void SpriteAdvance::setShader(const std::string& vertexFile, const std::string& fragmentFile) {
     setShader(std::make_shared<engine::Shader>(readText(vertexFile), readText(fragmentFile)));
+}
+
+// Only a sprite that follows is updated: a list can hold thousands of sprites, and most of them out of view.
+void SpriteAdvance::setFollower(Node* follower) {
+    follower_ = follower;
+    scheduleUpdate();
 }
 
 void SpriteAdvance::update(float /*dt*/) {

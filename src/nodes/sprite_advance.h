@@ -37,7 +37,7 @@ public:
 
     /// The node whose position this sprite takes every frame, for as long as it lives.
     Node* getFollower() const { return follower_.get(); }
-    void setFollower(Node* follower) { follower_ = follower; }
+    void setFollower(Node* follower);
 
     /// Also sets the opacity of each child, on top of what cascades to it.
     void setOpacity(uint8_t opacity) override;

@@ -1,6 +1,7 @@
 #include "server/local_server.h"
 
 #include <httplib.h>
+#include <malloc.h>
 
 #include <optional>
 
@@ -14,6 +15,7 @@ constexpr char kServicePathPattern[] = R"(/{1,2}RunService\.asmx/Run)";
 constexpr std::size_t kMaxBodyBytes = 8 * 1024 * 1024;
 constexpr int kPayloadTooLargeStatus = 413;
 constexpr int kInternalServerErrorStatus = 500;
+constexpr std::size_t kLongReplyTextBytes = 1024 * 1024;
 
 /// Nothing when the body is cut off or too long. Left to the library, a form could be no longer than 8 KiB.
 std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& reader) {
@@ -58,10 +60,14 @@ void LocalServer::addRoutes(httplib::Server& http) {
 
 std::string LocalServer::answer(std::string_view body) {
     const auto form = openRequest(body, options_.requestKey);
-    const Reply reply = form ? service_.answer(*form) : Reply{kMalformedRequest, "the request cannot be deciphered"};
+    Reply reply = form ? service_.answer(*form) : Reply{kMalformedRequest, "the request cannot be deciphered"};
     // Local time, like the game's clock before its first reply, so that no timer jumps at the login.
     const std::string now = vell_util::DateTime::localNow().toString();
-    return sealReply(reply.toJson(now).toString(), options_.replyKey);
+    const std::string text = std::move(reply).toJson(now).toString();
+    // A long list leaves this thread's malloc arena with tens of megabytes of freed records, which it would otherwise
+    // keep for itself for the rest of the run.
+    if (text.size() > kLongReplyTextBytes) malloc_trim(0);
+    return sealReply(text, options_.replyKey);
 }
 
 }  // namespace server

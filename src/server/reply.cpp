@@ -2,7 +2,7 @@
 
 namespace server {
 
-Json Reply::toJson(const std::string& responseTime) const {
+Json Reply::toJson(const std::string& responseTime) && {
     Json pairs = Json::array();
     for (const auto& [name, value] : dictionary) {
         pairs.push(Json::object({{"Item1", name}, {"Item2", value}}));
@@ -10,7 +10,7 @@ Json Reply::toJson(const std::string& responseTime) const {
     return Json::object({{"ResponseTime", responseTime},
                          {"ResultCode", code},
                          {"Exception", exception},
-                         {"AccountObjects", Json::array(records)},
+                         {"AccountObjects", Json::array(std::move(records))},
                          {"ResultDictionary", pairs}});
 }
 

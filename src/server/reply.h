@@ -20,7 +20,8 @@ struct Reply {
     Json::Array records;  ///< Fields that a record leaves out take their defaults in the game.
     ResultDictionary dictionary;
 
-    Json toJson(const std::string& responseTime) const;
+    /// Takes the records, which for a long list of posts come to many megabytes.
+    Json toJson(const std::string& responseTime) &&;
 };
 
 /// Ends a call with `kMalformedRequest`, undoing whatever it had changed.

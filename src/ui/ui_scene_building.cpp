@@ -1,6 +1,7 @@
 // How a scene turns layout records into objects.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -32,6 +33,15 @@ engine::Vec2 gridOffset(int cell, int columns, int xStep, int yStep) {
     const long long column = cell % columns;
     const long long row = cell / columns;
     return {static_cast<float>(column * xStep), static_cast<float>(row * yStep)};
+}
+
+/// A row's pictures may reach a little past its box, as a pressed button swells, so a frame leaves a row out only
+/// once the row lies a whole box away from the clip. A row without a box is always drawn.
+std::optional<engine::Rect> cullingBoxOf(const VLUiObjectData& row) {
+    const auto [width, height] = row.boxSize;
+    if (!(width > 0 && height > 0)) return std::nullopt;
+    const engine::Vec2 corner = vell_graphics::getAnchorToPosition({}, row.boxSize, row.anchor);
+    return engine::Rect{{corner.x - width, corner.y - height}, {3 * width, 3 * height}};
 }
 
 int repeatsOf(long long stated) {
@@ -230,6 +240,7 @@ void VLUiScene::createRepeatObjectsBySampleObject(VLUiObject* sample, VLUiObject
 VLUiObject* VLUiScene::createCopy(const VLUiObjectData& data, const std::string& name) {
     VLUiObject* copy = VLUiObject::create(this, data);
     copy->refresh();
+    copy->setCullingBox(cullingBoxOf(data));
     addObjectChild(name, copy);
     if (data.objectType == Type::Group) createUiObjectFromDataByGroup(copy, data);
     return copy;

@@ -2,6 +2,7 @@
 #include "support/engine_fixture.h"
 
 using namespace engine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -93,6 +94,30 @@ TEST_F(ScrollingTest, ATouchStaysWithTheNewestListenerThatTookItAndAlwaysEnds) {
     input.moveTouch({0, {100, 120}});
     EXPECT_TRUE(view->isDragging());
     EXPECT_EQ(heard, "me");
+}
+
+TEST_F(ScrollingTest, AFrameSkipsTheRowsWhoseBoxesLieOutsideTheWindowWithAllThatTheyHold) {
+    std::vector<int> drawn;
+    for (int number = 0; number < 10; ++number) {
+        Node* row = make<Node>();
+        row->setPosition({0, 100.f * number});
+        row->setCullingBox(Rect{{0, 0}, {200, 100}});
+        row->addChild(drawnMark(drawn, number));
+        view->getContainer()->addChild(row);
+    }
+    const auto frame = [&] {
+        drawn.clear();
+        drawFrame();
+        return drawn;
+    };
+
+    view->setContentOffset({0, -450});
+    EXPECT_THAT(frame(), ElementsAre(4, 5, 6));
+    view->setContentOffset({0, -810});
+    EXPECT_THAT(frame(), ElementsAre(8, 9));
+    view->getContainer()->getChildren()[9]->setCullingBox(std::nullopt);
+    view->setContentOffset({0, -50});
+    EXPECT_THAT(frame(), ElementsAre(0, 1, 2, 9));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ import shutil
 import socketserver
 import threading
 
-from programs import NOW, PATIENCE_SECONDS, PROGRAMS, ProgramTest
+from programs import ADDRESS_SPACE_BYTES, NOW, PATIENCE_SECONDS, SANITIZED, ProgramTest
 
 # The player is told that the server could not be reached, and plays on.
 TO_THE_YARD = """\
@@ -19,10 +19,6 @@ quit
 BODY_CHUNK = b"x" * 65536
 # Far above the bound on a reply, and far below what an unbounded one reaches before it runs out of memory.
 MOST_EXTRA_KIB = 200 * 1024
-# A game that grows without end is stopped there rather than let loose on the machine's memory. The sanitizers reserve
-# far more address space than that for themselves, so they go without the limit.
-ADDRESS_SPACE_BYTES = 3 * 1000**3
-SANITIZED = b"libasan.so" in (PROGRAMS / "tessel-drive").read_bytes()
 
 
 class EndlessReplies(socketserver.ThreadingTCPServer):

@@ -11,6 +11,10 @@ PROGRAMS = Path(os.environ["TESSEL_PROGRAMS"]).resolve()
 NOW = "2030-01-02T03:04:05"
 # Far more than anything takes, as the machine may be busy with every other test.
 PATIENCE_SECONDS = 180
+# A game that grows without end is stopped there rather than let loose on the machine's memory. The sanitizers reserve
+# far more address space than that for themselves, so they go without the limit.
+ADDRESS_SPACE_BYTES = 3 * 1000**3
+SANITIZED = b"libasan.so" in (PROGRAMS / "tessel-drive").read_bytes()
 
 
 class ProgramTest(unittest.TestCase):

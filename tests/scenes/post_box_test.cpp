@@ -123,6 +123,27 @@ TEST_F(PostBoxTest, APostOnItsWayIsPaidAfterTheBoxHasGone) {
     }
 }
 
+TEST_F(PostBoxTest, TheBoxListsAtMostItsRowsAndLeavesTheOthersWaitingOnTheServer) {
+    dirs.putWritable("settings.json", R"({"maxPostRows": 2})");
+    options.settingsFile = std::filesystem::path(dirs.writable()) / "settings.json";
+    openWith({{"a", money::kPoop, 1}, {"b", money::kPoop, 2}, {"c", money::kPoop, 4}, {"d", "NONE", 0}});
+    const auto waiting = [&] { return database().run("SELECT title FROM posts ORDER BY id").size(); };
+
+    EXPECT_EQ(play("text name_post_group_2/name_text_2"), "b");
+    EXPECT_THAT(play("buttons"), testing::Not(testing::HasSubstr("name_post_group_3")));
+    play("tap name_button_right\n wait 0.5");
+    EXPECT_EQ(play("money gamemoney04"), "103");
+    EXPECT_EQ(countedPosts(), 2);
+    EXPECT_EQ(waiting(), 2u);
+
+    play("tap name_button_close\n until scene_base\n tap name_topmenu_post_icon\n until scene_post_popup");
+    EXPECT_EQ(play("text name_post_group_1/name_text_2"), "c");
+    EXPECT_EQ(play("text name_post_group_2/name_text_2"), "d");
+    play("tap name_button_right\n wait 0.5");
+    EXPECT_EQ(play("money gamemoney04"), "107");
+    EXPECT_EQ(waiting(), 1u);
+}
+
 TEST_F(PostBoxTest, ABannerComesFromTheAssetsOrTheWebAndOpensItsLink) {
     VLUiScenePost& box = openWith({});
     VLUiObject* holder = box.ui("name_effect_parent");

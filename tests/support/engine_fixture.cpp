@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "engine/files.h"
 #include "engine/layer.h"
+#include "engine/renderer.h"
 
 using namespace engine;
 
@@ -77,6 +78,31 @@ Color3B EngineTest::pixelAt(const Image& frame, int x, int y) {
 
 void EngineTest::saveSnapshot(const std::string& path) {
     EXPECT_TRUE(writeFile(path, director().snapshot().encodePng()));
+}
+
+namespace {
+
+class DrawnMark : public Node {
+public:
+    DrawnMark(std::vector<int>& drawn, int number) : drawn_(drawn), number_(number) {}
+
+protected:
+    void draw(Renderer&, const DrawState&) override { drawn_.push_back(number_); }
+
+private:
+    std::vector<int>& drawn_;
+    int number_;
+};
+
+}  // namespace
+
+Node* EngineTest::drawnMark(std::vector<int>& drawn, int number) {
+    return make<DrawnMark>(drawn, number);
+}
+
+void EngineTest::drawFrame() {
+    Renderer renderer;
+    director().drawScene(renderer, 1);
 }
 
 TexturePtr EngineTest::plainTexture(int width, int height, Color4B color) {

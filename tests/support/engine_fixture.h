@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "engine/director.h"
 #include "support/temp_game_dirs.h"
@@ -47,6 +48,10 @@ protected:
     static engine::Color3B pixelAt(const engine::Image& frame, int x, int y);
     /// Writes the scene as a PNG, for a look at it.
     static void saveSnapshot(const std::string& path);
+    /// A node that adds its number to `drawn` whenever a frame draws it.
+    static engine::Node* drawnMark(std::vector<int>& drawn, int number);
+    /// Works out the pictures of one frame of the scene, without rasterising them.
+    static void drawFrame();
 
     static engine::TexturePtr plainTexture(int width, int height, engine::Color4B color);
 

@@ -11,7 +11,13 @@
 #include "ui/scroll_advance.h"
 
 using engine::Vec2;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Lt;
+using testing::Not;
+using testing::SizeIs;
 
 namespace {
 
@@ -130,6 +136,22 @@ TEST_F(Gallery, ADragFromAButtonScrollsTheListWhichKeepsItsPlaceUntilItsRowsChan
     EXPECT_FALSE(object("name_row_4")->isVisible());
     tap("name_row_2/name_button");
     EXPECT_THAT(taken, ElementsAre(1));
+}
+
+TEST_F(Gallery, AFrameDrawsOnlyTheRowsOfAListThatAreInOrNextToItsWindow) {
+    std::vector<int> drawn;
+    const std::vector<UiRef> rows = fill(100);
+    for (int number = 0; number < 100; ++number) rows[number].get()->addChild(drawnMark(drawn, number));
+    const auto frame = [&] {
+        drawn.clear();
+        drawFrame();
+        return drawn;
+    };
+
+    // The window is 510 points tall and a row 110: five rows show, the fifth in part.
+    EXPECT_THAT(frame(), AllOf(IsSupersetOf({0, 1, 2, 3, 4}), SizeIs(Lt(8))));
+    object("name_list")->getScrollAdvance()->setContentOffset({0, 0});  // the foot of the list
+    EXPECT_THAT(frame(), AllOf(IsSupersetOf({95, 96, 97, 98, 99}), Not(Contains(0)), SizeIs(Lt(8))));
 }
 
 TEST_F(Gallery, TheScrollBarRunsFromTopToFootAndStaysPutWhenAllFits) {

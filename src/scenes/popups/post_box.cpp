@@ -110,10 +110,13 @@ void VLUiScenePost::createReceiveAllButton() {
     ui("name_button_right").onTap([this] { receiveAll(); });
 }
 
+// Only the posts with a row are the box's: the others are neither received nor counted, and wait on the server for
+// a later opening, lowest ids first.
 void VLUiScenePost::createList() {
     const std::int64_t userId = AccountServiceManager::getInstance()->getUserID();
     std::vector<PostData> listed;
     for (const auto& [id, record] : AccountService::getInstance()->account_user_post) {
+        if (listed.size() == settings().maxPostRows) break;
         if (record.UserAccountID != userId) continue;
         listed.push_back(postOf(record));
         posts_[id] = listed.back();

@@ -57,6 +57,7 @@ private:
 
     UiRef effectParent_;
     std::function<void()> redrawOpener_;
+    /// The posts with a row: at most `maxPostRows`.
     std::map<std::int64_t, PostData> posts_;
     std::vector<std::int64_t> receivedIds_;  ///< Received one at a time, and still listed.
     std::deque<std::int64_t> receiveQueue_;  ///< What the last receive-all run has not received.
