@@ -23,12 +23,6 @@ bool isAbsent(const std::string& path) {
     return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
-/// A regular file under this very name, not a link to one.
-bool isRegularItself(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::regular;
-}
-
 /// A file that exists ends a search, whether or not it could be read.
 bool endsSearch(const ReadResult& result) {
     return result || result.isUnreadable();
@@ -180,11 +174,6 @@ bool writeTempAndReplace(const std::string& name, const Bytes& bytes, std::error
         if (makesTemp) {
             std::remove(temp.c_str());
         }
-        return false;
-    }
-    // A link or a device there took the bytes without keeping them, and must not be moved over the file.
-    if (!isRegularItself(temp)) {
-        error = engine::FileError::NotRegularFile;
         return false;
     }
     return engine::renameFile(temp, path, error);

@@ -204,6 +204,7 @@ std::optional<Bytes> readFile(const std::string& name, std::error_code& error) {
     error.clear();
     // Without O_NONBLOCK, the open of a named pipe would wait for a writer, for ever if none comes.
     const Descriptor file(fullPathForFilename(name), O_RDONLY | O_NONBLOCK, error);
+    if (error == std::errc::no_such_device_or_address) error = FileError::NotRegularFile;  // a socket
     return file ? file.readAll(error) : std::nullopt;
 }
 
@@ -218,9 +219,13 @@ bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& err
         error = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
-    // Without O_NONBLOCK, the open of a named pipe would wait for a reader, for ever if none comes.
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, error);
-    return file && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
+    // Without O_NONBLOCK, the open of a named pipe would wait for a reader, for ever if none comes. Without
+    // O_NOFOLLOW, a link in the file's place would have the bytes written wherever it leads.
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW, error);
+    if (!file && (error == std::errc::too_many_symbolic_link_levels || error == std::errc::no_such_device_or_address)) {
+        error = FileError::NotRegularFile;  // a link, or a pipe or a socket that takes no bytes
+    }
+    return file && file.regularSize(error) && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
 }
 
 bool renameFile(const std::string& from, const std::string& to, std::error_code& error) {

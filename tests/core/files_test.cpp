@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
-#include <sys/resource.h>
 
-#include <csignal>
+#include <fstream>
 
 #include "core/codecs.h"
 #include "core/encoded_files.h"
@@ -11,27 +10,13 @@
 #include "core/settings.h"
 #include "engine/files.h"
 #include "support/fake_java_side.h"
+#include "support/full_disk.h"
 #include "support/temp_game_dirs.h"
 
 using namespace vell_util;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Makes writes fail part-way, as on a full disk, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit limit{bytes, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
-private:
-    rlimit usual_{};
-};
 
 class Files : public testing::Test {
 protected:
@@ -56,7 +41,7 @@ protected:
     }
 
     static bool replaceOnFullDisk(std::size_t byteCount) {
-        const FileSizeLimit limit(2);
+        const FullDisk full(2);
         return writeTempAndReplace("save", Bytes(byteCount, 'n'));
     }
 
@@ -149,14 +134,23 @@ TEST_F(Files, AFailureToOpenWriteOrFlushLeavesTheOldContent) {
     EXPECT_EQ(got(loadOriginOrTempFile, "save"), "old");
 }
 
-TEST_F(Files, ALinkToADeviceAtTheTempNameNeverTakesTheFilesPlace) {
-    dirs.putWritable("save", "old");
-    fs::create_symlink("/dev/zero", dirs.writable() / "save.temp");  // takes every byte and keeps none
-    std::error_code error;
-    EXPECT_FALSE(writeTempAndReplace("save", toBytes("new"), error));
-    EXPECT_EQ(error, engine::FileError::NotRegularFile);
-    EXPECT_EQ(dirs.readWritable("save"), "old");
-    EXPECT_TRUE(fs::is_symlink(dirs.writable() / "save.temp"));
+TEST_F(Files, ALinkAtTheTempNameIsNeitherWrittenThroughNorMovedOverTheFile) {
+    const fs::path elsewhere = dirs.writable().parent_path() / "elsewhere";
+    const fs::path nowhere = dirs.writable().parent_path() / "nowhere";
+    std::ofstream(elsewhere) << "somebody's notes";
+    for (const fs::path& target : {fs::path("/dev/zero"), elsewhere, nowhere}) {
+        SCOPED_TRACE(target);
+        dirs.putWritable("save", "old");
+        fs::remove(dirs.writable() / "save.temp");
+        fs::create_symlink(target, dirs.writable() / "save.temp");
+        std::error_code error;
+        EXPECT_FALSE(writeTempAndReplace("save", toBytes("new"), error));
+        EXPECT_EQ(error, engine::FileError::NotRegularFile);
+        EXPECT_EQ(dirs.readWritable("save"), "old");
+        EXPECT_TRUE(fs::is_symlink(dirs.writable() / "save.temp"));
+    }
+    EXPECT_EQ(dirs.readWritable("../elsewhere"), "somebody's notes");
+    EXPECT_FALSE(fs::exists(nowhere));
 }
 
 TEST_F(Files, AFailureToRenameLeavesTheNewContentInTheTempCopy) {

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <functional>
@@ -19,6 +21,16 @@ struct ReadCase {
     std::size_t size = 0;    ///< of a file that reads, unless it claims none
 };
 
+/// A socket's name in the file system, which stays once the socket is closed.
+void socketAt(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(listener);
+}
+
 void sparseFile(const fs::path& path, std::size_t size) {
     engine::writeFile(path, {});
     fs::resize_file(path, size);
@@ -28,6 +40,7 @@ const ReadCase kReadCases[] = {
     {"a named pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }, engine::FileError::NotRegularFile},
     {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
      engine::FileError::NotRegularFile},
+    {"a socket", socketAt, engine::FileError::NotRegularFile},
     {"a directory", [](const fs::path& path) { fs::create_directory(path); },
      std::make_error_code(std::errc::is_a_directory)},
     {"a link to a regular file",
@@ -84,14 +97,25 @@ TEST(Files, APipeWithAWriterIsNotRead) {
     close(pipe);
 }
 
-TEST(Files, AWriteDoesNotWaitForAPipeToBeRead) {
+TEST(Files, AWriteGoesOnlyIntoARegularFileOfThatName) {
     const TempGameDirs dirs(TempGameDirs::Assets::Empty);
     const fs::path path = dirs.writable() / "save.temp";
     mkfifo(path.c_str(), 0600);
     std::error_code error;
-    EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error));
-    EXPECT_EQ(error, std::errc::no_such_device_or_address);
+    EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error)) << "nor waits for a reader";
+    EXPECT_EQ(error, engine::FileError::NotRegularFile);
     EXPECT_TRUE(fs::is_fifo(path));
+
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error)) << "nor feeds one";
+    EXPECT_EQ(error, engine::FileError::NotRegularFile);
+    close(reader);
+
+    fs::remove(path);
+    socketAt(path);
+    EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error));
+    EXPECT_EQ(error, engine::FileError::NotRegularFile);
 }
 
 }  // namespace

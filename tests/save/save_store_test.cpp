@@ -8,6 +8,7 @@
 #include "save/save_store.h"
 #include "save/save_sync.h"
 #include "support/advanced_player.h"
+#include "support/full_disk.h"
 #include "support/rules_fixture.h"
 
 using namespace testing;
@@ -31,11 +32,6 @@ protected:
         const Type dog[] = {Type::Dog};
         loadEach(dog);
         return dogs().getDogCount() == 1 ? dogs().findDog(1)->getKeycode() : "";
-    }
-
-    /// Every write to this file fails as on a full disk.
-    void fillDiskUnder(const std::string& fileName) const {
-        std::filesystem::create_symlink("/dev/full", dirs.writable() / fileName);
     }
 };
 
@@ -124,13 +120,14 @@ TEST_F(SaveStoreTest, AWrittenBackupIsFoundAgain) {
 TEST_F(SaveStoreTest, AnOlderCopyGoesOnlyOnceItsDataIsWrittenAnew) {
     putSave("dog.sav", dogFile("dog06"));
     putSave("_dog.sav", dogFile("dog01"));
-    fillDiskUnder("dog.sav.new.temp");
     dirs.putWritable("dog.sav.new", "garbled");
-    EXPECT_EQ(loadedDog(), "dog06");
+    {
+        const FullDisk full(0);
+        EXPECT_EQ(loadedDog(), "dog06");
+    }
     EXPECT_TRUE(exists("dog.sav") && exists("_dog.sav"));
 
-    std::filesystem::remove(dirs.writable() / "dog.sav.new.temp");  // room on the disk again
-    EXPECT_EQ(loadedDog(), "dog06");
+    EXPECT_EQ(loadedDog(), "dog06");  // with room on the disk again
     EXPECT_FALSE(exists("dog.sav") || exists("_dog.sav"));
     EXPECT_EQ(loadedDog(), "dog06");
 }
@@ -152,19 +149,19 @@ TEST_F(SaveStoreTest, AFullDiskKeepsThePreviousSaveAndTheNextSaveTriesAgain) {
     const std::string previous = readSave("dog.sav.new");
 
     addDogs({2});
-    fillDiskUnder("dog.sav.new.temp");
     logLines.clear();
-    save(Type::Dog);
-    save(Type::Dog);
+    {
+        const FullDisk full(0);
+        save(Type::Dog);
+        save(Type::Dog);
+    }
     EXPECT_EQ(readSave("dog.sav.new"), previous);
-    std::filesystem::remove(dirs.writable() / "dog.sav.new.temp");  // room on the disk again
-    save(Type::Dog);
+    save(Type::Dog);  // with room on the disk again
     EXPECT_THAT(readSave("dog.sav.new"), HasSubstr("dog02"));
 
     const std::string path = (dirs.writable() / "dog.sav.new").string();
-    EXPECT_THAT(logLines,
-                ElementsAre("############################# saveToFile Fail!! " + path + ": No space left on device",
-                            "############################# saveToFile works again: " + path));
+    EXPECT_THAT(logLines, ElementsAre("############################# saveToFile Fail!! " + path + ": File too large",
+                                      "############################# saveToFile works again: " + path));
 }
 
 TEST_F(SaveStoreTest, AnUnchangedRecordIsNotWrittenAgain) {
