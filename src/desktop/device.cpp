@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/files.h"
+#include "core/singleton.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -47,7 +48,9 @@ std::string makeUuid() {
     return uuid;
 }
 
-std::string deviceId() {
+namespace {
+
+std::string readOrMakeDeviceId() {
     Bytes id;
     const vell_util::ReadResult read = vell_util::readFromWritablePath(kDeviceIdFile, id);
     // The id signs the player in: a new one in place of one that cannot be read now would make a stranger of them.
@@ -63,6 +66,19 @@ std::string deviceId() {
         }
     }
     return std::string(asText(id));
+}
+
+/// The id of this run, so that all its requests sign in as one player, also when a new id could not be kept.
+struct DeviceId : Singleton<DeviceId> {
+    std::string id;
+};
+
+}  // namespace
+
+std::string deviceId() {
+    std::string& id = DeviceId::getInstance()->id;
+    if (id.empty()) id = readOrMakeDeviceId();
+    return id;
 }
 
 }  // namespace desktop

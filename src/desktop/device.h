@@ -16,8 +16,9 @@ Locale systemLocale();
 /// A random UUID. It comes from the system, not from the game's seedable generator, because it signs a player in.
 std::string makeUuid();
 
-/// Made at first use and kept in the writable directory; it says nothing about the machine. Throws
-/// `std::runtime_error`, writing nothing, when the file exists but cannot be read.
+/// Made at first use and kept in the writable directory; it says nothing about the machine. Read once a run: one that
+/// cannot be kept is logged and still serves the whole run. Throws `std::runtime_error`, writing nothing, when the
+/// file exists but cannot be read.
 std::string deviceId();
 
 }  // namespace desktop

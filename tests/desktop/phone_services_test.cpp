@@ -51,18 +51,21 @@ protected:
     Transcript transcript;
 };
 
-TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndAFailureToKeepItIsLogged) {
+TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndOneThatCannotBeKeptServesItsWholeRun) {
     const std::string first = desktop::deviceId();
     EXPECT_EQ(first.size(), 36U);
+    destroyAllSingletons();  // as a later run does
     EXPECT_EQ(desktop::deviceId(), first);
 
+    destroyAllSingletons();
     vell_util::removeFile("device_id.txt");
     fs::create_directory(engine::getWritablePath() + "device_id.txt.temp");
     std::vector<std::string> lines;
     engine::setLogSink([&lines](std::string_view, std::string_view text) { lines.emplace_back(text); });
     const std::string unkept = desktop::deviceId();
-    engine::setLogSink({});
     EXPECT_NE(unkept, first);
+    EXPECT_EQ(desktop::deviceId(), unkept) << "every request of the run signs in as the same player";
+    engine::setLogSink({});
     EXPECT_THAT(lines, ElementsAre("cannot keep the device id in device_id.txt: Is a directory"));
 }
 
