@@ -69,8 +69,10 @@ fs::path defaultSettingsFile() {
     const std::optional<fs::path> base = baseDirectory("XDG_CONFIG_HOME", ".config");
     if (!base) return {};
     const fs::path file = *base / "tessel" / "settings.json";
+    // A link that leads nowhere is a settings file that cannot be read, not a missing one: the defaults would not
+    // decipher the saves.
     std::error_code ignored;
-    return fs::exists(file, ignored) ? file : fs::path();
+    return fs::exists(fs::symlink_status(file, ignored)) ? file : fs::path();
 }
 
 }  // namespace desktop

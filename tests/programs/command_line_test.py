@@ -220,6 +220,9 @@ class CommandLineTest(ProgramTest):
         (self.home / "c/tessel").mkdir(parents=True)
         (self.home / "c/tessel/settings.json").write_text("{")
         self.assert_refused(self.run_program("tessel-drive"), "settings.json")
+        (self.home / "c/tessel/settings.json").unlink()
+        (self.home / "c/tessel/settings.json").symlink_to(self.home / "unmounted/settings.json")
+        self.assert_refused(self.run_program("tessel-drive"), "settings.json: No such file")
 
     def test_a_shared_data_directory_stays_open_but_its_files_are_private(self):
         self.data.mkdir(mode=0o777)
