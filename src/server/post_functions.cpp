@@ -23,6 +23,10 @@ struct Coupon {
 
 constexpr Gift kWelcomeGift{"Welcome to Tessel!", money::kPoop, 30};
 
+/// The most posts that a reply lists, the oldest first; the others wait for a later list. The game takes its posts one
+/// reply at a time, each listing what is left, so an endless list would cost every take its whole length.
+constexpr std::int64_t kMostListedPosts = 1000;
+
 constexpr std::array kCoupons{
     Coupon{.code = "POSTHOUND", .gift = {"Special delivery", money::kPoop, 20}},
     Coupon{.code = "EARLYPUP", .gift = {"The early pup's prize", money::kBones, 5000}, .maxUses = 10},
@@ -42,7 +46,8 @@ void sendWelcomePost(Database& database, std::int64_t userID) {
 Reply getUserPostList(const Call& call) {
     Reply reply;
     for (const auto& post :
-         call.database.run("SELECT id, title, money, amount FROM posts WHERE user = ?", {call.userID})) {
+         call.database.run("SELECT id, title, money, amount FROM posts WHERE user = ? ORDER BY id LIMIT ?",
+                           {call.userID, kMostListedPosts})) {
         reply.records.push_back(Json::object({{"ClassType", "account_user_post"},
                                               {"ID", post.number(0)},
                                               {"UserAccountID", call.userID},

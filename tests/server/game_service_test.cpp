@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "server/game_service.h"
 #include "support/temp_game_dirs.h"
 
@@ -66,6 +68,28 @@ TEST_F(GameServiceTest, APlayerCannotTakeAnothersPost) {
     const std::string postID = call(owner, "Post", "GetUserPostList").records.at(0)["ID"].toString();
     EXPECT_EQ(call(join("thief"), "Post", "ReceiveUserPost", "&userPostID=" + postID).code, kNoSuchPost);
     EXPECT_EQ(call(owner, "Post", "ReceiveUserPost", "&userPostID=" + postID).code, kSuccess);
+}
+
+TEST_F(GameServiceTest, AListHoldsTheOldestThousandPostsAndTheRestWait) {
+    const Player player = join("phone");
+    for (int post = 0; post < 1500; ++post) {
+        database.run("INSERT INTO posts (user, title, money, amount) VALUES (?, 'gift', 'gamemoney04', 1)",
+                     {std::stoll(player.id)});
+    }
+    const auto listedIds = [&](const Reply& reply) {
+        std::vector<std::int64_t> ids;
+        for (const Json& post : reply.records) ids.push_back(post["ID"].asInt64());
+        return ids;
+    };
+    const std::vector<std::int64_t> first = listedIds(call(player, "Post", "GetUserPostList"));
+    ASSERT_EQ(first.size(), 1000u);
+    EXPECT_TRUE(std::ranges::is_sorted(first));
+
+    const Reply afterTake = call(player, "Post", "ReceiveUserPost", "&userPostID=" + std::to_string(first.front()));
+    const std::vector<std::int64_t> rest = listedIds(afterTake);
+    ASSERT_EQ(rest.size(), 1000u);
+    EXPECT_EQ(rest.front(), first[1]);
+    EXPECT_GT(rest.back(), first.back()) << "the next waiting post moves up";
 }
 
 TEST_F(GameServiceTest, AMalformedRequestChangesNothing) {
