@@ -36,8 +36,11 @@ bool isFileExist(const std::string& name);
 /// The largest file that readFile takes: far above any resource or save, so only a runaway file meets it.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
-/// Why readFile refused a file that the system would have let it read.
-enum class FileError { NotRegularFile = 1 };
+/// Why readFile or writeFile refused a file that the system would have let them use.
+enum class FileError {
+    NotRegularFile = 1,
+    NotOwnFile,  ///< written to: another user's, or one with other names, whose other owner would see the bytes
+};
 std::error_code make_error_code(FileError error);
 
 /// The whole file (see fullPathForFilename), or nothing when it cannot be opened or read. Only a regular file, or a
@@ -48,7 +51,9 @@ std::optional<Bytes> readFile(const std::string& name);
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
 
 /// Creates or truncates the file at an absolute path. Answers true only once every byte has reached the disk, so
-/// that a power cut cannot take it back. A named pipe without a reader fails at once.
+/// that a power cut cannot take it back. Only a regular file of this very name, this user's and without other names, is
+/// written: a link, a pipe or a device there gets FileError::NotRegularFile without waiting, and another's file or one
+/// with other names FileError::NotOwnFile, each left as it was.
 bool writeFile(const std::string& path, const Bytes& bytes);
 bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error);
 

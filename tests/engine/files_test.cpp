@@ -116,6 +116,15 @@ TEST(Files, AWriteGoesOnlyIntoARegularFileOfThatName) {
     socketAt(path);
     EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error));
     EXPECT_EQ(error, engine::FileError::NotRegularFile);
+
+    // A second name of another file, whose owner would read the bytes and find the file under the save's name.
+    fs::remove(path);
+    const fs::path notes = dirs.writable() / "notes";
+    engine::writeFile(notes, toBytes("notes"));
+    fs::create_hard_link(notes, path);
+    EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error));
+    EXPECT_EQ(error, engine::FileError::NotOwnFile);
+    EXPECT_EQ(engine::readFile(notes), toBytes("notes"));
 }
 
 }  // namespace
