@@ -1,5 +1,8 @@
 #include "core/files.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -168,12 +171,16 @@ bool writeTempAndReplace(const std::string& name, const Bytes& bytes, std::error
     if (tempIsOnlyCopy && !engine::renameFile(temp, path, error)) {
         return false;
     }
-    // Whatever had the temporary name before, be it a directory or a file of somebody else's, is not ours to remove.
-    const bool makesTemp = isAbsent(temp);
-    if (!engine::writeFile(temp, bytes, error)) {
-        if (makesTemp) {
-            std::remove(temp.c_str());
-        }
+    // Whatever else has the temporary name is an interrupted write's remnant, or a link or a pipe in the way. Its name
+    // goes, which changes no file that it leads to or shares its content with; a directory, or a file of somebody
+    // else's in a shared directory, the system keeps, and the save fails.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        error = {errno, std::generic_category()};
+        return false;
+    }
+    // Made afresh, so that nobody else's file, nor a second name of one, can take the bytes.
+    if (!engine::writeNewFile(temp, bytes, error)) {
+        if (error != std::errc::file_exists) std::remove(temp.c_str());
         return false;
     }
     return engine::renameFile(temp, path, error);

@@ -25,10 +25,7 @@ std::error_code lastError() {
 class FileCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "file"; }
-    std::string message(int value) const override {
-        return FileError{value} == FileError::NotOwnFile ? "a file of another user's, or with other names"
-                                                         : "not a regular file";
-    }
+    std::string message(int /*value*/) const override { return "not a regular file"; }  // the only FileError
 };
 
 /// An open file of the system, closed with its owner. Each call answers false with the system's reason in `error`.
@@ -60,27 +57,6 @@ public:
             return static_cast<std::size_t>(status.st_size);
         }
         return std::nullopt;
-    }
-
-    /// Whether the bytes written go only where its name says: a regular file of this user's, without other names.
-    bool isOwnRegularFile(std::error_code& error) const {
-        struct stat status {};
-        if (fstat(descriptor_, &status) != 0) {
-            error = lastError();
-        } else if (!S_ISREG(status.st_mode)) {
-            error = FileError::NotRegularFile;
-        } else if (status.st_nlink != 1 || status.st_uid != geteuid()) {
-            error = FileError::NotOwnFile;
-        } else {
-            return true;
-        }
-        return false;
-    }
-
-    bool truncate(std::error_code& error) const {
-        if (ftruncate(descriptor_, 0) == 0) return true;
-        error = lastError();
-        return false;
     }
 
     /// Reads a regular file to its end, which for the system's own files lies past the size that they claim (0).
@@ -161,6 +137,22 @@ bool flushDirectory(const std::string& directory, std::error_code& error) {
     return file && file.sync(error);
 }
 
+/// Opens the file with `O_TRUNC` or `O_EXCL` and writes it whole. Without O_NONBLOCK, the open of a named pipe would
+/// wait for a reader, for ever if none comes; without O_NOFOLLOW, a link in the file's place would have the bytes
+/// written wherever it leads.
+bool writeOpened(const std::string& path, int how, const Bytes& bytes, std::error_code& error) {
+    error.clear();
+    if (!path.starts_with('/')) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return false;
+    }
+    Descriptor file(path, O_WRONLY | O_CREAT | how | O_NONBLOCK | O_NOFOLLOW, error);
+    if (!file && (error == std::errc::too_many_symbolic_link_levels || error == std::errc::no_such_device_or_address)) {
+        error = FileError::NotRegularFile;  // a link, or a pipe or a socket that takes no bytes
+    }
+    return file && file.regularSize(error) && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
+}
+
 std::string assetsPath;
 std::string writablePath;
 
@@ -238,20 +230,11 @@ bool writeFile(const std::string& path, const Bytes& bytes) {
 }
 
 bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error) {
-    error.clear();
-    if (!path.starts_with('/')) {
-        error = std::make_error_code(std::errc::no_such_file_or_directory);
-        return false;
-    }
-    // Without O_NONBLOCK, the open of a named pipe would wait for a reader, for ever if none comes. Without
-    // O_NOFOLLOW, a link in the file's place would have the bytes written wherever it leads.
-    // Truncated only once it is known to be a file of the game's own.
-    Descriptor file(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW, error);
-    if (!file && (error == std::errc::too_many_symbolic_link_levels || error == std::errc::no_such_device_or_address)) {
-        error = FileError::NotRegularFile;  // a link, or a pipe or a socket that takes no bytes
-    }
-    return file && file.isOwnRegularFile(error) && file.truncate(error) && file.writeAll(bytes, error) &&
-           file.sync(error) && file.close(error);
+    return writeOpened(path, O_TRUNC, bytes, error);
+}
+
+bool writeNewFile(const std::string& path, const Bytes& bytes, std::error_code& error) {
+    return writeOpened(path, O_EXCL, bytes, error);
 }
 
 bool renameFile(const std::string& from, const std::string& to, std::error_code& error) {

@@ -36,11 +36,8 @@ bool isFileExist(const std::string& name);
 /// The largest file that readFile takes: far above any resource or save, so only a runaway file meets it.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
-/// Why readFile or writeFile refused a file that the system would have let them use.
-enum class FileError {
-    NotRegularFile = 1,
-    NotOwnFile,  ///< written to: another user's, or one with other names, whose other owner would see the bytes
-};
+/// Why readFile refused a file that the system would have let it read.
+enum class FileError { NotRegularFile = 1 };
 std::error_code make_error_code(FileError error);
 
 /// The whole file (see fullPathForFilename), or nothing when it cannot be opened or read. Only a regular file, or a
@@ -51,11 +48,11 @@ std::optional<Bytes> readFile(const std::string& name);
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
 
 /// Creates or truncates the file at an absolute path. Answers true only once every byte has reached the disk, so
-/// that a power cut cannot take it back. Only a regular file of this very name, this user's and without other names, is
-/// written: a link, a pipe or a device there gets FileError::NotRegularFile without waiting, and another's file or one
-/// with other names FileError::NotOwnFile, each left as it was.
+/// that a power cut cannot take it back. A named pipe without a reader fails at once.
 bool writeFile(const std::string& path, const Bytes& bytes);
 bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error);
+/// The same for a file that must not exist yet (EEXIST if anything has its name), which so is the caller's alone.
+bool writeNewFile(const std::string& path, const Bytes& bytes, std::error_code& error);
 
 /// Renames a file between two absolute paths, and then flushes the directory so that the new name lasts. Answers
 /// false when either step fails; so a false answer may come with the file renamed. While a DirectoryFlushes lives on

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/codecs.h"
 #include "core/encoded_files.h"
@@ -134,22 +136,27 @@ TEST_F(Files, AFailureToOpenWriteOrFlushLeavesTheOldContent) {
     EXPECT_EQ(got(loadOriginOrTempFile, "save"), "old");
 }
 
-TEST_F(Files, ALinkAtTheTempNameIsNeitherWrittenThroughNorMovedOverTheFile) {
-    const fs::path elsewhere = dirs.writable().parent_path() / "elsewhere";
+TEST_F(Files, WhatElseHasTheTempNameGivesWayWithoutBeingWrittenThrough) {
+    const fs::path notes = dirs.writable().parent_path() / "notes";
     const fs::path nowhere = dirs.writable().parent_path() / "nowhere";
-    std::ofstream(elsewhere) << "somebody's notes";
-    for (const fs::path& target : {fs::path("/dev/zero"), elsewhere, nowhere}) {
-        SCOPED_TRACE(target);
+    const std::pair<const char*, std::function<void(const fs::path&)>> remnants[] = {
+        {"a link to a device", [](const fs::path& temp) { fs::create_symlink("/dev/zero", temp); }},
+        {"a link to a file", [&](const fs::path& temp) { fs::create_symlink(notes, temp); }},
+        {"a link to nowhere", [&](const fs::path& temp) { fs::create_symlink(nowhere, temp); }},
+        {"a second name of a file", [&](const fs::path& temp) { fs::create_hard_link(notes, temp); }},
+        {"a named pipe", [](const fs::path& temp) { mkfifo(temp.c_str(), 0600); }},
+        {"an interrupted write", [](const fs::path& temp) { std::ofstream(temp) << "ne"; }},
+    };
+    std::ofstream(notes) << "somebody's notes";
+    for (const auto& [what, make] : remnants) {
+        SCOPED_TRACE(what);
         dirs.putWritable("save", "old");
-        fs::remove(dirs.writable() / "save.temp");
-        fs::create_symlink(target, dirs.writable() / "save.temp");
-        std::error_code error;
-        EXPECT_FALSE(writeTempAndReplace("save", toBytes("new"), error));
-        EXPECT_EQ(error, engine::FileError::NotRegularFile);
-        EXPECT_EQ(dirs.readWritable("save"), "old");
-        EXPECT_TRUE(fs::is_symlink(dirs.writable() / "save.temp"));
+        make(dirs.writable() / "save.temp");
+        EXPECT_TRUE(writeTempAndReplace("save", toBytes("new")));
+        EXPECT_EQ(dirs.readWritable("save"), "new");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dirs.writable() / "save.temp")));
     }
-    EXPECT_EQ(dirs.readWritable("../elsewhere"), "somebody's notes");
+    EXPECT_EQ(dirs.readWritable("../notes"), "somebody's notes");
     EXPECT_FALSE(fs::exists(nowhere));
 }
 

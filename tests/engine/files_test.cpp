@@ -116,15 +116,20 @@ TEST(Files, AWriteGoesOnlyIntoARegularFileOfThatName) {
     socketAt(path);
     EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error));
     EXPECT_EQ(error, engine::FileError::NotRegularFile);
+}
 
-    // A second name of another file, whose owner would read the bytes and find the file under the save's name.
-    fs::remove(path);
-    const fs::path notes = dirs.writable() / "notes";
-    engine::writeFile(notes, toBytes("notes"));
-    fs::create_hard_link(notes, path);
-    EXPECT_FALSE(engine::writeFile(path, toBytes("bones"), error));
-    EXPECT_EQ(error, engine::FileError::NotOwnFile);
-    EXPECT_EQ(engine::readFile(notes), toBytes("notes"));
+TEST(Files, ANewFileTakesNoNameThatIsTaken) {
+    const TempGameDirs dirs(TempGameDirs::Assets::Empty);
+    const fs::path path = dirs.writable() / "save.temp";
+    std::error_code error;
+    EXPECT_TRUE(engine::writeNewFile(path, toBytes("bones"), error));
+    for (const auto& make : std::initializer_list<std::function<void()>>{
+             [] {}, [&] { fs::create_symlink("/dev/zero", path); }, [&] { mkfifo(path.c_str(), 0600); }}) {
+        make();
+        EXPECT_FALSE(engine::writeNewFile(path, toBytes("more"), error));
+        EXPECT_EQ(error, std::errc::file_exists);
+        fs::remove(path);
+    }
 }
 
 }  // namespace
