@@ -36,7 +36,7 @@ bool isFileExist(const std::string& name);
 /// The largest file that readFile takes: far above any resource or save, so only a runaway file meets it.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
-/// Why readFile refused a file that the system would have let it read.
+/// Why readFile or writeFile refused a file that the system would have let them use.
 enum class FileError { NotRegularFile = 1 };
 std::error_code make_error_code(FileError error);
 
@@ -48,7 +48,8 @@ std::optional<Bytes> readFile(const std::string& name);
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
 
 /// Creates or truncates the file at an absolute path. Answers true only once every byte has reached the disk, so
-/// that a power cut cannot take it back. A named pipe without a reader fails at once.
+/// that a power cut cannot take it back. Only a regular file of that very name is written: a link, a pipe or a device
+/// there gets FileError::NotRegularFile, at once and left as it was.
 bool writeFile(const std::string& path, const Bytes& bytes);
 bool writeFile(const std::string& path, const Bytes& bytes, std::error_code& error);
 /// The same for a file that must not exist yet (EEXIST if anything has its name), which so is the caller's alone.
