@@ -145,8 +145,10 @@ ReadResult loadOriginOrTempFile(const std::string& name, Bytes& out) {
     return read(name + kTempSuffix, out);
 }
 
+// Through a fresh file and a rename, as anything else under the name, such as another user's file in a shared
+// directory, must neither take the bytes nor keep its owner.
 bool write(const std::string& name, const Bytes& bytes) {
-    return engine::writeFile(writablePath(name), bytes);
+    return writeTempAndReplace(name, bytes);
 }
 
 bool removeFile(const std::string& name) {

@@ -126,7 +126,7 @@ TEST_F(Files, ReplacingWorksFromTheFirstWriteOn) {
 TEST_F(Files, AFailureToOpenWriteOrFlushLeavesTheOldContent) {
     dirs.putWritable("save", "old");
     EXPECT_FALSE(replaceOnFullDisk(1'000'000));
-    EXPECT_FALSE(replaceOnFullDisk(10));  // Small enough to wait in the buffer until the file is closed.
+    EXPECT_FALSE(replaceOnFullDisk(10));
     // What has the temporary name already is not the game's to remove.
     fs::create_directory(dirs.writable() / "save.temp");
     std::error_code error;
@@ -189,6 +189,15 @@ TEST_F(Files, TheEncipheredCopyWinsUnlessItIsDamaged) {
 
     dirs.putAsset("c_jdx/_x_en.jdx", asText(copy).substr(4));
     EXPECT_EQ(loaded(), "plain");
+}
+
+TEST_F(Files, AWriteReplacesTheNameAndNotTheFileBehindIt) {
+    const fs::path notes = dirs.writable().parent_path() / "notes";
+    std::ofstream(notes) << "somebody's notes";
+    fs::create_hard_link(notes, dirs.writable() / "key.txt");
+    EXPECT_TRUE(vell_util::write("key.txt", toBytes("key")));
+    EXPECT_EQ(dirs.readWritable("key.txt"), "key");
+    EXPECT_EQ(dirs.readWritable("../notes"), "somebody's notes");
 }
 
 TEST_F(Files, AnEmptyWriteMakesAnEmptyFile) {
