@@ -99,19 +99,24 @@ class CommandLineTest(ProgramTest):
                 with self.subTest(program=program, arguments=arguments):
                     self.assert_refused(self.run_program(program, *arguments), reason)
 
-    def test_a_save_that_cannot_be_read_stops_the_game_before_anything_is_written(self):
+    def assert_stops_before_anything_is_written(self, *options):
+        for name, way in itertools.product((MONEY_FILE, DOG_FILE), UNREADABLE_WAYS):
+            with self.subTest(file=name, way=way):
+                shutil.rmtree(self.data, ignore_errors=True)
+                self.write_starting_save("veteran")
+                reason = make_unreadable(self.data / name, way)
+                before = saves_in(self.data)
+                result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW, *options,
+                                          commands="wait 6\nmoney gamemoney03\n")
+                self.assert_refused(result, re.escape(f"{self.data / name}: {reason}"))
+                self.assertEqual(saves_in(self.data), before)
+
+    def test_a_save_that_cannot_be_read_stops_the_game_offline_before_anything_is_written(self):
+        self.assert_stops_before_anything_is_written("--offline")
+
+    def test_a_save_that_cannot_be_read_stops_the_game_with_its_own_server_before_anything_is_written(self):
         # With its own server the game has nobody to ask for a copy either on its first run.
-        for options in (["--offline"], []):
-            for name, way in itertools.product((MONEY_FILE, DOG_FILE), UNREADABLE_WAYS):
-                with self.subTest(options=options, file=name, way=way):
-                    shutil.rmtree(self.data, ignore_errors=True)
-                    self.write_starting_save("veteran")
-                    reason = make_unreadable(self.data / name, way)
-                    before = saves_in(self.data)
-                    result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW, *options,
-                                              commands="wait 6\nmoney gamemoney03\n")
-                    self.assert_refused(result, re.escape(f"{self.data / name}: {reason}"))
-                    self.assertEqual(saves_in(self.data), before)
+        self.assert_stops_before_anything_is_written()
 
     def server_save(self):
         """The copy that the game's own server keeps of the player's save."""
@@ -129,27 +134,35 @@ class CommandLineTest(ProgramTest):
         self.assertLess(int(answers[-2][2:]), bones + 10**6)
         self.assertEqual(kennel(answers[-1]), dogs)
 
-    def test_a_save_that_cannot_be_read_stops_the_game_whatever_the_server_holds(self):
+    def assert_stops_whatever_the_server_holds(self, name):
         # Whatever stood in for the file would be uploaded, and would win over the player's data once it reads again.
-        for name in (MONEY_FILE, SAVE_FILE, DOG_FILE):
-            for server in ("older", "as the last upload"):
-                with self.subTest(file=name, server=server):
-                    shutil.rmtree(self.data, ignore_errors=True)
-                    self.write_starting_save("veteran")
-                    played = self.drive(f"wait 306  # the yard's timed save uploads\nmoney {BONES}\ndogs", "--now", NOW)
-                    if server == "older":
-                        played = self.drive(f"wait 60\nmoney {BONES}\ndogs", "--offline", "--now", NOW)
-                    kept = (self.data / name).read_bytes()
-                    reason = make_unreadable(self.data / name, "failing disk")
-                    before, uploaded = saves_in(self.data), self.server_save()
-                    result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW,
-                                              commands="wait 306\n")
-                    self.assert_refused(result, re.escape(f"{self.data / name}: {reason}"))
-                    self.assertEqual((saves_in(self.data), self.server_save()), (before, uploaded))
+        for server in ("older", "as the last upload"):
+            with self.subTest(server=server):
+                shutil.rmtree(self.data, ignore_errors=True)
+                self.write_starting_save("veteran")
+                played = self.drive(f"wait 306  # the yard's timed save uploads\nmoney {BONES}\ndogs", "--now", NOW)
+                if server == "older":
+                    played = self.drive(f"wait 60\nmoney {BONES}\ndogs", "--offline", "--now", NOW)
+                kept = (self.data / name).read_bytes()
+                reason = make_unreadable(self.data / name, "failing disk")
+                before, uploaded = saves_in(self.data), self.server_save()
+                result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW,
+                                          commands="wait 306\n")
+                self.assert_refused(result, re.escape(f"{self.data / name}: {reason}"))
+                self.assertEqual((saves_in(self.data), self.server_save()), (before, uploaded))
 
-                    (self.data / name).unlink()
-                    (self.data / name).write_bytes(kept)
-                    self.assert_keeps_the_offline_play(played, self.drive(f"wait 6\nmoney {BONES}\ndogs", "--now", NOW))
+                (self.data / name).unlink()
+                (self.data / name).write_bytes(kept)
+                self.assert_keeps_the_offline_play(played, self.drive(f"wait 6\nmoney {BONES}\ndogs", "--now", NOW))
+
+    def test_a_money_file_that_cannot_be_read_stops_the_game_whatever_the_server_holds(self):
+        self.assert_stops_whatever_the_server_holds(MONEY_FILE)
+
+    def test_a_configuration_that_cannot_be_read_stops_the_game_whatever_the_server_holds(self):
+        self.assert_stops_whatever_the_server_holds(SAVE_FILE)
+
+    def test_a_dog_file_that_cannot_be_read_stops_the_game_whatever_the_server_holds(self):
+        self.assert_stops_whatever_the_server_holds(DOG_FILE)
 
     def test_a_servers_copy_without_a_configuration_gives_way_to_the_device(self):
         self.write_starting_save("veteran")
