@@ -13,8 +13,9 @@ struct BannerSetting {
     std::string linkUrl;
 };
 
-/// The most that the setting maxPostRows may ask for: the rows of 10,000 posts come to some 350 MB, and a larger
-/// box would leave a phone without memory at every opening.
+/// The most that the setting maxPostRows may ask for. With a reply of 100,000 posts the game peaks at some 430 MB when
+/// the box lists 10,000 of them (250 MB for 1,000), and a larger box would leave a phone without memory at every
+/// opening.
 constexpr std::size_t kMostPostRows = 10'000;
 
 /// What differs between deployments: keys, addresses and ids. Each member is a key of the settings file.
