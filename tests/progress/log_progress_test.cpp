@@ -96,10 +96,6 @@ TEST_F(LogProgressTest, OneAtATimeWithAPauseAndARefusedOneAgain) {
     EXPECT_THAT(sent.back(), Not(HasSubstr("first"))) << "each upload holds one group";
 }
 
-}  // namespace
-
-namespace {
-
 constexpr std::size_t kMost = LogProgress::kMostQueuedLogs;
 
 TEST_F(LogProgressTest, LogsTheServerDoesNotTakeKeepTheNewestInOrderAndTheDropsLeaveOneLine) {
