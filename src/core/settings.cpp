@@ -46,6 +46,15 @@ void readMember(const Json& value, const std::string& name, Settings& result) {
     read(value, name, result.*Member);
 }
 
+/// For a count that sizes what the game builds, which a typing slip could otherwise make larger than the memory.
+template <auto Member, std::size_t Most>
+void readCountUpTo(const Json& value, const std::string& name, Settings& result) {
+    read(value, name, result.*Member);
+    if (result.*Member > Most) {
+        throw SettingsError("the setting \"" + name + "\" must be at most " + std::to_string(Most));
+    }
+}
+
 struct Field {
     std::string_view name;
     void (*read)(const Json& value, const std::string& name, Settings& result);
@@ -58,7 +67,7 @@ constexpr Field kFields[] = {
     {"saveKey", readMember<&Settings::saveKey>},
     {"resourceKey", readMember<&Settings::resourceKey>},
     {"maxReplyBytes", readMember<&Settings::maxReplyBytes>},
-    {"maxPostRows", readMember<&Settings::maxPostRows>},
+    {"maxPostRows", readCountUpTo<&Settings::maxPostRows, kMostPostRows>},
     {"termsUrl", readMember<&Settings::termsUrl>},
     {"privacyUrl", readMember<&Settings::privacyUrl>},
     {"noticeUrl", readMember<&Settings::noticeUrl>},

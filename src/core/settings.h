@@ -13,6 +13,11 @@ struct BannerSetting {
     std::string linkUrl;
 };
 
+/// The most that the setting maxPostRows may ask for. With a reply of 100,000 posts the game peaks at some 430 MB when
+/// the box lists 10,000 of them (250 MB for 1,000), and a larger box would leave a phone without memory at every
+/// opening.
+constexpr std::size_t kMostPostRows = 10'000;
+
 /// What differs between deployments: keys, addresses and ids. Each member is a key of the settings file.
 /// An address without a scheme names a file of the assets. Never log a key.
 struct Settings {
@@ -31,6 +36,7 @@ struct Settings {
     std::size_t maxReplyBytes = std::size_t{16} * 1024 * 1024;
     /// The most posts that the post box lists at once, those of the lowest ids. The others wait on the server for a
     /// later opening. Each row holds about 35 KB, and a reply within the bound above can carry 100,000 posts.
+    /// At most kMostPostRows.
     std::size_t maxPostRows = 1000;
 
     std::string termsUrl = "pages/terms.html";

@@ -1,7 +1,10 @@
 #include "progress/log_progress.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
+#include "core/log.h"
 #include "data/upgrade_loader.h"
 #include "model/dog_manager.h"
 #include "model/game_money.h"
@@ -10,6 +13,8 @@
 #include "progress/upgrade_progress.h"
 
 namespace {
+
+using vell_util::printAndroidLog;
 
 constexpr float kPauseAfterReplySeconds = 1;
 
@@ -93,6 +98,17 @@ void LogProgress::endLogGroupInput(Json group, Json list) {
 void LogProgress::addCurrentLogBySendQueue() {
     sendQueue_.push_back(std::move(currentLog_));
     initCurrentLogArray();
+    if (sendQueue_.size() > kMostQueuedLogs) dropOldestWaitingLog();
+}
+
+// While a send is under way the front is on its way, and its reply removes the front, so the next one goes instead.
+void LogProgress::dropOldestWaitingLog() {
+    static_assert(kMostQueuedLogs >= 2, "the one on its way and the newest are both kept");
+    sendQueue_.erase(sending_ ? std::next(sendQueue_.begin()) : sendQueue_.begin());
+    if (droppedLogs_++ == 0) {
+        printAndroidLog("LogProgress: " + std::to_string(kMostQueuedLogs) +
+                        " action logs wait for the server; the oldest are dropped until it takes one");
+    }
 }
 
 void LogProgress::addCurrentLogMemberByString(const std::string& key, const std::string& text, Json& object) {
@@ -141,5 +157,10 @@ void LogProgress::updateLog(float dt) {
 void LogProgress::onReply(bool accepted) {
     sending_ = false;
     sendTimerSeconds_ = kPauseAfterReplySeconds;
-    if (accepted && !sendQueue_.empty()) sendQueue_.pop_front();
+    if (!accepted) return;
+    if (!sendQueue_.empty()) sendQueue_.pop_front();
+    if (droppedLogs_ > 0) {
+        printAndroidLog("LogProgress: the server takes action logs again; " +
+                        std::to_string(std::exchange(droppedLogs_, 0)) + " were dropped");
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -10,6 +11,14 @@
 /// Tells the server what the player does. Nothing here is saved: what is unsent when the game ends is lost.
 class LogProgress : public Singleton<LogProgress> {
 public:
+    /// The most action logs that wait for the server. Beyond it the oldest waiting one is dropped, with a line in the
+    /// log when the drops begin and one with their number when the server takes a log again.
+    // A busy player makes an action log every half minute at most (a visit to the yard, a video, a copy, a new dog),
+    // so six hours of play a day for a week without the server come to about 5,000. The server takes one log a reply
+    // and a second passes after each, so 10,000 take near three hours of play to send; more could hardly be sent at
+    // all. Each waits as about 2.8 KB, 28 MB for them all.
+    static constexpr std::size_t kMostQueuedLogs = 10'000;
+
     LogProgress() { initCurrentLogArray(); }
 
     /// An action log carries a snapshot of the player, and waits in a queue until the server has accepted it.
@@ -51,9 +60,12 @@ private:
     static Json withUpgradeLevels(const std::string& key, const std::string& text);
     void addAction(const std::string& type, Json data);
     void onReply(bool accepted);
+    void dropOldestWaitingLog();
 
     Json currentLog_;
     std::deque<Json> sendQueue_;
     bool sending_ = false;
     float sendTimerSeconds_ = 0;
+    /// Since the server last took one.
+    std::size_t droppedLogs_ = 0;
 };

@@ -22,12 +22,13 @@ TEST(Settings, AFileOverridesOnlyWhatItNames) {
     dirs.putWritable(
         "s.json",
         R"({"serverUrl": "http://host:1", "HELP_URL": "http://help/", "achievementIds": ["a", "b", "c", "d", "e"],)"
-        R"( "maxReplyBytes": 5000000000})");
+        R"( "maxReplyBytes": 5000000000, "maxPostRows": 10000})");
     const Settings loaded = loadSettings(dirs.writable() / "s.json");
     EXPECT_EQ(loaded.serverUrl, "http://host:1/");
     EXPECT_EQ(loaded.achievementIds[4], "e");
     EXPECT_EQ(loaded.helpUrl, "http://help/");
     EXPECT_EQ(loaded.maxReplyBytes, 5'000'000'000u);
+    EXPECT_EQ(loaded.maxPostRows, kMostPostRows);
     EXPECT_EQ(loaded.saveKey, Settings().saveKey);
 
     dirs.putWritable("s.json", "{");
@@ -42,6 +43,8 @@ TEST(Settings, AnErrorNamesTheSettingButNotItsValue) {
         {R"({"achievementIds": ["secret"]})", "achievementIds"},
         {R"({"maxReplyBytes": "secret"})", "maxReplyBytes"},
         {R"({"maxReplyBytes": 0})", "maxReplyBytes"},
+        {R"({"maxPostRows": 10001})", "maxPostRows\" must be at most 10000"},
+        {R"({"maxPostRows": 1000000000000})", "maxPostRows\" must be at most 10000"},
         {R"({"banners": [{"imageUrl": "secret", "link": ""}, {}, {}, {}, {}]})", "banners[0].linkUrl"},
         {R"(["secret"])", "JSON object"},
     };

@@ -74,6 +74,7 @@ class CommandLineTest(ProgramTest):
     def test_a_mistake_gets_one_line_and_status_2(self):
         (self.home / "broken.json").write_text("{")
         (self.home / "mistyped.json").write_text('{"saveKey": 7}')
+        (self.home / "endless.json").write_text('{"maxPostRows": 1000000000000}')
         os.mkfifo(self.home / "pipe.json")
         (self.home / "device.json").symlink_to("/dev/zero")
         shared = [
@@ -84,6 +85,7 @@ class CommandLineTest(ProgramTest):
             (["--settings", "absent.json"], "absent.json"),
             (["--settings", "broken.json"], "broken.json"),
             (["--settings", "mistyped.json"], "mistyped.json: .*saveKey"),
+            (["--settings", "endless.json"], "endless.json: .*maxPostRows\" must be at most 10000"),
             (["--settings", "pipe.json"], "pipe.json: not a regular file"),
             (["--settings", "device.json"], "device.json: not a regular file"),
             (["--server", "kennel"], "http"),

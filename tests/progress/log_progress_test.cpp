@@ -24,6 +24,28 @@ protected:
         for (int i = 0; i < quarterSeconds; ++i) log.updateLog(0.25f);
     }
 
+    /// Lets the server take every log, and answers the ads that they name, in the order sent.
+    std::vector<std::string> takeAll() {
+        std::vector<std::string> ads;
+        for (std::size_t taken = 0;; ++taken) {
+            step(5);
+            if (taken == sent.size()) return ads;
+            ads.push_back(Json::parse(sent[taken])[0]["List"][0]["Data"]["AdsView"].asString());
+            reply(true);
+        }
+    }
+
+    /// The ads "ad" + first to "ad" + last.
+    static std::vector<std::string> ads(std::size_t first, std::size_t last) {
+        std::vector<std::string> names;
+        for (std::size_t number = first; number <= last; ++number) names.push_back("ad" + std::to_string(number));
+        return names;
+    }
+
+    void logAds(const std::vector<std::string>& names) {
+        for (const std::string& name : names) log.addLogByAdsView(name);
+    }
+
     LogProgress& log = *LogProgress::getInstance();
     std::int64_t userId = 0;
     std::vector<std::string> sent;
@@ -72,6 +94,34 @@ TEST_F(LogProgressTest, OneAtATimeWithAPauseAndARefusedOneAgain) {
     step(20);
     EXPECT_THAT(sent, ElementsAre(HasSubstr("first"), HasSubstr("first"), HasSubstr("second")));
     EXPECT_THAT(sent.back(), Not(HasSubstr("first"))) << "each upload holds one group";
+}
+
+constexpr std::size_t kMost = LogProgress::kMostQueuedLogs;
+
+TEST_F(LogProgressTest, LogsTheServerDoesNotTakeKeepTheNewestInOrderAndTheDropsLeaveOneLine) {
+    const auto linesOfTheQueue = [this] {
+        return std::ranges::count_if(logLines, [](const std::string& line) { return line.starts_with("LogProgress"); });
+    };
+    logAds(ads(1, kMost + 3));
+    EXPECT_EQ(linesOfTheQueue(), 1);
+
+    userId = 42;
+    EXPECT_EQ(takeAll(), ads(4, kMost + 3));
+    EXPECT_EQ(linesOfTheQueue(), 2);
+    EXPECT_THAT(logLines.back(), HasSubstr("3 were dropped"));
+}
+
+TEST_F(LogProgressTest, TheLogOnItsWayIsNeitherDroppedNorMistakenForAnother) {
+    userId = 42;
+    logAds({"ad0"});
+    step(1);
+    logAds(ads(1, kMost + 1));
+    reply(false);
+    sent.clear();
+
+    std::vector<std::string> expected = ads(3, kMost + 1);
+    expected.insert(expected.begin(), "ad0");
+    EXPECT_EQ(takeAll(), expected);
 }
 
 }  // namespace
