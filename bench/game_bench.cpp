@@ -11,6 +11,7 @@
 #include "drive/driven_game.h"
 #include "drive/ui_inspector.h"
 #include "engine/director.h"
+#include "engine/files.h"
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/render/screen.h"
@@ -204,6 +205,25 @@ BENCHMARK(openPostBox)
     ->Arg(2000)
     ->Arg(20000)
     ->Arg(100000);
+
+/// "Take all" of a box of `count` posts, from the tap to the end of the run, and the flushes to the disk that each post
+/// costs: the server forgets a post as it answers, so each is saved as it arrives.
+void takeAllPosts(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        LateGame late;
+        fillPostBox(late, count);
+        late.game().tap("name_topmenu_post_icon");
+        late.game().until("scene_post_popup", 600);
+        const std::size_t flushesBefore = engine::flushCount();
+        const auto start = std::chrono::steady_clock::now();
+        late.game().tap("name_button_right");
+        late.game().until("scene_post_popup", 600);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["flushesPerPost"] = static_cast<double>(engine::flushCount() - flushesBefore) / count;
+    }
+}
+BENCHMARK(takeAllPosts)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->Arg(1000);
 
 BENCHMARK_CAPTURE(tap, upgrades, {"name_menu_1"})->Apply(asTaps);
 BENCHMARK_CAPTURE(tap, dogShop, {"name_right_menu_icon_2"})->Apply(asTaps);

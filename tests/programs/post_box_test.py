@@ -1,7 +1,8 @@
-"""The game with a post box far longer than the box lists."""
+"""The game with a post box far longer than the box lists, and one that is emptied in a run cut short."""
 
 import resource
 import sqlite3
+import time
 
 from programs import ADDRESS_SPACE_BYTES, NOW, PATIENCE_SECONDS, SANITIZED, ProgramTest
 
@@ -17,19 +18,53 @@ until scene_base
 quit
 """
 
+PAW_PRINTS = "gamemoney06"
+# As many as the box lists, of one paw print each.
+TAKEN_POSTS = 1000
+# When the game is killed, in seconds after the tap on "Take all": early, midway and late in a run of the release
+# build, which takes some 4.5 s. The sanitized build takes a minute or more, and all its kills come early in the run,
+# where they cost the test less time.
+KILL_SECONDS = (1, 5, 12) if SANITIZED else (0.25, 1.25, 3)
+# Of half a second each.
+ARRIVAL_ROUNDS = 60
+
 
 class PostBoxTest(ProgramTest):
-    def fill_post_box(self):
-        with sqlite3.connect(self.data / "server.db") as database:
-            (user,) = database.execute("SELECT user FROM posts").fetchone()
-            database.executemany("INSERT INTO posts (user, title, money, amount) VALUES (?, ?, 'gamemoney04', ?)",
-                                 ((user, "Gift number %d" % number, number) for number in range(1, POSTS + 1)))
-        database.close()
-
-    def test_a_reply_of_a_hundred_thousand_posts_opens_the_box_within_three_gigabytes(self):
+    def set_up_post_box(self, gifts, keep_welcome=True):
+        """Starts the game once, so that the server knows the player, then adds the (title, money, amount) gifts."""
         self.write_starting_save("regular")
         self.drive("until scene_post_popup 30\nquit\n", "--now", NOW)
-        self.fill_post_box()
+        with sqlite3.connect(self.data / "server.db") as database:
+            (user,) = database.execute("SELECT user FROM posts").fetchone()
+            if not keep_welcome:
+                database.execute("DELETE FROM posts")
+            database.executemany("INSERT INTO posts (user, title, money, amount) VALUES (?, ?, ?, ?)",
+                                 ((user, *gift) for gift in gifts))
+        database.close()
+
+    def posts_on_the_server(self):
+        with sqlite3.connect(self.data / "server.db") as database:
+            (count,) = database.execute("SELECT count(*) FROM posts").fetchone()
+        database.close()
+        return count
+
+    def ask(self, driver, command):
+        driver.stdin.write(command + "\n")
+        driver.stdin.flush()
+        answer = driver.stdout.readline().rstrip("\n")
+        self.assertTrue(answer.startswith("= "), (command, answer))
+        return answer[2:]
+
+    def paw_prints_after_arrival(self):
+        driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
+        for _ in range(ARRIVAL_ROUNDS):
+            self.ask(driver, "wait 0.5")
+            if self.ask(driver, "scenes").startswith("scene_base"):
+                return int(self.ask(driver, "money " + PAW_PRINTS))
+        self.fail("the game never reached the field")
+
+    def test_a_reply_of_a_hundred_thousand_posts_opens_the_box_within_three_gigabytes(self):
+        self.set_up_post_box(("Gift number %d" % number, "gamemoney04", number) for number in range(1, POSTS + 1))
 
         driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
         if not SANITIZED:
@@ -37,3 +72,35 @@ class PostBoxTest(ProgramTest):
         answers, errors = driver.communicate(OPEN_AND_CLOSE, PATIENCE_SECONDS)
         self.assertEqual((driver.returncode, errors), (0, ""))
         self.assertEqual(answers.splitlines(), ["= "] * OPEN_AND_CLOSE.count("\n"))
+
+    def kill_while_taking_all(self, seconds):
+        """The paw prints that the player has after a restart, less those from before, and the posts that left the
+        server."""
+        self.set_up_post_box((("Paw print", PAW_PRINTS, 1),) * TAKEN_POSTS, keep_welcome=False)
+        driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
+        self.ask(driver, "until scene_post_popup 60")
+        before = int(self.ask(driver, "money " + PAW_PRINTS))
+        tapped = time.monotonic()
+        # The driver moves the game on only while a command runs: this one lasts until the run ends.
+        driver.stdin.write("tap name_button_right\nuntil scene_post_popup %d\n" % PATIENCE_SECONDS)
+        driver.stdin.flush()
+        time.sleep(max(0, tapped + seconds - time.monotonic()))
+        driver.kill()
+        driver.wait()
+        taken = TAKEN_POSTS - self.posts_on_the_server()
+        return self.paw_prints_after_arrival() - before, taken
+
+    def assert_kept_what_left_the_server(self, stage):
+        paid, taken = self.kill_while_taking_all(KILL_SECONDS[stage])
+        # The server forgets a post as it answers, so a kill after its answer and before the game has saved the reply
+        # takes that one post along. The game asks for the next only once it has saved the last: one is the most.
+        self.assertIn(taken - paid, (0, 1), "%d posts left the server, and %d were kept" % (taken, paid))
+
+    def test_a_kill_early_in_taking_all_keeps_each_post_that_left_the_server(self):
+        self.assert_kept_what_left_the_server(0)
+
+    def test_a_kill_midway_through_taking_all_keeps_each_post_that_left_the_server(self):
+        self.assert_kept_what_left_the_server(1)
+
+    def test_a_kill_late_in_taking_all_keeps_each_post_that_left_the_server(self):
+        self.assert_kept_what_left_the_server(2)

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "account/account_service_manager.h"
+#include "core/codecs.h"
 #include "core/settings.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -8,6 +9,8 @@
 #include "nodes/sprite_advance.h"
 #include "progress/costume_progress.h"
 #include "progress/gaevolution_progress.h"
+#include "progress/quest_progress.h"
+#include "save/tessel_save_data.h"
 #include "scenes/popups/post_box.h"
 #include "server/database.h"
 #include "server/local_server.h"
@@ -94,6 +97,36 @@ TEST_F(PostBoxTest, TakingAllCountsEachPostOnceAndCompletesCostumes) {
     EXPECT_EQ(uiManager().getScene("scene_base")->ui("name_dog_money3").get()->getShownText(), "105");
     EXPECT_EQ(countedPosts(), 2);
     EXPECT_TRUE(CostumeProgress::getInstance()->getIsOpen(CostumeType::summer, 1));
+}
+
+// The server has forgotten each post once it answers, so a run cut short must find on disk all that it was paid.
+TEST_F(PostBoxTest, TakingAllSavesEachPostAsItIsPaid) {
+    options.replyDelayFrames = 20;
+    openWith({{"", money::kPoop, 1}, {"", "costume2_01_piece", 1}, {"", money::kPoop, 2}});
+    QuestProgress::getInstance()->setCurrentQuest({.keycode = "any", .type = QuestType::earnPoop, .gauge = {0, 10}});
+    QuestProgress::getInstance()->setQuestActive(true);
+    const auto onDisk = [&](SaveDataType kind) {
+        Bytes plain;
+        xxtea_decrypt(settings().saveKey, toBytes(dirs.readWritable(getSaveFileName(kind) + ".new")), plain);
+        return std::string(asText(plain));
+    };
+    const auto inMemory = [](SaveDataType kind) {
+        const auto record = createSaveByType(kind);
+        record->save();
+        return record->toString();
+    };
+
+    play("tap name_button_right");
+    for (std::int64_t paid = 1; paid <= 3; ++paid) {
+        for (int frame = 0; frame < 100 && countedPosts() < paid; ++frame) game().step();
+        ASSERT_EQ(countedPosts(), paid);
+        for (const SaveDataType kind :
+             {SaveDataType::GameMoney, SaveDataType::Stroll, SaveDataType::Quest, SaveDataType::Gaevolution}) {
+            EXPECT_EQ(onDisk(kind), inMemory(kind)) << "after post " << paid << ", kind " << static_cast<int>(kind);
+        }
+    }
+    EXPECT_EQ(Json::parse(onDisk(SaveDataType::GameMoney))["gamemoney"][money::kPoop].asInt(), 103);
+    EXPECT_EQ(QuestProgress::getInstance()->getCurrentQuest().gauge.value, 3);
 }
 
 TEST_F(PostBoxTest, ARunThatFailsMidwayKeepsWhatCameAndClaimsNoSuccess) {

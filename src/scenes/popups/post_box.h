@@ -14,7 +14,8 @@ class VLUiSceneBase;
 class VLUiSceneOption;
 
 /// The post box: the gifts that the server holds for the player. It opens only once their list has arrived, and its
-/// opener names itself right after the push. What the server has handed over is paid even if the box is gone by then.
+/// opener names itself right after the push. What the server has handed over is paid and saved as it arrives, even if
+/// the box is gone by then.
 class VLUiScenePost : public VLUiSceneBanner {
 public:
     static constexpr char kKeycode[] = "scene_post_popup";

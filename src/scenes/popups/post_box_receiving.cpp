@@ -8,6 +8,8 @@
 #include "progress/costume_progress.h"
 #include "progress/gaevolution_progress.h"
 #include "progress/log_progress.h"
+#include "progress/quest_progress.h"
+#include "save/save_store.h"
 #include "save/save_sync.h"
 #include "scenes/popups/post_box.h"
 #include "scenes/shared/feedback.h"
@@ -19,6 +21,11 @@ namespace {
 using PostData = VLUiScenePost::PostData;
 
 constexpr bool kShowLoading = true;
+
+/// What paying any post changes: its money, or its costume piece, which the costumes' record counts; and the unique
+/// dogs' count of posts. The one of the first two that a post leaves as it was is not written again.
+constexpr SaveDataType kKindsThatAPostPays[] = {SaveDataType::GameMoney, SaveDataType::Stroll,
+                                                SaveDataType::Gaevolution};
 
 const char* frontTextKey(const std::string& rewardId) {
     if (rewardId == money::kBones) return "PostGetTextBoneFront";
@@ -33,11 +40,22 @@ std::string receivedText(const PostData& post) {
     return textOf(frontTextKey(post.rewardId)) + " " + amount + " " + textOf("PostGetTextBack");
 }
 
+double questGauge() {
+    return QuestProgress::getInstance()->getCurrentQuest().gauge.value;
+}
+
+/// The server forgot the post as it answered, so what it pays is saved at once: a run of a thousand posts must not
+/// hold them all in memory alone until its end.
 void pay(const PostData& post) {
+    const double questGaugeBefore = questGauge();
     GameMoneyController::getInstance()->addGameMoney(post.rewardId, post.rewardAmount);
     LogProgress::getInstance()->addMoneyGetLogIfPoop("Post", post.rewardId, post.rewardAmount);
     GaevolutionProgress::getInstance()->addUDogOpenCondition(UnlockCounter::PostReceived, 1);
     redrawOpenCounters();
+
+    for (const SaveDataType kind : kKindsThatAPostPays) save(kind);
+    // The quest's record also holds cool times that change with every frame, which are no reason to write it.
+    if (questGauge() != questGaugeBefore) save(SaveDataType::Quest);
 }
 
 void collectCostumesAndSave() {
