@@ -107,7 +107,7 @@ void setLogSink(LogSink sink) {
 }
 
 bool logToFile(const std::string& path, std::error_code& error) {
-    // Appending lets another writer that opens the file by its name share it.
+    // Appending, so that a file emptied for the bound's sake is written from its start again.
     const int descriptor = openToWrite(path, O_TRUNC | O_APPEND, error);
     if (descriptor < 0) return false;
     auto file = std::make_shared<LogFile>(path, descriptor);
