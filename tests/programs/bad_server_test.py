@@ -169,7 +169,7 @@ class BadServerTest(ProgramTest):
         # The disk lasts as long as the driver's private view of the mounts, so what it holds is copied out at the end.
         script = 'mount -t tmpfs -o size=%s,mode=700 small "$1" && cp -a "$2"/. "$1" && shift 2 && "$@"; status=$?; ' \
                  'rm -rf "$KEPT" && cp -a "$DATA" "$KEPT"; exit $status'
-        command = ["unshare", "--mount", "sh", "-c", script % DISK, "sh", self.data, kept,
+        command = ["unshare", "--map-root-user", "--mount", "sh", "-c", script % DISK, "sh", self.data, kept,
                    PROGRAMS / "tessel-drive", "--data-dir", self.data, *options]
         environment = self.environment | {"DATA": str(self.data), "KEPT": str(kept)}
         result = subprocess.run(command, input=commands, capture_output=True, text=True, env=environment,
