@@ -56,7 +56,8 @@ class LateGame {
 public:
     explicit LateGame(int dogCount = kFullYard) {
         std::filesystem::create_directories(playground_.path);
-        engine::logToFile(playground_.path / "saves.log");
+        std::error_code ignored;
+        engine::logToFile(playground_.path / "saves.log", ignored);
         writePlayerSaves(playground_.path, [dogCount] {
             becomeAdvancedPlayer(kTopLevel);
             fillTheYard(dogCount);

@@ -1,7 +1,6 @@
 #include "desktop/game_host.h"
 
 #include <chrono>
-#include <cstdio>
 #include <stdexcept>
 
 #include "core/singleton.h"
@@ -36,8 +35,8 @@ Settings chooseSettings(const LaunchOptions& options) {
     return chosen;
 }
 
-std::runtime_error cannotLog(const fs::path& directory) {
-    return std::runtime_error("cannot write the log " + (directory / kLogFileName).string());
+std::runtime_error cannotLog(const fs::path& directory, const std::error_code& error) {
+    return std::runtime_error("cannot write the log " + (directory / kLogFileName).string() + ": " + error.message());
 }
 
 /// The resources lie beside the program's own folder, wherever it is started from.
@@ -55,7 +54,9 @@ GameHost::GameHost(const LaunchOptions& options) : GameHost(options, chooseSetti
 GameHost::GameHost(const LaunchOptions& options, Settings settings)
     : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)) {
     engine::setAssetsPath(findAssets());
-    if (!engine::logToFile(dataDirectory_.path() / kLogFileName)) throw cannotLog(dataDirectory_.path());
+    if (std::error_code error; !engine::logToFile(engine::getWritablePath() + kLogFileName, error)) {
+        throw cannotLog(dataDirectory_.path(), error);
+    }
     // Before any save is written or request sent: a device id that cannot be read stops the game here.
     deviceId();
     if (!options.offline && settings.serverUrl.empty()) {
@@ -70,16 +71,17 @@ GameHost::GameHost(const LaunchOptions& options, Settings settings)
 
 GameHost::~GameHost() {
     HttpClientAdvance::destroyInstance();  // first, as a download on its worker reports to another singleton
+    // The save store hears how the renames that the frames put off have fared, so they are flushed while it lives.
+    engine::director().flushRenames();
     destroyAllSingletons();
     engine::shutDown();
+    engine::stopLoggingStandardOutput();
     engine::setLogSink({});
 }
 
 void GameHost::divertStandardOutput() const {
-    // It stays open across exec: a browser started without it would print into the first file that it opens.
-    if (!std::freopen((dataDirectory_.path() / kLogFileName).c_str(), "a", stdout)) {
-        throw cannotLog(dataDirectory_.path());
-    }
+    // A browser that the game starts prints there too.
+    if (std::error_code error; !engine::logStandardOutput(error)) throw cannotLog(dataDirectory_.path(), error);
 }
 
 void GameHost::finishRequests() {

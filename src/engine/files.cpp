@@ -35,6 +35,8 @@ public:
         : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
         if (descriptor_ < 0) error = lastError();
     }
+    /// Takes over one that is open already, or -1.
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
     ~Descriptor() {
         if (descriptor_ >= 0) ::close(descriptor_);
     }
@@ -42,6 +44,9 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     explicit operator bool() const { return descriptor_ >= 0; }
+
+    /// Hands the file over to the caller, who closes it.
+    int release() { return std::exchange(descriptor_, -1); }
 
     /// The size of a regular file, which is all that the game reads: the end of a pipe may never come, and that of a
     /// device only after all memory is gone.
@@ -137,20 +142,10 @@ bool flushDirectory(const std::string& directory, std::error_code& error) {
     return file && file.sync(error);
 }
 
-/// Opens the file with `O_TRUNC` or `O_EXCL` and writes it whole. Without O_NONBLOCK, the open of a named pipe would
-/// wait for a reader, for ever if none comes; without O_NOFOLLOW, a link in the file's place would have the bytes
-/// written wherever it leads.
+/// Opens the file with `O_TRUNC` or `O_EXCL` and writes it whole.
 bool writeOpened(const std::string& path, int how, const Bytes& bytes, std::error_code& error) {
-    error.clear();
-    if (!path.starts_with('/')) {
-        error = std::make_error_code(std::errc::no_such_file_or_directory);
-        return false;
-    }
-    Descriptor file(path, O_WRONLY | O_CREAT | how | O_NONBLOCK | O_NOFOLLOW, error);
-    if (!file && (error == std::errc::too_many_symbolic_link_levels || error == std::errc::no_such_device_or_address)) {
-        error = FileError::NotRegularFile;  // a link, or a pipe or a socket that takes no bytes
-    }
-    return file && file.regularSize(error) && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
+    Descriptor file(openToWrite(path, how, error));
+    return file && file.writeAll(bytes, error) && file.sync(error) && file.close(error);
 }
 
 std::string assetsPath;
@@ -222,6 +217,21 @@ std::optional<Bytes> readFile(const std::string& name, std::error_code& error) {
     const Descriptor file(fullPathForFilename(name), O_RDONLY | O_NONBLOCK, error);
     if (error == std::errc::no_such_device_or_address) error = FileError::NotRegularFile;  // a socket
     return file ? file.readAll(error) : std::nullopt;
+}
+
+int openToWrite(const std::string& path, int flags, std::error_code& error) {
+    error.clear();
+    if (!path.starts_with('/')) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return -1;
+    }
+    // Without O_NONBLOCK, the open of a named pipe would wait for a reader, for ever if none comes; without
+    // O_NOFOLLOW, a link in the file's place would have the bytes written wherever it leads.
+    Descriptor file(path, O_WRONLY | O_CREAT | flags | O_NONBLOCK | O_NOFOLLOW, error);
+    if (!file && (error == std::errc::too_many_symbolic_link_levels || error == std::errc::no_such_device_or_address)) {
+        error = FileError::NotRegularFile;  // a link, or a pipe or a socket that takes no bytes
+    }
+    return file && file.regularSize(error) ? file.release() : -1;
 }
 
 bool writeFile(const std::string& path, const Bytes& bytes) {

@@ -47,6 +47,12 @@ std::optional<Bytes> readFile(const std::string& name);
 /// The same, with the reason when there is nothing.
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
 
+/// Opens the file at an absolute path for writing, creating it if need be, with `flags` (such as O_TRUNC or O_APPEND)
+/// added to O_WRONLY and O_CREAT; the answer is the system's descriptor, which the caller closes, or -1. Only a regular
+/// file of that very name is opened: a link, a pipe or a device there gets FileError::NotRegularFile, at once and left
+/// as it was.
+int openToWrite(const std::string& path, int flags, std::error_code& error);
+
 /// Creates or truncates the file at an absolute path. Answers true only once every byte has reached the disk, so
 /// that a power cut cannot take it back. Only a regular file of that very name is written: a link, a pipe or a device
 /// there gets FileError::NotRegularFile, at once and left as it was.

@@ -1,11 +1,17 @@
 #include "engine/log.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <utility>
 
+#include "engine/files.h"
 #include "engine/format.h"
 
 namespace engine {
@@ -16,9 +22,66 @@ constexpr std::string_view kEngineTag = "engine";
 std::mutex logMutex;
 LogSink logSink;
 
-void printEntry(std::ostream& stream, std::string_view tag, std::string_view text) {
-    stream << tag << ": " << text << '\n' << std::flush;
+std::string entryOf(std::string_view tag, std::string_view text) {
+    const bool isCut = text.size() > kLongestEntryBytes;
+    std::string entry;
+    entry.reserve(tag.size() + 2 + std::min(text.size(), kLongestEntryBytes) + kCutMark.size() + 1);
+    if (!tag.empty()) entry.append(tag).append(": ");
+    entry.append(text.substr(0, kLongestEntryBytes));
+    if (isCut) entry.append(kCutMark);
+    entry.push_back('\n');
+    return entry;
 }
+
+/// The log's current file and the older one beside it. Their names are the caller's, so they are used only as they
+/// stand: a link or anything else put at either name is never written through.
+class LogFile {
+public:
+    LogFile(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+    ~LogFile() { ::close(descriptor_); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    void write(std::string_view entry) {
+        // It lies beside the saves, so a full disk fails it as well; once there is room again, it must go on.
+        if (!waiting_.empty() && waiting_.size() + entry.size() > kLongestEntryBytes) return;
+        waiting_.append(entry);
+        if (written_ + waiting_.size() > kLogFileBytes && !startAfresh()) return;
+        while (!waiting_.empty()) {
+            const ssize_t count = ::write(descriptor_, waiting_.data(), waiting_.size());
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return;
+            written_ += static_cast<std::size_t>(count);
+            waiting_.erase(0, static_cast<std::size_t>(count));
+        }
+    }
+
+private:
+    /// The current file becomes the older one. Should either step fail, the current file is emptied instead, as the
+    /// bound matters more than what it holds. Answers whether there is room now.
+    bool startAfresh() {
+        std::error_code error;
+        if (::rename(path_.c_str(), (path_ + kOlderLogSuffix).c_str()) == 0) {
+            if (const int fresh = openToWrite(path_, O_TRUNC | O_APPEND, error); fresh >= 0) {
+                ::close(std::exchange(descriptor_, fresh));
+                written_ = 0;
+                return true;
+            }
+        }
+        if (::ftruncate(descriptor_, 0) != 0) {
+            waiting_.clear();
+            return false;
+        }
+        written_ = 0;
+        return true;
+    }
+
+    std::string path_;
+    int descriptor_;
+    std::size_t written_ = 0;
+    /// What a failed write left over, for the next one.
+    std::string waiting_;
+};
 
 }  // namespace
 
@@ -27,7 +90,7 @@ void writeLog(std::string_view tag, std::string_view text) {
     if (logSink) {
         logSink(tag, text);
     } else {
-        printEntry(std::cerr, tag, text);
+        std::cerr << entryOf(tag, text) << std::flush;
     }
 }
 
@@ -43,22 +106,12 @@ void setLogSink(LogSink sink) {
     logSink = std::move(sink);
 }
 
-bool logToFile(const std::string& path) {
-    // The open of a named pipe would wait for a reader, and a device is no place for the log.
-    std::error_code ignored;
-    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
-    std::ofstream(path).close();
-    // Appending lets another writer, such as a diverted standard output, share the file.
-    auto file = std::make_shared<std::ofstream>(path, std::ios::app);
-    if (!*file) {
-        return false;
-    }
-    setLogSink([file](std::string_view tag, std::string_view text) {
-        // It lies beside the saves, so a full disk fails it as well; once there is room again, it must go on.
-        file->clear();
-        printEntry(*file, tag, text);
-    });
+bool logToFile(const std::string& path, std::error_code& error) {
+    // Appending, so that a file emptied for the bound's sake is written from its start again.
+    const int descriptor = openToWrite(path, O_TRUNC | O_APPEND, error);
+    if (descriptor < 0) return false;
+    auto file = std::make_shared<LogFile>(path, descriptor);
+    setLogSink([file](std::string_view tag, std::string_view text) { file->write(entryOf(tag, text)); });
     return true;
 }
 

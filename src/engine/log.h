@@ -1,15 +1,28 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The diagnostic log. Any thread may write to it.
 namespace engine {
 
 using LogSink = std::function<void(std::string_view tag, std::string_view text)>;
 
-/// Writes one entry. The text is data, never a format.
+/// The most that one file of the log holds. Past it the file becomes the older one, under its name with
+/// kOlderLogSuffix appended, in place of the one before, and a fresh file goes on: so the log never takes more than
+/// twice this room, however much is written to it.
+inline constexpr std::size_t kLogFileBytes = std::size_t{8} << 20;
+inline constexpr char kOlderLogSuffix[] = ".old";
+
+/// An entry's text beyond this is cut off, with kCutMark in its place.
+inline constexpr std::size_t kLongestEntryBytes = std::size_t{1} << 20;
+inline constexpr std::string_view kCutMark = " [cut]";
+
+/// Writes one entry: the tag, ": ", the text and a line end, or without the tag and the ": " when the tag is empty. The
+/// text is data, never a format.
 void writeLog(std::string_view tag, std::string_view text);
 
 /// Writes one printf-style entry under the engine's own tag.
@@ -18,9 +31,20 @@ void writeLog(std::string_view tag, std::string_view text);
 /// Sends all further entries to the sink, one at a time; an empty sink restores standard error.
 void setLogSink(LogSink sink);
 
-/// Sends all further entries to a fresh file. Answers false, changing nothing, when it cannot be created or when
-/// something other than a regular file, or a link to one, has its name. An entry that cannot be written, as on a full
-/// disk, goes out with the next one that can.
-bool logToFile(const std::string& path);
+/// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. Only a regular file of
+/// that very name is used, as a save is written (see openToWrite): otherwise, or when it cannot be created, the answer
+/// is false with the reason in `error`, and nothing has changed. An entry that cannot be written, as on a full disk,
+/// goes out with the next one that can, as long as those waiting fit in kLongestEntryBytes.
+bool logToFile(const std::string& path, std::error_code& error);
+
+/// From now on, what this process and the programs it starts write to standard output goes to the log as it is, in
+/// entries of whole lines without a tag. Standard output stays open across exec: a program started without it would
+/// write into the first file that it opens. Answers false, changing nothing, with the reason in `error` when the system
+/// has no pipe to spare.
+bool logStandardOutput(std::error_code& error);
+
+/// Ends that, once what was written before it is in the log: standard output goes nowhere from then on, and what a
+/// program started by this one writes there later is lost. Does nothing when standard output is not logged.
+void stopLoggingStandardOutput();
 
 }  // namespace engine

@@ -8,11 +8,12 @@
 namespace server {
 namespace {
 
-// With a write-ahead log a call does not wait for the disk, and a crash still leaves the file sound.
+// A commit reaches the disk before its call answers, one flush of the write-ahead log, as the game saves what a reply
+// gives for good at once: without it a power cut could bring back a post that the game has already paid out.
 // Post ids are never reused, so that a request sent twice cannot take a later post.
 constexpr char kSchema[] = R"(
     PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
+    PRAGMA synchronous = FULL;
     BEGIN;
     CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE, platform INTEGER);
     CREATE TABLE IF NOT EXISTS saves (user INTEGER PRIMARY KEY, data TEXT NOT NULL);

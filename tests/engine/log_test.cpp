@@ -1,37 +1,171 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/files.h"
 #include "engine/log.h"
 #include "support/full_disk.h"
 #include "support/temp_game_dirs.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-TEST(Log, AFileGoesOnOnceThereIsRoomAgain) {
-    const TempGameDirs dirs;
-    const std::string path = dirs.writable() / "tessel.log";
-    ASSERT_TRUE(engine::logToFile(path));
+constexpr char kLogName[] = "tessel.log";
+const std::string kOlderName = std::string(kLogName) + engine::kOlderLogSuffix;
+
+class LogTest : public testing::Test {
+protected:
+    ~LogTest() override { engine::setLogSink({}); }
+
+    std::string logPath() const { return dirs_.writable() / kLogName; }
+    void startLog() const {
+        std::error_code error;
+        ASSERT_TRUE(engine::logToFile(logPath(), error)) << error.message();
+    }
+    std::uintmax_t logBytes() const {
+        std::uintmax_t bytes = 0;
+        for (const fs::path& file : {dirs_.writable() / kLogName, dirs_.writable() / kOlderName}) {
+            if (fs::is_regular_file(fs::symlink_status(file))) bytes += fs::file_size(file);
+        }
+        return bytes;
+    }
+
+    TempGameDirs dirs_;
+};
+
+TEST_F(LogTest, AFileGoesOnOnceThereIsRoomAgain) {
+    startLog();
     engine::writeLog("game", "before");
     {
-        const FullDisk full(std::filesystem::file_size(path));
+        const FullDisk full(fs::file_size(logPath()));
         engine::writeLog("game", "held");
     }
     engine::writeLog("game", "after");
     engine::setLogSink({});
-    EXPECT_EQ(dirs.readWritable("tessel.log"), "game: before\ngame: held\ngame: after\n");
+    EXPECT_EQ(dirs_.readWritable(kLogName), "game: before\ngame: held\ngame: after\n");
 }
 
-// The open of a named pipe for writing would wait for a reader for ever.
-TEST(Log, NoFileIsMadeOfAPipeOrADevice) {
-    const TempGameDirs dirs;
-    const std::filesystem::path pipe = dirs.writable() / "pipe.log";
-    const std::filesystem::path device = dirs.writable() / "device.log";
-    mkfifo(pipe.c_str(), 0600);
-    std::filesystem::create_symlink("/dev/zero", device);
-    EXPECT_FALSE(engine::logToFile(pipe));
-    EXPECT_FALSE(engine::logToFile(device));
-    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
-    EXPECT_TRUE(std::filesystem::is_symlink(device));
+// The open of a named pipe for writing would wait for a reader for ever, and a link would have the log written over
+// whatever it leads to.
+TEST_F(LogTest, NoFileIsMadeOfAPipeADeviceOrALink) {
+    dirs_.putWritable("kept.sav", "the player's");
+    mkfifo((dirs_.writable() / "pipe.log").c_str(), 0600);
+    fs::create_symlink("/dev/zero", dirs_.writable() / "device.log");
+    fs::create_symlink(dirs_.writable() / "kept.sav", dirs_.writable() / "link.log");
+    for (const char* name : {"pipe.log", "device.log", "link.log"}) {
+        std::error_code error;
+        EXPECT_FALSE(engine::logToFile(dirs_.writable() / name, error)) << name;
+        EXPECT_EQ(error, engine::FileError::NotRegularFile) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(dirs_.writable() / "pipe.log"));
+    EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "device.log"));
+    EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "link.log"));
+    EXPECT_EQ(dirs_.readWritable("kept.sav"), "the player's");
+}
+
+/// Numbered entries of a kilobyte, far more than the log keeps.
+constexpr int kFloodEntries = 3 * static_cast<int>(engine::kLogFileBytes >> 10);
+
+void floodTheLog() {
+    const std::string padding(1000, '.');
+    for (int entry = 0; entry < kFloodEntries; ++entry) engine::writeLog("flood", std::to_string(entry) + padding);
+}
+
+int firstEntryOf(const std::string& text) {
+    return std::stoi(text.substr(text.find(": ") + 2));
+}
+
+int lastEntryOf(const std::string& text) {
+    return firstEntryOf(text.substr(text.rfind('\n', text.size() - 2) + 1));
+}
+
+// Whatever lies at the older file's name is replaced, never written through, or the current file makes room instead.
+TEST_F(LogTest, AFloodKeepsTheNewestEntriesInTwoBoundedFiles) {
+    enum class Older { Absent, Link, Directory };
+    for (const Older older : {Older::Absent, Older::Link, Older::Directory}) {
+        SCOPED_TRACE(static_cast<int>(older));
+        dirs_.putWritable("kept.sav", "the player's");
+        if (older == Older::Link) fs::create_symlink(dirs_.writable() / "kept.sav", dirs_.writable() / kOlderName);
+        if (older == Older::Directory) fs::create_directories(dirs_.writable() / kOlderName / "inside");
+        startLog();
+        floodTheLog();
+
+        EXPECT_LE(fs::file_size(logPath()), engine::kLogFileBytes);
+        EXPECT_LE(logBytes(), 2 * engine::kLogFileBytes);
+        const std::string current = dirs_.readWritable(kLogName);
+        EXPECT_EQ(lastEntryOf(current), kFloodEntries - 1);
+        if (older == Older::Directory) {
+            EXPECT_TRUE(fs::is_directory(dirs_.writable() / kOlderName / "inside"));
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dirs_.writable() / kOlderName)));
+            EXPECT_EQ(lastEntryOf(dirs_.readWritable(kOlderName)) + 1, firstEntryOf(current));
+        }
+        EXPECT_EQ(dirs_.readWritable("kept.sav"), "the player's");
+        engine::setLogSink({});
+        fs::remove_all(dirs_.writable() / kOlderName);
+    }
+}
+
+TEST_F(LogTest, AnEntryTooLongIsCut) {
+    startLog();
+    engine::writeLog("game", std::string(engine::kLongestEntryBytes + 1, 'x'));
+    engine::writeLog("", "as it is");
+    engine::setLogSink({});
+    const std::string expected =
+        "game: " + std::string(engine::kLongestEntryBytes, 'x') + std::string(engine::kCutMark) + "\nas it is\n";
+    EXPECT_EQ(dirs_.readWritable(kLogName), expected);
+}
+
+/// Standard output in the log while it lives, and where it was before once it ends.
+class LoggedStandardOutput {
+public:
+    LoggedStandardOutput() {
+        std::error_code error;
+        EXPECT_TRUE(engine::logStandardOutput(error)) << error.message();
+    }
+    ~LoggedStandardOutput() { end(); }
+    LoggedStandardOutput(const LoggedStandardOutput&) = delete;
+    LoggedStandardOutput& operator=(const LoggedStandardOutput&) = delete;
+
+    void end() {
+        engine::stopLoggingStandardOutput();
+        if (before_ < 0) return;
+        dup2(before_, STDOUT_FILENO);
+        close(std::exchange(before_, -1));
+    }
+
+private:
+    int before_ = dup(STDOUT_FILENO);
+};
+
+TEST_F(LogTest, StandardOutputOfTheGameAndOfWhatItStartsJoinsTheLog) {
+    startLog();
+    LoggedStandardOutput logged;
+    engine::writeLog("game", "first");
+    std::cout << "value type: Object" << std::endl;
+    EXPECT_EQ(std::system("echo from a browser"), 0);
+    std::printf("unended");
+    logged.end();
+    engine::setLogSink({});
+    EXPECT_EQ(dirs_.readWritable(kLogName), "game: first\nvalue type: Object\nfrom a browser\nunended\n");
+}
+
+TEST_F(LogTest, WhatAProgramPrintsWithoutEndStaysWithinTheBound) {
+    startLog();
+    LoggedStandardOutput logged;
+    const char* endless = "yes 'Type of member Name is String value:Rex' | head -c 40000000; head -c 3000000 /dev/zero";
+    EXPECT_EQ(std::system(endless), 0);
+    logged.end();
+    engine::setLogSink({});
+    EXPECT_LE(fs::file_size(logPath()), engine::kLogFileBytes);
+    EXPECT_LE(logBytes(), 2 * engine::kLogFileBytes);
+    const std::string current = dirs_.readWritable(kLogName);
+    EXPECT_EQ(current.substr(current.size() - 10), std::string(9, '\0') + '\n');
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 """The game against a server that misbehaves."""
 
+import http.server
+import json
 import os
 import resource
 import shutil
 import socketserver
+import struct
+import subprocess
 import threading
+import zlib
 
-from programs import ADDRESS_SPACE_BYTES, NOW, PATIENCE_SECONDS, SANITIZED, ProgramTest
+from programs import ADDRESS_SPACE_BYTES, NOW, PATIENCE_SECONDS, PROGRAMS, SANITIZED, ProgramTest
 
 # The player is told that the server could not be reached, and plays on.
 TO_THE_YARD = """\
@@ -49,6 +54,79 @@ class EndlessReply(socketserver.StreamRequestHandler):
             pass
 
 
+REPLY_KEY = "flood of rows"
+FLOODS = 3
+# Each of a million rows without a class is described in the log, in 34 bytes.
+FLOOD = {"ResponseTime": "", "ResultCode": 1, "Exception": "", "AccountObjects": [{}] * 10**6, "ResultDictionary": []}
+LOG_BYTES = 16 * 2**20
+# Room for the saves and twice the log's bound, and a third of what the floods would write into an unbounded log.
+DISK = "32m"
+STARTING_BONES = 5000
+# The game tries the server at its start and at each timed save of the yard, and tells the player each time.
+THROUGH_THE_FLOODS = """\
+until scene_offline_popup 30
+tap name_button
+until scene_base
+wait 306
+until scene_offline_popup
+tap name_button
+wait 306
+until scene_offline_popup
+tap name_button
+wait 10
+money gamemoney03
+quit
+"""
+
+
+def xxtea_encrypt(key, plain):
+    """The reply's cipher: the bytes and their count as little-endian words, mixed with a key of four words."""
+    delta, mask = 0x9E3779B9, 0xFFFFFFFF
+    words = list(struct.unpack("<%dI" % -(-len(plain) // 4), plain + bytes(-len(plain) % 4))) + [len(plain)]
+    keys = struct.unpack("<4I", key.encode()[:16].ljust(16, b"\0"))
+    count = len(words)
+    for cycle in range(1, 7 + 52 // count):
+        total = cycle * delta & mask
+        for index in range(count):
+            before, after = words[index - 1], words[(index + 1) % count]
+            shifted = ((before >> 5 ^ after << 2 & mask) + (after >> 3 ^ before << 4 & mask)) & mask
+            keyed = ((total ^ after) + (keys[(index ^ total >> 2) & 3] ^ before)) & mask
+            words[index] = (words[index] + (shifted ^ keyed)) & mask
+    return struct.pack("<%dI" % count, *words)
+
+
+class FloodReplies(http.server.ThreadingHTTPServer):
+    """Answers the first requests with a reply of a million rows that name no class, and the rest with a failure."""
+
+    daemon_threads = True
+
+    def __init__(self):
+        super().__init__(("127.0.0.1", 0), FloodReply)
+        self.floods_left = FLOODS
+        self.lock = threading.Lock()
+        text = json.dumps(FLOOD, separators=(",", ":")).encode()
+        self.flood = xxtea_encrypt(REPLY_KEY, zlib.compress(text, 9))
+
+    def url(self):
+        return "http://127.0.0.1:%d/" % self.server_address[1]
+
+
+class FloodReply(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        self.rfile.read(int(self.headers["Content-Length"]))
+        with self.server.lock:
+            is_flood = self.server.floods_left > 0
+            self.server.floods_left -= is_flood
+        self.send_response(200 if is_flood else 500)
+        body = self.server.flood if is_flood else b""
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *arguments):
+        pass
+
+
 class BadServerTest(ProgramTest):
     def drive_to_the_yard(self, *options):
         """The driver's answers and its peak memory in KiB."""
@@ -83,3 +161,44 @@ class BadServerTest(ProgramTest):
             with self.subTest(content_length=content_length):
                 peak = self.drive_to_the_yard("--server", self.serve(content_length))
                 self.assertLess(peak, offline + MOST_EXTRA_KIB)
+
+    def drive_on_a_small_disk(self, commands, *options):
+        """The driver's answers, with the data directory on a disk of its own that the log could fill."""
+        kept = self.home / "kept"
+        shutil.copytree(self.data, kept)
+        # The disk lasts as long as the driver's private view of the mounts, so what it holds is copied out at the end.
+        script = 'mount -t tmpfs -o size=%s,mode=700 small "$1" && cp -a "$2"/. "$1" && shift 2 && "$@"; status=$?; ' \
+                 'rm -rf "$KEPT" && cp -a "$DATA" "$KEPT"; exit $status'
+        command = ["unshare", "--map-root-user", "--mount", "sh", "-c", script % DISK, "sh", self.data, kept,
+                   PROGRAMS / "tessel-drive", "--data-dir", self.data, *options]
+        environment = self.environment | {"DATA": str(self.data), "KEPT": str(kept)}
+        result = subprocess.run(command, input=commands, capture_output=True, text=True, env=environment,
+                                timeout=PATIENCE_SECONDS)
+        shutil.rmtree(self.data)
+        kept.rename(self.data)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        return result.stdout.splitlines()
+
+    def test_floods_of_rows_without_a_class_leave_a_bounded_log_and_room_for_the_saves(self):
+        self.write_starting_save("regular")
+        settings = self.home / "settings.json"
+        settings.write_text(json.dumps({"replyKey": REPLY_KEY}))
+        server = FloodReplies()
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+
+        answers = self.drive_on_a_small_disk(THROUGH_THE_FLOODS, "--server", server.url(), "--settings", settings,
+                                             "--now", NOW)
+        self.assertEqual(server.floods_left, 0)
+        self.assertEqual(answers[:-2], ["= "] * (THROUGH_THE_FLOODS.count("\n") - 2))
+        logs = [path for path in self.data.iterdir() if path.name.startswith("tessel.log")]
+        self.assertLessEqual(sum(path.stat().st_size for path in logs), LOG_BYTES)
+        self.assertIn("value type: Object\nbundle size: 0\n", (self.data / "tessel.log.old").read_text())
+
+        # What the yard earned in those ten minutes is saved, give or take the seconds that the check itself plays.
+        played = int(answers[-2][2:])
+        saved = int(self.drive("wait 6\nmoney gamemoney03", "--offline", "--now", NOW)[-1][2:])
+        self.assertGreater(played, STARTING_BONES)
+        self.assertGreaterEqual(saved, played)
+        self.assertLess(saved, played + STARTING_BONES // 10)

@@ -208,6 +208,22 @@ class CommandLineTest(ProgramTest):
                 shutil.rmtree(self.data)
                 kept.rename(self.data)
 
+    def test_a_link_at_the_logs_name_is_left_alone(self):
+        # The log is written afresh at each start, which would empty whatever a link there leads to.
+        self.write_starting_save("veteran")
+        kept = (self.data / MONEY_FILE).read_bytes()
+        for target in (self.data / MONEY_FILE, self.home / "absent"):
+            with self.subTest(target=target):
+                (self.data / "tessel.log").unlink(missing_ok=True)
+                (self.data / "tessel.log").symlink_to(target)
+                before = saves_in(self.data)
+                result = self.run_program("tessel-drive", "--data-dir", self.data, "--offline", commands="wait 4\n")
+                self.assert_refused(result, re.escape(f"{self.data / 'tessel.log'}: not a regular file"))
+                self.assertEqual(saves_in(self.data), before)
+                self.assertEqual((self.data / "tessel.log").readlink(), target)
+                self.assertFalse((self.home / "absent").exists())
+        self.assertEqual((self.data / MONEY_FILE).read_bytes(), kept)
+
     def test_the_launcher_notices_that_there_is_no_display(self):
         self.assert_refused(self.run_program("tessel"), "no display")
 

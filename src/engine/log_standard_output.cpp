@@ -1,0 +1,134 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+/// What the reader takes from the pipe at once; the lines of one read go to the log together.
+constexpr std::size_t kReadBytes = std::size_t{64} << 10;
+/// What the reader still takes once it is told to stop, so that a program that writes on and on cannot hold it.
+constexpr std::size_t kMostLastBytes = std::size_t{1} << 20;
+
+/// Standard output as a pipe, whose lines a thread of its own hands to the log. Whatever writes into it, this process
+/// or a program that it started, it is bounded as the log is: a file in its place would grow without end.
+class StandardOutputLog {
+public:
+    StandardOutputLog(int reading, int stopReading, int stopWriting)
+        : reading_(reading), stopReading_(stopReading), stopWriting_(stopWriting), reader_([this] { run(); }) {}
+
+    ~StandardOutputLog() {
+        const char stop = 0;
+        while (::write(stopWriting_, &stop, 1) < 0 && errno == EINTR) {
+        }
+        reader_.join();
+        for (const int descriptor : {reading_, stopReading_, stopWriting_}) ::close(descriptor);
+    }
+
+    StandardOutputLog(const StandardOutputLog&) = delete;
+    StandardOutputLog& operator=(const StandardOutputLog&) = delete;
+
+private:
+    void run() {
+        pollfd watched[] = {{.fd = reading_, .events = POLLIN, .revents = 0},
+                            {.fd = stopReading_, .events = POLLIN, .revents = 0}};
+        for (;;) {
+            if (::poll(watched, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (watched[1].revents != 0 || !readSome()) break;
+        }
+        for (std::size_t taken = 0; taken < kMostLastBytes && readSome(); taken += kReadBytes) {
+        }
+        if (!line_.empty()) writeLog("", line_);
+    }
+
+    /// Answers false at the end of the pipe, or when it holds nothing now.
+    bool readSome() {
+        char bytes[kReadBytes];
+        const ssize_t count = ::read(reading_, bytes, sizeof bytes);
+        if (count < 0 && errno == EINTR) return true;
+        if (count <= 0) return false;
+        take(std::string_view(bytes, static_cast<std::size_t>(count)));
+        return true;
+    }
+
+    /// Logs the whole lines, and keeps the rest for the next read. A line that never ends goes a piece at a time.
+    void take(std::string_view bytes) {
+        if (line_.size() + bytes.size() > kLongestEntryBytes) {
+            writeLog("", line_);
+            line_.clear();
+        }
+        const std::size_t lastEnd = bytes.rfind('\n');
+        if (lastEnd != bytes.npos) {
+            line_.append(bytes.substr(0, lastEnd));
+            writeLog("", line_);
+            line_.clear();
+            bytes.remove_prefix(lastEnd + 1);
+        }
+        line_.append(bytes);
+        if (line_.size() >= kLongestEntryBytes) {
+            writeLog("", line_);
+            line_.clear();
+        }
+    }
+
+    int reading_;
+    int stopReading_;
+    int stopWriting_;
+    /// The start of a line whose end has not come yet.
+    std::string line_;
+    std::thread reader_;
+};
+
+/// Main thread only. Left to the end of the process when nobody stops it, as the log may be gone by then.
+StandardOutputLog* standardOutputLog = nullptr;
+
+}  // namespace
+
+bool logStandardOutput(std::error_code& error) {
+    error.clear();
+    if (standardOutputLog) return true;
+    int data[2];
+    int stop[2];
+    if (::pipe2(data, O_CLOEXEC) != 0) {
+        error = {errno, std::generic_category()};
+        return false;
+    }
+    if (::pipe2(stop, O_CLOEXEC) != 0) {
+        error = {errno, std::generic_category()};
+        for (const int descriptor : data) ::close(descriptor);
+        return false;
+    }
+    std::fflush(stdout);
+    // Unlike the pipe's own ends, the copy as standard output stays open across exec.
+    const bool diverted = ::fcntl(data[0], F_SETFL, O_NONBLOCK) == 0 && ::dup2(data[1], STDOUT_FILENO) >= 0;
+    if (!diverted) error = {errno, std::generic_category()};
+    ::close(data[1]);
+    if (!diverted) {
+        for (const int descriptor : {data[0], stop[0], stop[1]}) ::close(descriptor);
+        return false;
+    }
+    standardOutputLog = new StandardOutputLog(data[0], stop[0], stop[1]);
+    return true;
+}
+
+void stopLoggingStandardOutput() {
+    if (!standardOutputLog) return;
+    std::fflush(stdout);
+    // No write of this process may meet the pipe once nobody reads it: that would end the process.
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) ::close(STDOUT_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+    delete std::exchange(standardOutputLog, nullptr);
+}
+
+}  // namespace engine
