@@ -38,19 +38,23 @@ SaveStoreState& store() {
     return *SaveStoreState::getInstance();
 }
 
-/// None for a text without a configuration record.
+/// The play time of a server's text, if it holds one that can be weighed: a whole number of seconds, not negative.
+/// None for a text without a configuration record, or whose record holds no such play time.
 std::optional<std::int64_t> playTimeIn(const std::string& serverText) {
     const Json server = Json::parse(serverText);
     if (!server.has("config")) return std::nullopt;
-    return ConfigurationSaveData::loadPlayTimeFromSaveData(server["config"]);
+    const std::int64_t playTime = ConfigurationSaveData::loadPlayTimeFromSaveData(server["config"]);
+    if (playTime < 0) return std::nullopt;  // -1 is the reader's word for none, and no player has played less than 0 s
+    return playTime;
 }
 
-/// The device can only tell that it is ahead if it could read its own play time. A server's save without one never
-/// counts as ahead.
+/// A server's save without a play time never counts as ahead, whatever the device could read of its own. With one,
+/// the device can only tell that it is ahead if it could read its own play time.
 bool isServerKnownToBeOlder(const std::string& serverText) {
-    if (store().unreadTypes.contains(SaveDataType::Configuration)) return false;
     const auto serverPlayTime = playTimeIn(serverText);
-    return !serverPlayTime || *serverPlayTime < CommonProgress::getInstance()->getPlayTime();
+    if (!serverPlayTime) return true;
+    return !store().unreadTypes.contains(SaveDataType::Configuration) &&
+           *serverPlayTime < CommonProgress::getInstance()->getPlayTime();
 }
 
 void applyToGameAndFiles(IntegrationSaveData& record) {

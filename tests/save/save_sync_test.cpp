@@ -293,6 +293,80 @@ TEST_F(SaveSyncTest, AServerSaveWithoutPlayTimeIsReplacedByTheDevices) {
     EXPECT_EQ(dogs().getDogCount(), 1);
 }
 
+/// The "config" of a server's copy whose play time cannot be weighed; an empty one means no "config" at all.
+struct ConfigWithoutPlayTime {
+    const char* name;
+    const char* config;
+};
+
+void PrintTo(const ConfigWithoutPlayTime& copy, std::ostream* out) {
+    *out << copy.name;
+}
+
+const ConfigWithoutPlayTime kConfigsWithoutPlayTime[] = {
+    {"NoConfig", ""},
+    {"ConfigANumber", "5"},
+    {"ConfigNull", "null"},
+    {"ConfigAnArray", "[]"},
+    {"NoPlayTime", "{}"},
+    {"PlayTimeNull", R"({"PlayTime": null})"},
+    {"PlayTimeText", R"({"PlayTime": "abc"})"},
+    {"PlayTimeNumberAsText", R"({"PlayTime": "120"})"},
+    {"PlayTimeTrue", R"({"PlayTime": true})"},
+    {"PlayTimeNegative", R"({"PlayTime": -5})"},
+    {"PlayTimeMinusOne", R"({"PlayTime": -1})"},
+    {"PlayTimeFraction", R"({"PlayTime": 1.5})"},
+    {"PlayTimeWithAPoint", R"({"PlayTime": 120.0})"},
+    {"PlayTimeHuge", R"({"PlayTime": 1e300})"},
+    {"PlayTimeTwoToThe63", R"({"PlayTime": 9223372036854775808})"},
+    {"PlayTimeTwoToThe64", R"({"PlayTime": 18446744073709551616})"},
+};
+
+class ServerCopyWithoutPlayTimeTest : public SaveSyncTest, public WithParamInterface<ConfigWithoutPlayTime> {
+protected:
+    /// The device's save that the last upload sent.
+    Json lastUpload() const {
+        const std::string form = server.forms().back();
+        const std::size_t data = form.find("&data=") + std::string_view("&data=").size();
+        return Json::parse(form.substr(data, form.find("&service=") - data));
+    }
+};
+
+TEST_P(ServerCopyWithoutPlayTimeTest, OnlyFillsTheKindsThatFellBackAndGivesWayToTheDevice) {
+    Json onServer = Json::parse(R"({"gamemoney": {"gamemoney03": 2}, "dog": {"array": [{"Keycode": "dog02"}]}})");
+    if (*GetParam().config) onServer.set("config", Json::parse(GetParam().config));
+    const std::string copy = serverSave(onServer.toString());
+    // Whatever the device could read of its own: its configuration, the kind that holds its play time, among them.
+    const std::vector<std::string> garbledFiles[] = {
+        {}, {"configuration.sav.new"}, {"dog.sav.new"}, {"configuration.sav.new", "dog.sav.new"}};
+    for (const auto& garbled : garbledFiles) {
+        SCOPED_TRACE(testing::PrintToString(garbled));
+        std::filesystem::remove_all(dirs.writable());
+        std::filesystem::create_directories(dirs.writable());
+        writeLocalSaves();
+        for (const std::string& file : garbled) dirs.putWritable(file, "garbled");
+        logIn({kRefused, copy, copy, kAccepted});
+        const int uploadsBefore = uploads();
+
+        loadAll();
+        link->settle();
+        const bool dogLost = std::ranges::find(garbled, "dog.sav.new") != garbled.end();
+        EXPECT_EQ(wallet().getCurrentValue(money::kBones), kLocalBones);
+        EXPECT_EQ(dogs().getMaxLevel(), dogLost ? 2 : 1);
+        EXPECT_EQ(Json::parse(readSave("gamemoney.sav.new"))["gamemoney"][money::kBones].asInt(), kLocalBones);
+
+        saveAll();
+        link->settle();
+        EXPECT_EQ(uploads() - uploadsBefore, 1);
+        EXPECT_EQ(lastUpload()["gamemoney"][money::kBones].asInt(), kLocalBones);
+        link.reset();
+        restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reconciliation, ServerCopyWithoutPlayTimeTest, ValuesIn(kConfigsWithoutPlayTime),
+                         PrintToStringParamName());
+
 TEST_F(SaveSyncTest, AFullSaveIsUploadedUnlessTheServerIsAheadOrSilent) {
     writeLocalSaves();
     loadAll();
