@@ -74,10 +74,16 @@ bool restoreUnreadTypes(const std::string& serverText) {
 
 /// A file that could not be read still holds the player's data, and whatever stood in for it would be saved, uploaded
 /// and newer than that data once the file can be read again. So the game stops before it writes or sends anything.
+/// The read that found the file has told the player already.
 void stopForUnreadableSave(const UnreadableSave& file) {
     printAndroidLog("############################# loadAll stopped at " + file.path);
     store().saveLock = true;  // as it has been since the start: nothing may be written now
-    if (store().cannotLoad) store().cannotLoad("cannot read the save file " + file.path + ": " + file.reason);
+}
+
+/// The one way to the server's copy. A kind that is held stands in for the player's data, and the server's copy,
+/// once replaced, would win over that data with its play time.
+void upload(const std::string& text) {
+    if (store().unreadableSaves.empty()) DataSaveFlowManager::saveUserData(text, {});
 }
 
 void finishLoad(bool tookServerSave) {
@@ -121,7 +127,7 @@ void saveAll() {
 
 void saveAllServer() {
     saveAllClient();
-    DataSaveFlowManager::saveUserData(integrationSaveData(), {});
+    upload(integrationSaveData());
 }
 
 void checkSaveDataFromServer() {
@@ -129,7 +135,7 @@ void checkSaveDataFromServer() {
     if (!hasAccount() || store().saveLock) return;
     DataSaveFlowManager::loadUserData([text = integrationSaveData()](const FlowResult& result) {
         if (result.code == ResultCode::kSuccess && segregationSaveDataCheck(account().getAccountUserSaveData())) {
-            DataSaveFlowManager::saveUserData(text, {});
+            upload(text);
         }
     });
 }
