@@ -45,9 +45,9 @@ Outcome noteUnreadable(const vell_util::ReadResult& read, SaveDataType type) {
 }
 
 /// One line when the saves to a path start failing, and one when they work again.
-void noteWrite(const std::string& path, bool written, const std::error_code& error) {
+void noteWrite(const std::string& path, bool written, const std::string& reason) {
     if (!written && state().failingFiles.insert(path).second) {
-        printAndroidLog("############################# saveToFile Fail!! " + path + ": " + error.message());
+        printAndroidLog("############################# saveToFile Fail!! " + path + ": " + reason);
     } else if (written && state().failingFiles.erase(path) > 0) {
         printAndroidLog("############################# saveToFile works again: " + path);
     }
@@ -102,7 +102,7 @@ void save(SaveDataType type) {
 }
 
 void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
-    noteWrite(flush.directory, !flush.error, flush.error);
+    noteWrite(flush.directory, !flush.error, flush.error.message());
     if (flush.error) state().writtenTexts.clear();
 }
 
@@ -125,9 +125,9 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     if (text == written) return true;
-    std::error_code error;
-    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), error);
-    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, replaced, error);
+    vell_util::WriteFailure failure;
+    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
+    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, replaced, failure.message());
     if (!replaced) return false;
     written = std::move(text);
     return true;

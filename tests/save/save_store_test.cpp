@@ -189,6 +189,17 @@ TEST_F(SaveStoreTest, AFullDiskKeepsThePreviousSaveAndTheNextSaveTriesAgain) {
                                       "############################# saveToFile works again: " + path));
 }
 
+TEST_F(SaveStoreTest, ASaveThatSomethingElseBlocksNamesItInTheLog) {
+    loadAll();
+    addDogs({1});
+    std::filesystem::create_directories(dirs.writable() / "dog.sav.new.temp/inside");
+    logLines.clear();
+    save(Type::Dog);
+    const std::string path = (dirs.writable() / "dog.sav.new").string();
+    EXPECT_THAT(logLines, ElementsAre("############################# saveToFile Fail!! " + path + ": " + path +
+                                      ".temp is in the way: Is a directory"));
+}
+
 TEST_F(SaveStoreTest, AnUnchangedRecordIsNotWrittenAgain) {
     loadAll();
     save(Type::Quest);
