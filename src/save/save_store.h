@@ -82,7 +82,8 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     std::optional<std::vector<std::pair<std::string, SaveDataType>>> olderCopies;
 
     /// Told one line for the player when a read first finds a save file that exists but cannot be read, at start-up or
-    /// later. The game must stop; until it does, the kind stays held, and a start-up load never completes.
+    /// later. The game must stop; until it does, the kind stays held, and a start-up load that finds it goes no
+    /// further.
     std::function<void(const std::string& line)> cannotLoad;
 
     /// The paths of the current copies, and of the directory, whose last write or flush failed, so that the log tells
