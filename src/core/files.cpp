@@ -181,7 +181,7 @@ bool writeTempAndReplace(const std::string& name, const Bytes& bytes, WriteFailu
     }
     // Whatever else has the temporary name is an interrupted write's remnant, or a link or a pipe in the way. Its name
     // goes, which changes no file that it leads to or shares its content with; a directory, or a file of somebody
-    // else's in a shared directory, the system keeps, and the save fails. The player must know to move that one.
+    // else's in a shared directory, the system keeps, and the save fails with its name, as only the player can move it.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
         error = {errno, std::generic_category()};
         failure.inTheWay = temp;

@@ -97,6 +97,12 @@ void saveIgnoringLock(SaveDataType type) {
 
 }  // namespace
 
+bool SaveStoreState::isHeld(SaveDataType type) const {
+    return std::ranges::any_of(unreadableSaves, [type](const UnreadableSave& file) {
+        return type == file.type || type == getBackUpType(file.type);
+    });
+}
+
 void save(SaveDataType type) {
     if (!state().saveLock || type == SaveDataType::Terms) saveIgnoringLock(type);
 }
@@ -202,12 +208,6 @@ void saveToNull(const std::string& fileName, SaveDataType type) {
     if (!record || state().isHeld(type)) return;
     record->saveNullData();
     vell_util::write(fileName, encipher(record->toString()));
-}
-
-bool SaveStoreState::isHeld(SaveDataType type) const {
-    return std::ranges::any_of(unreadableSaves, [type](const UnreadableSave& file) {
-        return type == file.type || type == getBackUpType(file.type);
-    });
 }
 
 void saveToNullFileWithMyUserID(const std::string& fileName, SaveDataType type) {

@@ -6,8 +6,8 @@
 
 // The server keeps all of a player's records as one text, the integrated save. The side with more play time wins.
 
-/// Saves every kind but the terms, then uploads them unless the server's copy is ahead, or a save file that a read of
-/// this run found unreadable holds its kind back (see `SaveStoreState::unreadableSaves`).
+/// Saves every kind but the terms, then uploads them unless the server's copy is ahead or a read of this run found a
+/// save file unreadable (see `SaveStoreState::unreadableSaves`).
 void saveAll();
 
 /// The start-up load: reads the files and, with an account, weighs them against the server's copy. It ends, perhaps
