@@ -324,13 +324,14 @@ TEST_P(UnreadableSaveLaterTest, IsNeverWrittenOverNorItsKindUploadedAndStopsTheG
         ASSERT_TRUE(CommonProgress::getInstance()->getLoadComplete());
         std::vector<std::string> stops;
         SaveStoreState::getInstance()->cannotLoad = [&](const std::string& line) { stops.push_back(line); };
+        saveAll();  // the timed save, whose upload waits for the server's answer
+        const int uploadsBefore = uploads();
 
         std::filesystem::remove(dirs.writable() / damage.unreadableFile);
         if (damage.garbledFile) dirs.putWritable(damage.garbledFile, "garbled");
         if (damage.removedFile) std::filesystem::remove(dirs.writable() / damage.removedFile);
         const std::string reason = dirs.putUnreadable(damage.unreadableFile, way).message();
         const auto before = moneyFiles();
-        const int uploadsBefore = uploads();
 
         load(SaveDataType::GameMoney);  // as a progress does when it is first used
         EXPECT_THAT(stops, ElementsAre("cannot read the save file " + path + ": " + reason));
