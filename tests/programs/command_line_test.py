@@ -120,8 +120,9 @@ class CommandLineTest(ProgramTest):
             return json.loads(database.execute("SELECT data FROM saves").fetchone()[0])
 
     def set_server_save(self, save):
+        """Gives the player that the game's own server knows that copy of a save."""
         with closing(sqlite3.connect(self.data / "server.db")) as database, database:
-            database.execute("UPDATE saves SET data = ?", (json.dumps(save),))
+            database.execute("REPLACE INTO saves (user, data) SELECT id, ? FROM users", (json.dumps(save),))
 
     def assert_keeps_the_offline_play(self, played, answers):
         """Bones and dogs as the last run left them, give or take what the few seconds of this one added."""
@@ -170,7 +171,7 @@ class CommandLineTest(ProgramTest):
         # With its configuration lost the device cannot tell its own play time, but a copy without one is no newer.
         self.write_starting_save("poop_hoarder")
         money = (self.data / MONEY_FILE).read_bytes()
-        self.drive("wait 306  # the yard's timed save uploads", "--now", NOW)
+        self.drive("wait 4  # signs in", "--now", NOW)
         self.set_server_save({"gamemoney": {BONES: 2, GOLDEN_POOP: 1}})
         (self.data / SAVE_FILE).write_bytes(b"garbled")
         (self.data / MONEY_FILE).write_bytes(money)
