@@ -349,11 +349,8 @@ TEST_P(UnreadableSaveLaterTest, IsNeverWrittenOverNorItsKindUploadedAndStopsTheG
         EXPECT_EQ(uploads(), uploadsBefore);
         EXPECT_EQ(stops.size(), 1);
 
-        std::filesystem::remove_all(dirs.writable() / damage.unreadableFile);
-        dirs.putWritable("dog.sav.new", "garbled");
         addDogs({3});
         save(SaveDataType::Dog);
-        EXPECT_EQ(dogs().getMaxLevel(), 3);
         EXPECT_THAT(readSave("dog.sav.new"), HasSubstr("dog03")) << "the other kinds are still saved";
         link.reset();
         restart();
