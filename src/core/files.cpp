@@ -160,12 +160,18 @@ bool renameFile(const std::string& oldName, const std::string& newName) {
     return engine::renameFile(writablePath(oldName), writablePath(newName), ignored);
 }
 
+std::string WriteFailure::message() const {
+    return inTheWay.empty() ? error.message() : inTheWay + " is in the way: " + error.message();
+}
+
 bool writeTempAndReplace(const std::string& name, const Bytes& bytes) {
-    std::error_code ignored;
+    WriteFailure ignored;
     return writeTempAndReplace(name, bytes, ignored);
 }
 
-bool writeTempAndReplace(const std::string& name, const Bytes& bytes, std::error_code& error) {
+bool writeTempAndReplace(const std::string& name, const Bytes& bytes, WriteFailure& failure) {
+    failure = {};
+    std::error_code& error = failure.error;
     const std::string path = writablePath(name);
     const std::string temp = writablePath(name + kTempSuffix);
     // An interrupted first write can leave the temporary file as the only copy, which must not be truncated.
@@ -175,14 +181,19 @@ bool writeTempAndReplace(const std::string& name, const Bytes& bytes, std::error
     }
     // Whatever else has the temporary name is an interrupted write's remnant, or a link or a pipe in the way. Its name
     // goes, which changes no file that it leads to or shares its content with; a directory, or a file of somebody
-    // else's in a shared directory, the system keeps, and the save fails.
+    // else's in a shared directory, the system keeps, and the save fails with its name, as only the player can move it.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
         error = {errno, std::generic_category()};
+        failure.inTheWay = temp;
         return false;
     }
     // Made afresh, so that nobody else's file, nor a second name of one, can take the bytes.
     if (!engine::writeNewFile(temp, bytes, error)) {
-        if (error != std::errc::file_exists) std::remove(temp.c_str());
+        if (error == std::errc::file_exists) {
+            failure.inTheWay = temp;  // somebody else's, made since
+        } else {
+            std::remove(temp.c_str());
+        }
         return false;
     }
     return engine::renameFile(temp, path, error);

@@ -63,12 +63,21 @@ bool write(const std::string& name, const Bytes& bytes);
 bool removeFile(const std::string& name);
 bool renameFile(const std::string& oldName, const std::string& newName);
 
+/// Why a write failed.
+struct WriteFailure {
+    std::error_code error;  ///< The system's reason.
+    std::string inTheWay;   ///< Absolute; the file at the temporary name that would not give it up, if that was why.
+
+    /// The reason, after the name of what was in the way.
+    std::string message() const;
+};
+
 /// Replaces a file of the writable directory so that an interrupted write, or a power cut, leaves the old content
-/// or the new one whole. Answers false when any step fails, with the system's reason in `error`; the old file is then
+/// or the new one whole. Answers false when any step fails, with the reason in `failure`; the old file is then
 /// untouched, unless only the flush of the directory after the rename failed: the new content is in place, but a
 /// power cut may still bring the old one back. Within an engine::DirectoryFlushes that flush waits for its end.
 bool writeTempAndReplace(const std::string& name, const Bytes& bytes);
-bool writeTempAndReplace(const std::string& name, const Bytes& bytes, std::error_code& error);
+bool writeTempAndReplace(const std::string& name, const Bytes& bytes, WriteFailure& failure);
 
 /// The size in bytes of a packaged asset or an absolute path, or -1.
 int getFileSizeFromPath(const std::string& name);

@@ -59,10 +59,10 @@ std::string readOrMakeDeviceId() {
     }
     if (!read || id.empty()) {
         id = toBytes(makeUuid());
-        std::error_code error;
+        vell_util::WriteFailure failure;
         // The run goes on with the new id, but the next one would sign in as somebody else again.
-        if (!vell_util::writeTempAndReplace(kDeviceIdFile, id, error)) {
-            engine::log("cannot keep the device id in %s: %s", kDeviceIdFile, error.message().c_str());
+        if (!vell_util::writeTempAndReplace(kDeviceIdFile, id, failure)) {
+            engine::log("cannot keep the device id in %s: %s", kDeviceIdFile, failure.message().c_str());
         }
     }
     return std::string(asText(id));

@@ -1,5 +1,6 @@
 #include "save/save_store.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "account/account_service_manager.h"
@@ -29,18 +30,24 @@ Bytes encipher(const std::string& text) {
 
 enum class Outcome { LoadedCurrent, LoadedOlder, Missing, Unreadable, Undecipherable, Unparsable };
 
-/// A file that exists is the player's data even when it cannot be read now, so it is never taken for a missing one.
-Outcome noteUnreadable(const vell_util::ReadResult& read) {
+/// A file that exists is the player's data even when it cannot be read now, so it is never taken for a missing one,
+/// nor written over. That holds whenever the read comes: a progress may read its kind long after the start-up load.
+Outcome noteUnreadable(const vell_util::ReadResult& read, SaveDataType type) {
     const std::string reason = read.error.message();
     printAndroidLog("############################# cannot read " + read.unreadablePath + ": " + reason);
-    if (!state().unreadableSave) state().unreadableSave = UnreadableSave{read.unreadablePath, reason};
+    if (state().isHeld(type)) return Outcome::Unreadable;
+    state().unreadableSaves.push_back({.path = read.unreadablePath, .reason = reason, .type = type});
+    // The game stops for the first; the line of a later one would only replace it.
+    if (state().unreadableSaves.size() == 1 && state().cannotLoad) {
+        state().cannotLoad("cannot read the save file " + read.unreadablePath + ": " + reason);
+    }
     return Outcome::Unreadable;
 }
 
 /// One line when the saves to a path start failing, and one when they work again.
-void noteWrite(const std::string& path, bool written, const std::error_code& error) {
+void noteWrite(const std::string& path, bool written, const std::string& reason) {
     if (!written && state().failingFiles.insert(path).second) {
-        printAndroidLog("############################# saveToFile Fail!! " + path + ": " + error.message());
+        printAndroidLog("############################# saveToFile Fail!! " + path + ": " + reason);
     } else if (written && state().failingFiles.erase(path) > 0) {
         printAndroidLog("############################# saveToFile works again: " + path);
     }
@@ -62,11 +69,11 @@ Outcome loadEitherCopy(const std::string& fileName, SaveDataType type) {
     if (fileName.empty()) return Outcome::Missing;
     Bytes cipher;
     const vell_util::ReadResult current = vell_util::loadOriginOrTempFile(fileName + kCurrentSuffix, cipher);
-    if (current.isUnreadable()) return noteUnreadable(current);
+    if (current.isUnreadable()) return noteUnreadable(current, type);
     const Outcome outcome = loadCipher(cipher, type, Outcome::LoadedCurrent);
     if (outcome == Outcome::LoadedCurrent) return outcome;
     const vell_util::ReadResult older = vell_util::readFromWritablePath(fileName, cipher);
-    if (older.isUnreadable()) return noteUnreadable(older);
+    if (older.isUnreadable()) return noteUnreadable(older, type);
     return older ? loadCipher(cipher, type, Outcome::LoadedOlder) : outcome;
 }
 
@@ -90,12 +97,18 @@ void saveIgnoringLock(SaveDataType type) {
 
 }  // namespace
 
+bool SaveStoreState::isHeld(SaveDataType type) const {
+    return std::ranges::any_of(unreadableSaves, [type](const UnreadableSave& file) {
+        return type == file.type || type == getBackUpType(file.type);
+    });
+}
+
 void save(SaveDataType type) {
     if (!state().saveLock || type == SaveDataType::Terms) saveIgnoringLock(type);
 }
 
 void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
-    noteWrite(flush.directory, !flush.error, flush.error);
+    noteWrite(flush.directory, !flush.error, flush.error.message());
     if (flush.error) state().writtenTexts.clear();
 }
 
@@ -109,15 +122,18 @@ void saveBackUp(SaveDataType type) {
 }
 
 bool saveToFile(const std::string& fileName, SaveDataType type) {
+    // Whatever the game holds for a kind whose file could not be read stands in for the player's data; so neither its
+    // file, nor its older copy or backup, may be replaced, by whoever asks and whatever the save lock says.
+    if (state().isHeld(type)) return false;
     const auto record = createSaveByType(type);
     if (!record) return false;
     record->save();
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     if (text == written) return true;
-    std::error_code error;
-    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), error);
-    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, replaced, error);
+    vell_util::WriteFailure failure;
+    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
+    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, replaced, failure.message());
     if (!replaced) return false;
     written = std::move(text);
     return true;
@@ -128,17 +144,13 @@ void load(SaveDataType type) {
 }
 
 std::optional<UnreadableSave> loadEach(std::span<const SaveDataType> types) {
-    std::optional<UnreadableSave> unreadable = std::exchange(state().unreadableSave, std::nullopt);
+    const std::vector<UnreadableSave>& unreadable = state().unreadableSaves;
     state().olderCopies.emplace();
-    for (auto type = types.begin(); type != types.end() && !unreadable; ++type) {
-        load(*type);
-        unreadable = std::exchange(state().unreadableSave, std::nullopt);
-    }
+    for (auto type = types.begin(); type != types.end() && unreadable.empty(); ++type) load(*type);
     const auto olderCopies = *std::exchange(state().olderCopies, std::nullopt);
-    if (!unreadable) {
-        for (const auto& [fileName, type] : olderCopies) retireOlderCopy(fileName, type);
-    }
-    return unreadable;
+    if (!unreadable.empty()) return unreadable.front();
+    for (const auto& [fileName, type] : olderCopies) retireOlderCopy(fileName, type);
+    return std::nullopt;
 }
 
 void loadFromFile(const std::string& fileName, SaveDataType type) {
@@ -152,7 +164,7 @@ void loadFromFile(const std::string& fileName, SaveDataType type) {
             // Only a whole load retires it, once it knows that no file stops the game.
             if (state().olderCopies) state().olderCopies->emplace_back(fileName, type);
             return;
-        case Outcome::Unreadable: return;  // nothing may stand in for it; `loadAll` stops the game
+        case Outcome::Unreadable: return;  // nothing may stand in for it, and the game stops
         case Outcome::Missing: printAndroidLog("############################# loadFromFile Fail!!   1"); break;
         case Outcome::Undecipherable: printAndroidLog("############################# loadFromFile Fail!!   2"); break;
         case Outcome::Unparsable: printAndroidLog("############################# loadFromFile Fail!!   3"); break;
@@ -193,7 +205,7 @@ void clearBackUpTypeList() {
 
 void saveToNull(const std::string& fileName, SaveDataType type) {
     const auto record = createSaveByType(type);
-    if (!record) return;
+    if (!record || state().isHeld(type)) return;
     record->saveNullData();
     vell_util::write(fileName, encipher(record->toString()));
 }

@@ -12,14 +12,16 @@
 #include "engine/files.h"
 #include "progress/save_data_type.h"
 
-/// A save file that exists but could not be read.
+/// A save file that exists but could not be read, and the kind whose copy it is.
 struct UnreadableSave {
     std::string path;
     std::string reason;  ///< The system's words for it.
+    SaveDataType type = SaveDataType::None;
 };
 
 /// Writes one kind of player data to its file; call it right after changing that data. A failed write leaves the
-/// previous file whole. Until the start-up load has ended, only the terms are written.
+/// previous file whole. Until the start-up load has ended, only the terms are written; and a kind that a read of this
+/// run found unreadable is never written.
 void save(SaveDataType type);
 
 /// Saves every kind but the terms, with no server exchange, in one run.
@@ -30,14 +32,15 @@ void saveAllClient();
 void noteDirectoryFlush(const engine::DirectoryFlush& flush);
 
 /// Reads one kind into the game: from its current copy, else its older copy, else its backup, else its defaults. A
-/// file that exists but cannot be read ends the search with the kind left as it was, and is noted as
-/// `SaveStoreState::unreadableSave`.
+/// file that exists but cannot be read ends the search with the kind left as it was: it is noted in
+/// `SaveStoreState::unreadableSaves`, which holds the kind for the rest of the run, and the first such file of a run
+/// is told to `SaveStoreState::cannotLoad`.
 void load(SaveDataType type);
 
-/// Loads the kinds in order, and answers the first file that exists but cannot be read, if any; the kinds after it
-/// are not read. Whatever it answers, no file is written or removed before every kind has been read. Then the kinds
-/// that came from their older copy have it written anew as the current one, and the older copies go: a lone `load`
-/// leaves them.
+/// Loads the kinds in order, and answers the first file of the run that exists but cannot be read, if any; once there
+/// is one, no further kind is read. Whatever it answers, no file is written or removed before every kind has been
+/// read. Then the kinds that came from their older copy have it written anew as the current one, and the older copies
+/// go: a lone `load` leaves them.
 std::optional<UnreadableSave> loadEach(std::span<const SaveDataType> types);
 
 /// Writes the kind's backup, if it has one, whatever the save lock says.
@@ -48,7 +51,8 @@ bool getBackUpSave();
 std::vector<SaveDataType> getBackUpTypeList();
 void clearBackUpTypeList();
 
-/// The steps behind `save` and `load`. The current copy of a file is its name with ".new" appended.
+/// The steps behind `save` and `load`. The current copy of a file is its name with ".new" appended. `saveToFile` is
+/// the one way in which a record reaches its file, so it is where a held kind, and its backup, is refused.
 bool saveToFile(const std::string& fileName, SaveDataType type);
 void loadFromFile(const std::string& fileName, SaveDataType type);
 void loadFromFileBackup(SaveDataType type);
@@ -65,15 +69,21 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// The kinds that had no readable file, and so hold their defaults.
     std::set<SaveDataType> unreadTypes;
 
-    /// The first save file of the start-up load that exists but could not be read. The load ends there; see `loadAll`.
-    std::optional<UnreadableSave> unreadableSave;
+    /// The save files that a read of this run found existing but unreadable, the first first. Their kinds are held
+    /// for the rest of the run: no file of theirs is written over, and nothing is uploaded, as whatever the game holds
+    /// for them stands in for the player's data. A start-up load ends at the first; see `loadAll`.
+    std::vector<UnreadableSave> unreadableSaves;
+
+    /// Whether the kind, or the kind that it backs up, is held.
+    bool isHeld(SaveDataType type) const;
 
     /// While `loadEach` runs, the kinds that came from their older copy, with their file names: their current copies
     /// are written anew only once every kind has been read.
     std::optional<std::vector<std::pair<std::string, SaveDataType>>> olderCopies;
 
-    /// Told one line for the player when the start-up load finds a save file that exists but cannot be read. The game
-    /// must stop: the save lock stays on and the load never completes.
+    /// Told one line for the player when a read first finds a save file that exists but cannot be read, at start-up or
+    /// later. The game must stop; until it does, the kind stays held, and a start-up load that finds it goes no
+    /// further.
     std::function<void(const std::string& line)> cannotLoad;
 
     /// The paths of the current copies, and of the directory, whose last write or flush failed, so that the log tells

@@ -38,19 +38,23 @@ SaveStoreState& store() {
     return *SaveStoreState::getInstance();
 }
 
-/// None for a text without a configuration record.
+/// The play time of a server's text, if it holds one that can be weighed: a whole number of seconds, not negative.
+/// None for a text without a configuration record, or whose record holds no such play time.
 std::optional<std::int64_t> playTimeIn(const std::string& serverText) {
     const Json server = Json::parse(serverText);
     if (!server.has("config")) return std::nullopt;
-    return ConfigurationSaveData::loadPlayTimeFromSaveData(server["config"]);
+    const std::int64_t playTime = ConfigurationSaveData::loadPlayTimeFromSaveData(server["config"]);
+    if (playTime < 0) return std::nullopt;  // -1 is the reader's word for none, and no player has played less than 0 s
+    return playTime;
 }
 
-/// The device can only tell that it is ahead if it could read its own play time. A server's save without one never
-/// counts as ahead.
+/// A server's save without a play time never counts as ahead, whatever the device could read of its own. With one,
+/// the device can only tell that it is ahead if it could read its own play time.
 bool isServerKnownToBeOlder(const std::string& serverText) {
-    if (store().unreadTypes.contains(SaveDataType::Configuration)) return false;
     const auto serverPlayTime = playTimeIn(serverText);
-    return !serverPlayTime || *serverPlayTime < CommonProgress::getInstance()->getPlayTime();
+    if (!serverPlayTime) return true;
+    return !store().unreadTypes.contains(SaveDataType::Configuration) &&
+           *serverPlayTime < CommonProgress::getInstance()->getPlayTime();
 }
 
 void applyToGameAndFiles(IntegrationSaveData& record) {
@@ -70,10 +74,16 @@ bool restoreUnreadTypes(const std::string& serverText) {
 
 /// A file that could not be read still holds the player's data, and whatever stood in for it would be saved, uploaded
 /// and newer than that data once the file can be read again. So the game stops before it writes or sends anything.
+/// The read that found the file has told the player already.
 void stopForUnreadableSave(const UnreadableSave& file) {
     printAndroidLog("############################# loadAll stopped at " + file.path);
     store().saveLock = true;  // as it has been since the start: nothing may be written now
-    if (store().cannotLoad) store().cannotLoad("cannot read the save file " + file.path + ": " + file.reason);
+}
+
+/// The one way to the server's copy. A kind that is held stands in for the player's data, and the server's copy,
+/// once replaced, would win over that data with its play time.
+void upload(const std::string& text) {
+    if (store().unreadableSaves.empty()) DataSaveFlowManager::saveUserData(text, {});
 }
 
 void finishLoad(bool tookServerSave) {
@@ -117,7 +127,7 @@ void saveAll() {
 
 void saveAllServer() {
     saveAllClient();
-    DataSaveFlowManager::saveUserData(integrationSaveData(), {});
+    upload(integrationSaveData());
 }
 
 void checkSaveDataFromServer() {
@@ -125,7 +135,7 @@ void checkSaveDataFromServer() {
     if (!hasAccount() || store().saveLock) return;
     DataSaveFlowManager::loadUserData([text = integrationSaveData()](const FlowResult& result) {
         if (result.code == ResultCode::kSuccess && segregationSaveDataCheck(account().getAccountUserSaveData())) {
-            DataSaveFlowManager::saveUserData(text, {});
+            upload(text);
         }
     });
 }

@@ -6,7 +6,8 @@
 
 // The server keeps all of a player's records as one text, the integrated save. The side with more play time wins.
 
-/// Saves every kind but the terms, then uploads them unless the server's copy is ahead.
+/// Saves every kind but the terms, then uploads them unless the server's copy is ahead or a read of this run found a
+/// save file unreadable (see `SaveStoreState::unreadableSaves`).
 void saveAll();
 
 /// The start-up load: reads the files and, with an account, weighs them against the server's copy. It ends, perhaps
@@ -26,12 +27,12 @@ std::string integrationSaveData();
 /// Applies a server's text to the game and to the files. False when the text held nothing to apply.
 bool segregationSaveData(const std::string& serverText);
 
-/// Whether the local game wins against the server's text: a text without a configuration record holds no play time,
-/// and so never counts as ahead.
+/// Whether the local game wins against the server's text. A text without a play time (no configuration record, or
+/// one whose play time is missing, not a whole number or negative) never counts as ahead.
 bool segregationSaveDataCheck(const std::string& serverText);
 
 /// Ends the start-up load. The server's save replaces the local one if it is ahead or some kind fell back to its
-/// defaults; but a save that is known to be older only fills the kinds that fell back.
+/// defaults; but a save that is known to be older, or that holds no play time, only fills the kinds that fell back.
 void checkLoad(bool localLoaded, bool serverReceived);
 
 /// Ends the start-up load with the copy that the server's operators have modified, whatever its play time.

@@ -129,9 +129,10 @@ TEST_F(Files, AFailureToOpenWriteOrFlushLeavesTheOldContent) {
     EXPECT_FALSE(replaceOnFullDisk(10));
     // What has the temporary name already is not the game's to remove.
     fs::create_directory(dirs.writable() / "save.temp");
-    std::error_code error;
-    EXPECT_FALSE(writeTempAndReplace("save", toBytes("new"), error));
-    EXPECT_EQ(error, std::errc::is_a_directory);
+    WriteFailure failure;
+    EXPECT_FALSE(writeTempAndReplace("save", toBytes("new"), failure));
+    EXPECT_EQ(failure.error, std::errc::is_a_directory);
+    EXPECT_EQ(failure.message(), (dirs.writable() / "save.temp").string() + " is in the way: Is a directory");
     EXPECT_TRUE(fs::is_directory(dirs.writable() / "save.temp"));
     EXPECT_EQ(got(loadOriginOrTempFile, "save"), "old");
 }

@@ -66,7 +66,8 @@ TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndOneThatCannotBeKeptServesItsWholeR
     EXPECT_NE(unkept, first);
     EXPECT_EQ(desktop::deviceId(), unkept) << "every request of the run signs in as the same player";
     engine::setLogSink({});
-    EXPECT_THAT(lines, ElementsAre("cannot keep the device id in device_id.txt: Is a directory"));
+    EXPECT_THAT(lines, ElementsAre("cannot keep the device id in device_id.txt: " + engine::getWritablePath() +
+                                   "device_id.txt.temp is in the way: Is a directory"));
 }
 
 TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {

@@ -17,6 +17,7 @@ MONEY_FILE = "gamemoney.sav.new"
 DOG_FILE = "dog.sav.new"
 DEVICE_ID_FILE = "device_id.txt"
 BONES = "gamemoney03"
+GOLDEN_POOP = "gamemoney04"
 
 
 UNREADABLE_WAYS = ("folder", "failing disk", "pipe", "device")
@@ -126,8 +127,9 @@ class CommandLineTest(ProgramTest):
             return json.loads(database.execute("SELECT data FROM saves").fetchone()[0])
 
     def set_server_save(self, save):
+        """Gives the player that the game's own server knows that copy of a save."""
         with closing(sqlite3.connect(self.data / "server.db")) as database, database:
-            database.execute("UPDATE saves SET data = ?", (json.dumps(save),))
+            database.execute("REPLACE INTO saves (user, data) SELECT id, ? FROM users", (json.dumps(save),))
 
     def assert_keeps_the_offline_play(self, played, answers):
         """Bones and dogs as the last run left them, give or take what the few seconds of this one added."""
@@ -179,6 +181,20 @@ class CommandLineTest(ProgramTest):
         replaced = self.server_save()
         self.assertIn("config", replaced, "the timed save uploads the device's own")
         self.assertGreaterEqual(replaced["gamemoney"][BONES], int(played[-2][2:]))
+
+    def test_a_servers_copy_without_a_play_time_fills_only_what_fell_back(self):
+        # With its configuration lost the device cannot tell its own play time, but a copy without one is no newer.
+        self.write_starting_save("poop_hoarder")
+        money = (self.data / MONEY_FILE).read_bytes()
+        self.drive("wait 4  # signs in", "--now", NOW)
+        self.set_server_save({"gamemoney": {BONES: 2, GOLDEN_POOP: 1}})
+        (self.data / SAVE_FILE).write_bytes(b"garbled")
+        (self.data / MONEY_FILE).write_bytes(money)
+
+        answers = self.drive(f"wait 6\nmoney {GOLDEN_POOP}\nwait 300", "--now", NOW)
+        self.assertEqual(answers[1], "= 4953")
+        self.assertEqual(self.server_save()["gamemoney"][GOLDEN_POOP], 4953, "the timed save uploads the device's")
+        self.assertEqual(self.drive(f"wait 6\nmoney {GOLDEN_POOP}", "--offline", "--now", NOW)[1], "= 4953", "and saved")
 
     def test_a_device_id_that_cannot_be_read_stops_the_game_before_it_signs_in_as_a_stranger(self):
         self.drive("wait 4")

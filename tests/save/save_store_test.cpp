@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "account/account_service_manager.h"
 #include "core/settings.h"
 #include "engine/files.h"
@@ -135,11 +137,34 @@ TEST_F(SaveStoreTest, AnOlderCopyGoesOnlyOnceItsDataIsWrittenAnew) {
 TEST_F(SaveStoreTest, AnOlderCopyGoesOnlyOnceTheNewNameHasLastedAlsoWithinARunOfRenames) {
     putSave("dog.sav", dogFile("dog06"));
     dirs.putWritable("dog.sav.new", "garbled");
+    std::vector<bool> olderCopyAtFlush;
+    engine::setPutOffFlushReporter(
+        [&](const engine::DirectoryFlush&) { olderCopyAtFlush.push_back(exists("dog.sav")); });
     const engine::DirectoryFlushes run;
     const std::size_t before = engine::flushCount();
     EXPECT_EQ(loadedDog(), "dog06");
+    engine::setPutOffFlushReporter(nullptr);
     EXPECT_EQ(engine::flushCount() - before, 2) << "the new copy, and then its directory";
+    EXPECT_THAT(olderCopyAtFlush, ElementsAre(true));
     EXPECT_FALSE(exists("dog.sav"));
+}
+
+TEST_F(SaveStoreTest, AnOlderCopyStaysWhenAFlushBeforeItsRemovalFails) {
+    putSave("dog.sav", dogFile("dog06"));
+    putSave("_dog.sav", dogFile("dog01"));
+    dirs.putWritable("dog.sav.new", "garbled");
+    const engine::DirectoryFlushes run;
+    // A rename of the run into a directory that is gone by the flush, as a failing disk would make it fail.
+    const std::filesystem::path gone = dirs.writable().parent_path() / "gone";
+    std::filesystem::create_directories(gone);
+    std::ofstream(gone / "a.temp") << "a";
+    std::error_code error;
+    ASSERT_TRUE(engine::renameFile(gone / "a.temp", gone / "a", error)) << error.message();
+    std::filesystem::remove_all(gone);
+
+    EXPECT_EQ(loadedDog(), "dog06");
+    EXPECT_TRUE(exists("dog.sav") && exists("_dog.sav")) << "the new copy's name may not last";
+    EXPECT_THAT(readSave("dog.sav.new"), HasSubstr("dog06"));
 }
 
 TEST_F(SaveStoreTest, AFullDiskKeepsThePreviousSaveAndTheNextSaveTriesAgain) {
@@ -162,6 +187,17 @@ TEST_F(SaveStoreTest, AFullDiskKeepsThePreviousSaveAndTheNextSaveTriesAgain) {
     const std::string path = (dirs.writable() / "dog.sav.new").string();
     EXPECT_THAT(logLines, ElementsAre("############################# saveToFile Fail!! " + path + ": File too large",
                                       "############################# saveToFile works again: " + path));
+}
+
+TEST_F(SaveStoreTest, ASaveThatSomethingElseBlocksNamesItInTheLog) {
+    loadAll();
+    addDogs({1});
+    std::filesystem::create_directories(dirs.writable() / "dog.sav.new.temp/inside");
+    logLines.clear();
+    save(Type::Dog);
+    const std::string path = (dirs.writable() / "dog.sav.new").string();
+    EXPECT_THAT(logLines, ElementsAre("############################# saveToFile Fail!! " + path + ": " + path +
+                                      ".temp is in the way: Is a directory"));
 }
 
 TEST_F(SaveStoreTest, AnUnchangedRecordIsNotWrittenAgain) {

@@ -60,6 +60,20 @@ protected:
         for (const std::string& reply : replies) server.queue(ScriptedServer::sealed(reply));
     }
 
+    /// The bytes of each file of the data directory, or what lies in its place.
+    std::map<std::string, std::string> saveFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dirs.writable())) {
+            const std::string name = entry.path().filename();
+            if (entry.is_symlink()) {
+                files[name] = "link to " + std::filesystem::read_symlink(entry).string();
+            } else {
+                files[name] = entry.is_directory() ? "folder" : entry.is_fifo() ? "pipe" : dirs.readWritable(name);
+            }
+        }
+        return files;
+    }
+
     int uploads() const {
         return static_cast<int>(std::ranges::count_if(
             server.forms(), [](const std::string& form) { return form.find("SaveUserData") != std::string::npos; }));
@@ -218,18 +232,7 @@ const ServerCopy kServerCopies[] = {
     {"None", ""},
 };
 
-class UnreadableSaveAtStartTest : public SaveSyncTest, public WithParamInterface<const char*> {
-protected:
-    /// The bytes of each save file, or where each link leads.
-    std::map<std::string, std::string> saveFiles() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(dirs.writable())) {
-            const std::string name = entry.path().filename();
-            files[name] = entry.is_symlink() ? std::filesystem::read_symlink(entry).string() : dirs.readWritable(name);
-        }
-        return files;
-    }
-};
+class UnreadableSaveAtStartTest : public SaveSyncTest, public WithParamInterface<const char*> {};
 
 TEST_P(UnreadableSaveAtStartTest, StopsTheGameWhateverTheServerHoldsAndCostsNothingOnceMended) {
     const std::filesystem::path file = dirs.writable() / GetParam();
@@ -277,6 +280,85 @@ TEST_P(UnreadableSaveAtStartTest, StopsTheGameWhateverTheServerHoldsAndCostsNoth
 INSTANTIATE_TEST_SUITE_P(Reconciliation, UnreadableSaveAtStartTest,
                          Values("configuration.sav.new", "gamemoney.sav.new", "dog.sav.new"));
 
+/// A money file that stops being readable after the start-up load, and what happens to the copy before it so that a
+/// load reaches it.
+struct LateDamage {
+    const char* name;
+    const char* unreadableFile;
+    const char* garbledFile = nullptr;
+    const char* removedFile = nullptr;
+};
+
+void PrintTo(const LateDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+const LateDamage kLateDamages[] = {
+    {"CurrentCopy", "gamemoney.sav.new"},
+    {"TempCopy", "gamemoney.sav.new.temp", nullptr, "gamemoney.sav.new"},
+    {"OlderCopy", "gamemoney.sav", "gamemoney.sav.new"},
+    {"BackUp", "_gamemoney.sav.new", "gamemoney.sav.new"},
+};
+
+class UnreadableSaveLaterTest : public SaveSyncTest, public WithParamInterface<LateDamage> {
+protected:
+    std::map<std::string, std::string> moneyFiles() const {
+        auto files = saveFiles();
+        std::erase_if(files, [](const auto& file) { return file.first.find("gamemoney") == std::string::npos; });
+        return files;
+    }
+};
+
+TEST_P(UnreadableSaveLaterTest, IsNeverWrittenOverNorItsKindUploadedAndStopsTheGame) {
+    const LateDamage& damage = GetParam();
+    const std::string path = (dirs.writable() / damage.unreadableFile).string();
+    for (const auto way : TempGameDirs::kEveryWay) {
+        SCOPED_TRACE(static_cast<int>(way));
+        std::filesystem::remove_all(dirs.writable());
+        std::filesystem::create_directories(dirs.writable());
+        writeLocalSaves();
+        const std::string behind = serverSave(saveText(50, kServerBones));
+        logIn({kRefused, serverSave(saveText(100, kServerBones)), behind, kAccepted, behind, kAccepted, kAccepted});
+        loadAll();
+        link->settle();
+        ASSERT_TRUE(CommonProgress::getInstance()->getLoadComplete());
+        std::vector<std::string> stops;
+        SaveStoreState::getInstance()->cannotLoad = [&](const std::string& line) { stops.push_back(line); };
+        saveAll();  // the timed save, whose upload waits for the server's answer
+        const int uploadsBefore = uploads();
+
+        std::filesystem::remove(dirs.writable() / damage.unreadableFile);
+        if (damage.garbledFile) dirs.putWritable(damage.garbledFile, "garbled");
+        if (damage.removedFile) std::filesystem::remove(dirs.writable() / damage.removedFile);
+        const std::string reason = dirs.putUnreadable(damage.unreadableFile, way).message();
+        const auto before = moneyFiles();
+
+        load(SaveDataType::GameMoney);  // as a progress does when it is first used
+        EXPECT_THAT(stops, ElementsAre("cannot read the save file " + path + ": " + reason));
+        wallet().setCurrentValue(money::kBones, 7);
+        save(SaveDataType::GameMoney);
+        saveAllClient();
+        saveAll();
+        link->settle();
+        saveBackUp(SaveDataType::GameMoney);
+        segregationSaveData(saveText(200, 9));
+        saveAllServer();
+        link->settle();
+        load(SaveDataType::GameMoney);
+        EXPECT_EQ(moneyFiles(), before);
+        EXPECT_EQ(uploads(), uploadsBefore);
+        EXPECT_EQ(stops.size(), 1);
+
+        addDogs({3});
+        save(SaveDataType::Dog);
+        EXPECT_THAT(readSave("dog.sav.new"), HasSubstr("dog03")) << "the other kinds are still saved";
+        link.reset();
+        restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCopy, UnreadableSaveLaterTest, ValuesIn(kLateDamages), PrintToStringParamName());
+
 TEST_F(SaveSyncTest, AServerSaveWithoutPlayTimeIsReplacedByTheDevices) {
     writeLocalSaves();
     logIn({kRefused, serverSave(R"({"gamemoney":{"gamemoney03":2},"dog":{"array":[]}})"),
@@ -292,6 +374,80 @@ TEST_F(SaveSyncTest, AServerSaveWithoutPlayTimeIsReplacedByTheDevices) {
     EXPECT_EQ(wallet().getCurrentValue(money::kBones), kLocalBones);
     EXPECT_EQ(dogs().getDogCount(), 1);
 }
+
+/// The "config" of a server's copy whose play time cannot be weighed; an empty one means no "config" at all.
+struct ConfigWithoutPlayTime {
+    const char* name;
+    const char* config;
+};
+
+void PrintTo(const ConfigWithoutPlayTime& copy, std::ostream* out) {
+    *out << copy.name;
+}
+
+const ConfigWithoutPlayTime kConfigsWithoutPlayTime[] = {
+    {"NoConfig", ""},
+    {"ConfigANumber", "5"},
+    {"ConfigNull", "null"},
+    {"ConfigAnArray", "[]"},
+    {"NoPlayTime", "{}"},
+    {"PlayTimeNull", R"({"PlayTime": null})"},
+    {"PlayTimeText", R"({"PlayTime": "abc"})"},
+    {"PlayTimeNumberAsText", R"({"PlayTime": "120"})"},
+    {"PlayTimeTrue", R"({"PlayTime": true})"},
+    {"PlayTimeNegative", R"({"PlayTime": -5})"},
+    {"PlayTimeMinusOne", R"({"PlayTime": -1})"},
+    {"PlayTimeFraction", R"({"PlayTime": 1.5})"},
+    {"PlayTimeWithAPoint", R"({"PlayTime": 120.0})"},
+    {"PlayTimeHuge", R"({"PlayTime": 1e300})"},
+    {"PlayTimeTwoToThe63", R"({"PlayTime": 9223372036854775808})"},
+    {"PlayTimeTwoToThe64", R"({"PlayTime": 18446744073709551616})"},
+};
+
+class ServerCopyWithoutPlayTimeTest : public SaveSyncTest, public WithParamInterface<ConfigWithoutPlayTime> {
+protected:
+    /// The device's save that the last upload sent.
+    Json lastUpload() const {
+        const std::string form = server.forms().back();
+        const std::size_t data = form.find("&data=") + std::string_view("&data=").size();
+        return Json::parse(form.substr(data, form.find("&service=") - data));
+    }
+};
+
+TEST_P(ServerCopyWithoutPlayTimeTest, OnlyFillsTheKindsThatFellBackAndGivesWayToTheDevice) {
+    Json onServer = Json::parse(R"({"gamemoney": {"gamemoney03": 2}, "dog": {"array": [{"Keycode": "dog02"}]}})");
+    if (*GetParam().config) onServer.set("config", Json::parse(GetParam().config));
+    const std::string copy = serverSave(onServer.toString());
+    // Whatever the device could read of its own: its configuration, the kind that holds its play time, among them.
+    const std::vector<std::string> garbledFiles[] = {
+        {}, {"configuration.sav.new"}, {"dog.sav.new"}, {"configuration.sav.new", "dog.sav.new"}};
+    for (const auto& garbled : garbledFiles) {
+        SCOPED_TRACE(testing::PrintToString(garbled));
+        std::filesystem::remove_all(dirs.writable());
+        std::filesystem::create_directories(dirs.writable());
+        writeLocalSaves();
+        for (const std::string& file : garbled) dirs.putWritable(file, "garbled");
+        logIn({kRefused, copy, copy, kAccepted});
+        const int uploadsBefore = uploads();
+
+        loadAll();
+        link->settle();
+        const bool dogLost = std::ranges::find(garbled, "dog.sav.new") != garbled.end();
+        EXPECT_EQ(wallet().getCurrentValue(money::kBones), kLocalBones);
+        EXPECT_EQ(dogs().getMaxLevel(), dogLost ? 2 : 1);
+        EXPECT_EQ(Json::parse(readSave("gamemoney.sav.new"))["gamemoney"][money::kBones].asInt(), kLocalBones);
+
+        saveAll();
+        link->settle();
+        EXPECT_EQ(uploads() - uploadsBefore, 1);
+        EXPECT_EQ(lastUpload()["gamemoney"][money::kBones].asInt(), kLocalBones);
+        link.reset();
+        restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reconciliation, ServerCopyWithoutPlayTimeTest, ValuesIn(kConfigsWithoutPlayTime),
+                         PrintToStringParamName());
 
 TEST_F(SaveSyncTest, AFullSaveIsUploadedUnlessTheServerIsAheadOrSilent) {
     writeLocalSaves();
