@@ -21,8 +21,8 @@ TEST(GameHost, TheLastPutOffFlushIsReportedWhileTheSaveStoreLives) {
         engine::setPutOffFlushReporter(
             [&](const engine::DirectoryFlush&) { heardWhileTheStoreLived = SaveStoreState::hasInstance(); });
         engine::director().step(0);  // from the first frame on, renames put their flush off
-        std::error_code error;
-        ASSERT_TRUE(vell_util::writeTempAndReplace("money.sav", toBytes("saved"), error)) << error.message();
+        vell_util::WriteFailure failure;
+        ASSERT_TRUE(vell_util::writeTempAndReplace("money.sav", toBytes("saved"), failure)) << failure.message();
     }
     engine::setPutOffFlushReporter({});
     EXPECT_EQ(heardWhileTheStoreLived, true);
