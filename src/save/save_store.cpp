@@ -91,8 +91,9 @@ void retireOlderCopy(const std::string& fileName, SaveDataType type) {
     if (const std::string backUp = getSaveFileName(getBackUpType(type)); !backUp.empty()) vell_util::removeFile(backUp);
 }
 
-void saveIgnoringLock(SaveDataType type) {
-    if (const std::string fileName = getSaveFileName(type); !fileName.empty()) saveToFile(fileName, type);
+bool saveIgnoringLock(SaveDataType type) {
+    const std::string fileName = getSaveFileName(type);
+    return !fileName.empty() && saveToFile(fileName, type);
 }
 
 }  // namespace
@@ -103,8 +104,8 @@ bool SaveStoreState::isHeld(SaveDataType type) const {
     });
 }
 
-void save(SaveDataType type) {
-    if (!state().saveLock || type == SaveDataType::Terms) saveIgnoringLock(type);
+bool save(SaveDataType type) {
+    return (!state().saveLock || type == SaveDataType::Terms) && saveIgnoringLock(type);
 }
 
 void noteDirectoryFlush(const engine::DirectoryFlush& flush) {

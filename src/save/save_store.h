@@ -21,8 +21,8 @@ struct UnreadableSave {
 
 /// Writes one kind of player data to its file; call it right after changing that data. A failed write leaves the
 /// previous file whole. Until the start-up load has ended, only the terms are written; and a kind that a read of this
-/// run found unreadable is never written.
-void save(SaveDataType type);
+/// run found unreadable is never written. Answers whether the file now holds what the game holds of the kind.
+bool save(SaveDataType type);
 
 /// Saves every kind but the terms, with no server exchange, in one run.
 void saveAllClient();

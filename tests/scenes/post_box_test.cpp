@@ -129,6 +129,18 @@ TEST_F(PostBoxTest, TakingAllSavesEachPostAsItIsPaid) {
     EXPECT_EQ(QuestProgress::getInstance()->getCurrentQuest().gauge.value, 3);
 }
 
+// Every post taken after a payment that could not be saved would be lost with the next kill, so the run ends there.
+TEST_F(PostBoxTest, ARunStopsAtAPaymentThatCannotBeSaved) {
+    const VLUiScenePost& box = openWith({{"a", money::kPoop, 1}, {"b", money::kPoop, 2}, {"c", money::kPoop, 4}});
+    std::filesystem::create_directory(std::filesystem::path(dirs.writable()) / "gamemoney.sav.new.temp");
+
+    play("tap name_button_right\n wait 0.3\n until scene_post_popup");
+
+    EXPECT_FALSE(showsNotice(box));
+    EXPECT_EQ(database().run("SELECT title FROM posts ORDER BY id").size(), 2);
+    EXPECT_EQ(play("money gamemoney04"), "101");
+}
+
 TEST_F(PostBoxTest, ARunThatFailsMidwayKeepsWhatCameAndClaimsNoSuccess) {
     const VLUiScenePost& box = openWith({{"a", money::kPoop, 1}, {"b", money::kPoop, 2}, {"c", money::kPoop, 4}});
     database().run("DELETE FROM posts WHERE title = 'b'");

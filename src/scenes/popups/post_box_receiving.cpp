@@ -3,7 +3,9 @@
 
 #include "account/flows.h"
 #include "account/network_flow_progress.h"
+#include "core/log.h"
 #include "data/text_loader.h"
+#include "engine/files.h"
 #include "model/game_money.h"
 #include "progress/costume_progress.h"
 #include "progress/gaevolution_progress.h"
@@ -19,6 +21,7 @@
 namespace {
 
 using PostData = VLUiScenePost::PostData;
+using vell_util::printAndroidLog;
 
 constexpr bool kShowLoading = true;
 
@@ -44,18 +47,21 @@ double questGauge() {
     return QuestProgress::getInstance()->getCurrentQuest().gauge.value;
 }
 
-/// The server forgot the post as it answered, so what it pays is saved at once: a run of a thousand posts must not
-/// hold them all in memory alone until its end.
-void pay(const PostData& post) {
+/// The server forgot the post as it answered, so what it pays is saved at once, and lasts before the next is asked
+/// for: a run of a thousand posts must not hold them all in memory alone until its end, nor lose a second of them to a
+/// power cut. Answers whether the payment is on the disk.
+bool pay(const PostData& post) {
     const double questGaugeBefore = questGauge();
     GameMoneyController::getInstance()->addGameMoney(post.rewardId, post.rewardAmount);
     LogProgress::getInstance()->addMoneyGetLogIfPoop("Post", post.rewardId, post.rewardAmount);
     GaevolutionProgress::getInstance()->addUDogOpenCondition(UnlockCounter::PostReceived, 1);
     redrawOpenCounters();
 
-    for (const SaveDataType kind : kKindsThatAPostPays) save(kind);
+    bool saved = true;
+    for (const SaveDataType kind : kKindsThatAPostPays) saved = save(kind) && saved;
     // The quest's record also holds cool times that change with every frame, which are no reason to write it.
-    if (questGauge() != questGaugeBefore) save(SaveDataType::Quest);
+    if (questGauge() != questGaugeBefore) saved = save(SaveDataType::Quest) && saved;
+    return engine::flushPutOffDirectories() && saved;
 }
 
 void collectCostumesAndSave() {
@@ -92,9 +98,12 @@ void VLUiScenePost::receiveNextPost() {
     const PostData& post = posts_.at(receiveQueue_.front());
     const auto onReply = [box = engine::Weak(this), post](const FlowResult& result) {
         const bool isReceived = result.code == ResultCode::kSuccess;
-        if (isReceived) pay(post);
+        const bool isSaved = isReceived && pay(post);
         if (box && isReceived) box->markFirstQueuedReceived();
-        if (box && isReceived && !box->receiveQueue_.empty()) return box->receiveNextPost();
+        // Each post taken after a payment that could not be saved would be lost with the next kill.
+        if (isReceived && !isSaved)
+            printAndroidLog("############################# receiveAll stops: a post is not saved");
+        if (box && isSaved && !box->receiveQueue_.empty()) return box->receiveNextPost();
 
         NetworkFlowProgress::getInstance()->end();
         if (box) box->showReceiveAllResult();
