@@ -21,10 +21,12 @@ quit
 PAW_PRINTS = "gamemoney06"
 # As many as the box lists, of one paw print each.
 TAKEN_POSTS = 1000
-# When the game is killed, in seconds after the tap on "Take all": early, midway and late in a run of the release
-# build, which takes some 4.5 s. The sanitized build takes a minute or more, and all its kills come early in the run,
-# where they cost the test less time.
-KILL_SECONDS = (1, 5, 12) if SANITIZED else (0.25, 1.25, 3)
+# The game is killed once this many posts have left the server: early, midway and late in the run, so that the kill
+# always lands in it, however busy the machine. The sanitized build takes ten times as long for each post, so there
+# all its kills come early in the run, where they cost the test less time.
+KILL_AFTER_POSTS = (1, 50, 120) if SANITIZED else (1, 400, 900)
+# How often the server's posts are counted while the run goes on.
+COUNT_SECONDS = 0.002
 # Of half a second each.
 ARRIVAL_ROUNDS = 60
 
@@ -73,25 +75,26 @@ class PostBoxTest(ProgramTest):
         self.assertEqual((driver.returncode, errors), (0, ""))
         self.assertEqual(answers.splitlines(), ["= "] * OPEN_AND_CLOSE.count("\n"))
 
-    def kill_while_taking_all(self, seconds):
+    def kill_while_taking_all(self, posts):
         """The paw prints that the player has after a restart, less those from before, and the posts that left the
         server."""
         self.set_up_post_box((("Paw print", PAW_PRINTS, 1),) * TAKEN_POSTS, keep_welcome=False)
         driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
         self.ask(driver, "until scene_post_popup 60")
         before = int(self.ask(driver, "money " + PAW_PRINTS))
-        tapped = time.monotonic()
         # The driver moves the game on only while a command runs: this one lasts until the run ends.
         driver.stdin.write("tap name_button_right\nuntil scene_post_popup %d\n" % PATIENCE_SECONDS)
         driver.stdin.flush()
-        time.sleep(max(0, tapped + seconds - time.monotonic()))
+        self.await_condition(lambda: TAKEN_POSTS - self.posts_on_the_server() >= posts,
+                             lambda: time.sleep(COUNT_SECONDS))
         driver.kill()
         driver.wait()
         taken = TAKEN_POSTS - self.posts_on_the_server()
+        self.assertLess(taken, TAKEN_POSTS, "the run had ended before the kill")
         return self.paw_prints_after_arrival() - before, taken
 
     def assert_kept_what_left_the_server(self, stage):
-        paid, taken = self.kill_while_taking_all(KILL_SECONDS[stage])
+        paid, taken = self.kill_while_taking_all(KILL_AFTER_POSTS[stage])
         # The server forgets a post as it answers, so a kill after its answer and before the game has saved the reply
         # takes that one post along. The game asks for the next only once it has saved the last: one is the most.
         self.assertIn(taken - paid, (0, 1), "%d posts left the server, and %d were kept" % (taken, paid))
