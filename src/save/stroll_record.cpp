@@ -1,6 +1,7 @@
 #include "core/log.h"
 #include "engine/format.h"
 #include "model/game_money.h"
+#include "model/saturate.h"
 #include "progress/costume_progress.h"
 #include "save/record_values.h"
 #include "save/records.h"
@@ -49,7 +50,8 @@ Json writeCostume(const CostumeData& costume) {
     // The currencies have their own record, which a copy here would overwrite at the next load.
     if (costume.isMadeOfPieces()) {
         const std::int64_t pieces = GameMoneyController::getInstance()->getCurrentValue(costume.getCostType());
-        saved.set("Piece", static_cast<std::int32_t>(pieces));
+        // The record holds 32 bits, and posts can bring more: the count stops at the most it can hold.
+        saved.set("Piece", saturatedCast<std::int32_t>(static_cast<double>(pieces)));
     }
     return saved;
 }

@@ -185,6 +185,19 @@ TEST_F(RecordTest, Stroll) {
     EXPECT_TRUE(CostumeProgress::getInstance()->getIsOpen(CostumeType::school, 1));
 }
 
+// Posts can bring more pieces than the record's 32 bits hold, and a count that wrapped would close the costume again.
+TEST_F(RecordTest, ACostumesPiecesStopAtTheMostTheRecordHolds) {
+    apply(Type::Stroll, R"({"Costume": [{"Type": 2, "Level": 1, "IsOpen": false, "Piece": 1}]})");
+    wallet().setCurrentValue("c_piece", std::int64_t{1} << 32);
+    const Json saved = image(Type::Stroll);
+    std::vector<std::int64_t> pieces;
+    for (const Json& costume : saved["Costume"].elements()) {
+        if (costume.has("Piece")) pieces.push_back(costume["Piece"].asInt64());
+    }
+    EXPECT_THAT(pieces, testing::Contains(INT32_MAX));
+    EXPECT_THAT(pieces, testing::Each(testing::Ge(0)));
+}
+
 TEST_F(RecordTest, AVideoTimeCannotLockTheVideoAway) {
     std::int64_t& adTime = CostumeProgress::getInstance()->costumeAdTime;
     const std::pair<int, std::int64_t> cases[] = {{-10800, kStartUnixSeconds - 10800}, {-10801, 10800}, {5, 10800}};
