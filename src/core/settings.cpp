@@ -66,7 +66,7 @@ constexpr Field kFields[] = {
     {"replyKey", readMember<&Settings::replyKey>},
     {"saveKey", readMember<&Settings::saveKey>},
     {"resourceKey", readMember<&Settings::resourceKey>},
-    {"maxReplyBytes", readMember<&Settings::maxReplyBytes>},
+    {"maxReplyBytes", readCountUpTo<&Settings::maxReplyBytes, kMostReplyBytes>},
     {"maxPostRows", readCountUpTo<&Settings::maxPostRows, kMostPostRows>},
     {"termsUrl", readMember<&Settings::termsUrl>},
     {"privacyUrl", readMember<&Settings::privacyUrl>},

@@ -18,6 +18,11 @@ struct BannerSetting {
 /// opening.
 constexpr std::size_t kMostPostRows = 10'000;
 
+/// The most that the setting maxReplyBytes may ask for: sixteen times its default. A reply's body, its header lines and
+/// its inflated text may each come to it, and the parse of that text needs a few times more, so a larger bound would
+/// let one small reply that inflates without end take a phone's memory.
+constexpr std::size_t kMostReplyBytes = std::size_t{256} << 20;
+
 /// What differs between deployments: keys, addresses and ids. Each member is a key of the settings file.
 /// An address without a scheme names a file of the assets. Never log a key.
 struct Settings {
@@ -32,7 +37,7 @@ struct Settings {
 
     /// Bytes: the most that a server reply's body, and apart from it its header lines, may hold, and its text once
     /// deciphered and inflated. A longer reply is cut off and fails like a broken one. A player's save, or a box of
-    /// 20,000 posts, comes to well under 1 MiB; a download into a file has no such bound.
+    /// 20,000 posts, comes to well under 1 MiB; a download into a file has no such bound. At most kMostReplyBytes.
     std::size_t maxReplyBytes = std::size_t{16} * 1024 * 1024;
     /// The most posts that the post box lists at once, those of the lowest ids. The others wait on the server for a
     /// later opening. Each row holds about 35 KB, and a reply within the bound above can carry 100,000 posts.

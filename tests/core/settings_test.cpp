@@ -22,12 +22,12 @@ TEST(Settings, AFileOverridesOnlyWhatItNames) {
     dirs.putWritable(
         "s.json",
         R"({"serverUrl": "http://host:1", "HELP_URL": "http://help/", "achievementIds": ["a", "b", "c", "d", "e"],)"
-        R"( "maxReplyBytes": 5000000000, "maxPostRows": 10000})");
+        R"( "maxReplyBytes": 268435456, "maxPostRows": 10000})");
     const Settings loaded = loadSettings(dirs.writable() / "s.json");
     EXPECT_EQ(loaded.serverUrl, "http://host:1/");
     EXPECT_EQ(loaded.achievementIds[4], "e");
     EXPECT_EQ(loaded.helpUrl, "http://help/");
-    EXPECT_EQ(loaded.maxReplyBytes, 5'000'000'000u);
+    EXPECT_EQ(loaded.maxReplyBytes, kMostReplyBytes);
     EXPECT_EQ(loaded.maxPostRows, kMostPostRows);
     EXPECT_EQ(loaded.saveKey, Settings().saveKey);
 
@@ -43,6 +43,8 @@ TEST(Settings, AnErrorNamesTheSettingButNotItsValue) {
         {R"({"achievementIds": ["secret"]})", "achievementIds"},
         {R"({"maxReplyBytes": "secret"})", "maxReplyBytes"},
         {R"({"maxReplyBytes": 0})", "maxReplyBytes"},
+        {R"({"maxReplyBytes": 268435457})", "maxReplyBytes\" must be at most 268435456"},
+        {R"({"maxReplyBytes": 1000000000000})", "maxReplyBytes\" must be at most 268435456"},
         {R"({"maxPostRows": 10001})", "maxPostRows\" must be at most 10000"},
         {R"({"maxPostRows": 1000000000000})", "maxPostRows\" must be at most 10000"},
         {R"({"banners": [{"imageUrl": "secret", "link": ""}, {}, {}, {}, {}]})", "banners[0].linkUrl"},
