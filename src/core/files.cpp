@@ -184,7 +184,9 @@ bool writeTempAndReplace(const std::string& name, const Bytes& bytes, WriteFailu
     // else's in a shared directory, the system keeps, and the save fails with its name, as only the player can move it.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
         error = {errno, std::generic_category()};
-        failure.inTheWay = temp;
+        // Only these are about the file itself; the others (a directory that cannot be written, a failing disk) would
+        // fail with any name.
+        if (errno == EISDIR || errno == EPERM || errno == EBUSY) failure.inTheWay = temp;
         return false;
     }
     // Made afresh, so that nobody else's file, nor a second name of one, can take the bytes.

@@ -123,12 +123,12 @@ void saveBackUp(SaveDataType type) {
 }
 
 bool saveToFile(const std::string& fileName, SaveDataType type) {
+    const auto record = createSaveByType(type);
+    if (!record) return false;
+    record->save();  // which may be the first use of a progress, and so the read of its kind
     // Whatever the game holds for a kind whose file could not be read stands in for the player's data; so neither its
     // file, nor its older copy or backup, may be replaced, by whoever asks and whatever the save lock says.
     if (state().isHeld(type)) return false;
-    const auto record = createSaveByType(type);
-    if (!record) return false;
-    record->save();
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     if (text == written) return true;

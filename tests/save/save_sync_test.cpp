@@ -1,6 +1,7 @@
 #include "account/account_service_manager.h"
 #include "progress/common_progress.h"
 #include "progress/costume_progress.h"
+#include "progress/gaevolution_progress.h"
 #include "progress/log_progress.h"
 #include "save/integration_save_data.h"
 #include "save/save_sync.h"
@@ -107,6 +108,11 @@ const StartUp kStartUps[] = {
     {"ServerSaveGarbled", true, {kRefused, serverSave("{\"config\":")}, kLocalBones},
     {"ServerSaveWithoutConfig", true, {kRefused, serverSave(R"({"gamemoney":{"gamemoney03":2}})")}, kLocalBones},
     {"NoFilesAndAServerSave", false, {kRefused, serverSave(saveText(0, kServerBones))}, kServerBones, true},
+    {"NoFilesAndAServerSaveWithoutPlayTime",
+     false,
+     {kRefused, serverSave(R"({"gamemoney":{"gamemoney03":2}})")},
+     kServerBones,
+     true},
     {"NoFilesAndNoServerSave", false, {kRefused, serverSave("")}, 0},
     {"NoFilesAndNoAnswer", false, {kRefused, kRefused, kRefused, kRefused}, 0},
     {"ModifiedSaveThoughBehind", true, {modifiedSave(saveText(5, kModifiedBones)), kAccepted}, kModifiedBones, true, 1},
@@ -358,6 +364,31 @@ TEST_P(UnreadableSaveLaterTest, IsNeverWrittenOverNorItsKindUploadedAndStopsTheG
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCopy, UnreadableSaveLaterTest, ValuesIn(kLateDamages), PrintToStringParamName());
+
+// Building a record can be the first use of a progress, which reads its kind then: the save that follows must not go
+// over the file that this very read found unreadable.
+TEST_F(SaveSyncTest, ASaveThatMakesTheFirstReadOfItsKindLeavesAnUnreadableFileAsItIs) {
+    const std::string path = (dirs.writable() / "gaevolution.sav.new").string();
+    for (const auto way : TempGameDirs::kEveryWay) {
+        SCOPED_TRACE(static_cast<int>(way));
+        std::filesystem::remove_all(dirs.writable());
+        std::filesystem::create_directories(dirs.writable());
+        writeLocalSaves();
+        loadAll();
+        ASSERT_TRUE(CommonProgress::getInstance()->getLoadComplete());
+        std::vector<std::string> stops;
+        SaveStoreState::getInstance()->cannotLoad = [&](const std::string& line) { stops.push_back(line); };
+        GaevolutionProgress::destroyInstance();
+        std::filesystem::remove(path);
+        const std::string reason = dirs.putUnreadable("gaevolution.sav.new", way).message();
+        const auto before = saveFiles();
+
+        save(SaveDataType::Gaevolution);
+        EXPECT_EQ(saveFiles(), before);
+        EXPECT_THAT(stops, ElementsAre("cannot read the save file " + path + ": " + reason));
+        restart();
+    }
+}
 
 TEST_F(SaveSyncTest, AServerSaveWithoutPlayTimeIsReplacedByTheDevices) {
     writeLocalSaves();
