@@ -85,7 +85,8 @@ DrivenGame::DrivenGame(const Options& options)
 
 DrivenGame::~DrivenGame() {
     director().enterBackground();
-    host_.finishRequests();
+    // A game that stops with an error takes no more replies, as the window's does not: one could still pay or load.
+    if (director().endError().empty()) host_.finishRequests();
 }
 
 void DrivenGame::step(std::int64_t frames) {
