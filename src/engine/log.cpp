@@ -43,9 +43,18 @@ public:
     LogFile& operator=(const LogFile&) = delete;
 
     void write(std::string_view entry) {
-        // It lies beside the saves, so a full disk fails it as well; once there is room again, it must go on.
+        // It lies beside the saves, so a full disk fails it as well; once there is room again, it must go on, with
+        // what waits going first.
+        writeWaiting();
         if (!waiting_.empty() && waiting_.size() + entry.size() > kLongestEntryBytes) return;
         waiting_.append(entry);
+        writeWaiting();
+    }
+
+private:
+    /// Writes what waits, after making room should it pass the bound; what the disk does not take waits on.
+    void writeWaiting() {
+        if (waiting_.empty()) return;
         if (written_ + waiting_.size() > kLogFileBytes && !startAfresh()) return;
         while (!waiting_.empty()) {
             const ssize_t count = ::write(descriptor_, waiting_.data(), waiting_.size());
@@ -56,7 +65,6 @@ public:
         }
     }
 
-private:
     /// The current file becomes the older one. Should either step fail, the current file is emptied instead, as the
     /// bound matters more than what it holds. Answers whether there is room now.
     bool startAfresh() {

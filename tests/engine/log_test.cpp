@@ -38,6 +38,7 @@ protected:
     TempGameDirs dirs_;
 };
 
+// What waits on a full disk may pass kLongestEntryBytes by one entry, and must not hold up the entries after it.
 TEST_F(LogTest, AFileGoesOnOnceThereIsRoomAgain) {
     startLog();
     engine::writeLog("game", "before");
@@ -46,8 +47,16 @@ TEST_F(LogTest, AFileGoesOnOnceThereIsRoomAgain) {
         engine::writeLog("game", "held");
     }
     engine::writeLog("game", "after");
+    const std::string longest(engine::kLongestEntryBytes, 'x');
+    {
+        const FullDisk full(fs::file_size(logPath()));
+        engine::writeLog("game", longest);
+        engine::writeLog("game", "dropped, as too much waits");
+    }
+    engine::writeLog("game", "at last");
     engine::setLogSink({});
-    EXPECT_EQ(dirs_.readWritable(kLogName), "game: before\ngame: held\ngame: after\n");
+    EXPECT_EQ(dirs_.readWritable(kLogName),
+              "game: before\ngame: held\ngame: after\ngame: " + longest + "\ngame: at last\n");
 }
 
 // The open of a named pipe for writing would wait for a reader for ever, and a link would have the log written over
