@@ -1,6 +1,7 @@
 #include "engine/log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,27 @@ std::string entryOf(std::string_view tag, std::string_view text) {
     if (isCut) entry.append(kCutMark);
     entry.push_back('\n');
     return entry;
+}
+
+/// Opens the file at the path to be written afresh from its start (see openToWrite). It is emptied only once it is
+/// known to be the log's alone: a file of more than one name, as a hard link makes, shares its content with another
+/// name, a save perhaps, and is refused as a link is.
+int openEmpty(const std::string& path, std::error_code& error) {
+    // Appending, so that a file emptied for the bound's sake is written from its start again.
+    const int descriptor = openToWrite(path, O_APPEND, error);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        error = {errno, std::generic_category()};
+    } else if (status.st_nlink > 1) {
+        error = FileError::NotRegularFile;
+    } else if (::ftruncate(descriptor, 0) != 0) {
+        error = {errno, std::generic_category()};
+    } else {
+        return descriptor;
+    }
+    ::close(descriptor);
+    return -1;
 }
 
 /// The log's current file and the older one beside it. Their names are the caller's, so they are used only as they
@@ -70,7 +92,7 @@ private:
     bool startAfresh() {
         std::error_code error;
         if (::rename(path_.c_str(), (path_ + kOlderLogSuffix).c_str()) == 0) {
-            if (const int fresh = openToWrite(path_, O_TRUNC | O_APPEND, error); fresh >= 0) {
+            if (const int fresh = openEmpty(path_, error); fresh >= 0) {
                 ::close(std::exchange(descriptor_, fresh));
                 written_ = 0;
                 return true;
@@ -115,8 +137,7 @@ void setLogSink(LogSink sink) {
 }
 
 bool logToFile(const std::string& path, std::error_code& error) {
-    // Appending, so that a file emptied for the bound's sake is written from its start again.
-    const int descriptor = openToWrite(path, O_TRUNC | O_APPEND, error);
+    const int descriptor = openEmpty(path, error);
     if (descriptor < 0) return false;
     auto file = std::make_shared<LogFile>(path, descriptor);
     setLogSink([file](std::string_view tag, std::string_view text) { file->write(entryOf(tag, text)); });

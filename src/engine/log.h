@@ -32,8 +32,9 @@ void writeLog(std::string_view tag, std::string_view text);
 void setLogSink(LogSink sink);
 
 /// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. Only a regular file of
-/// that very name is used, as a save is written (see openToWrite): otherwise, or when it cannot be created, the answer
-/// is false with the reason in `error`, and nothing has changed. An entry that cannot be written, as on a full disk,
+/// that very name is used, as a save is written (see openToWrite), and one of no other name, as a hard link gives it:
+/// otherwise (FileError::NotRegularFile for a link of either kind), or when it cannot be created, the answer is false
+/// with the reason in `error`, and nothing has changed. An entry that cannot be written, as on a full disk,
 /// goes out with the next one that can, as long as those waiting fit in kLongestEntryBytes.
 bool logToFile(const std::string& path, std::error_code& error);
 

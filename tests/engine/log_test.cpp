@@ -60,13 +60,14 @@ TEST_F(LogTest, AFileGoesOnOnceThereIsRoomAgain) {
 }
 
 // The open of a named pipe for writing would wait for a reader for ever, and a link would have the log written over
-// whatever it leads to.
+// whatever it leads to, as would a hard link, which is the other file under a second name.
 TEST_F(LogTest, NoFileIsMadeOfAPipeADeviceOrALink) {
     dirs_.putWritable("kept.sav", "the player's");
     mkfifo((dirs_.writable() / "pipe.log").c_str(), 0600);
     fs::create_symlink("/dev/zero", dirs_.writable() / "device.log");
     fs::create_symlink(dirs_.writable() / "kept.sav", dirs_.writable() / "link.log");
-    for (const char* name : {"pipe.log", "device.log", "link.log"}) {
+    fs::create_hard_link(dirs_.writable() / "kept.sav", dirs_.writable() / "hard link.log");
+    for (const char* name : {"pipe.log", "device.log", "link.log", "hard link.log"}) {
         std::error_code error;
         EXPECT_FALSE(engine::logToFile(dirs_.writable() / name, error)) << name;
         EXPECT_EQ(error, engine::FileError::NotRegularFile) << name;
@@ -74,6 +75,7 @@ TEST_F(LogTest, NoFileIsMadeOfAPipeADeviceOrALink) {
     EXPECT_TRUE(fs::is_fifo(dirs_.writable() / "pipe.log"));
     EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "device.log"));
     EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "link.log"));
+    EXPECT_EQ(fs::hard_link_count(dirs_.writable() / "kept.sav"), 2);
     EXPECT_EQ(dirs_.readWritable("kept.sav"), "the player's");
 }
 
