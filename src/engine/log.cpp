@@ -91,12 +91,16 @@ private:
     /// bound matters more than what it holds. Answers whether there is room now.
     bool startAfresh() {
         std::error_code error;
-        if (::rename(path_.c_str(), (path_ + kOlderLogSuffix).c_str()) == 0) {
+        const std::string older = path_ + kOlderLogSuffix;
+        if (::rename(path_.c_str(), older.c_str()) == 0) {
             if (const int fresh = openEmpty(path_, error); fresh >= 0) {
                 ::close(std::exchange(descriptor_, fresh));
                 written_ = 0;
                 return true;
             }
+            // Emptied under the older name, the file would leave the log without a file of its own name for the rest
+            // of the run.
+            ::rename(older.c_str(), path_.c_str());
         }
         if (::ftruncate(descriptor_, 0) != 0) {
             waiting_.clear();

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,26 @@ protected:
     }
 
     TempGameDirs dirs_;
+};
+
+/// While it lives, this process can open no more files, as when it has as many open as the system lets it: an open
+/// fails with EMFILE.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        getrlimit(RLIMIT_NOFILE, &usual_);
+        const int lowestFree = open("/", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        rlimit limit = usual_;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~NoDescriptorLeft() { setrlimit(RLIMIT_NOFILE, &usual_); }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+
+private:
+    rlimit usual_{};
 };
 
 // What waits on a full disk may pass kLongestEntryBytes by one entry, and must not hold up the entries after it.
@@ -120,6 +142,22 @@ TEST_F(LogTest, AFloodKeepsTheNewestEntriesInTwoBoundedFiles) {
         engine::setLogSink({});
         fs::remove_all(dirs_.writable() / kOlderName);
     }
+}
+
+// The file that could not start afresh is emptied instead, and goes on under the log's own name.
+TEST_F(LogTest, AFileThatCannotBeMadeAfreshKeepsItsName) {
+    startLog();
+    const std::string longest(engine::kLongestEntryBytes, 'x');
+    const std::size_t fitting = engine::kLogFileBytes / engine::kLongestEntryBytes - 1;
+    for (std::size_t entry = 0; entry < fitting; ++entry) engine::writeLog("game", longest);
+    {
+        const NoDescriptorLeft none;
+        engine::writeLog("game", longest);
+    }
+    engine::writeLog("game", "after");
+    engine::setLogSink({});
+    EXPECT_EQ(dirs_.readWritable(kLogName), "game: " + longest + "\ngame: after\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dirs_.writable() / kOlderName)));
 }
 
 TEST_F(LogTest, AnEntryTooLongIsCut) {
