@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "engine/files.h"
@@ -202,6 +203,22 @@ TEST_F(LogTest, StandardOutputOfTheGameAndOfWhatItStartsJoinsTheLog) {
     logged.end();
     engine::setLogSink({});
     EXPECT_EQ(dirs_.readWritable(kLogName), "game: first\nvalue type: Object\nfrom a browser\nunended\n");
+}
+
+// Were standard output closed for want of a descriptor, the next file opened would take its number, and what is
+// printed would go into it: a save's, say.
+TEST_F(LogTest, StandardOutputGoesNowhereOnceItIsNoLongerLogged) {
+    startLog();
+    LoggedStandardOutput logged;
+    {
+        const NoDescriptorLeft none;
+        engine::stopLoggingStandardOutput();
+    }
+    struct stat nowhere {};
+    struct stat output {};
+    ASSERT_EQ(stat("/dev/null", &nowhere), 0);
+    ASSERT_EQ(fstat(STDOUT_FILENO, &output), 0) << std::strerror(errno);
+    EXPECT_EQ(output.st_rdev, nowhere.st_rdev);
 }
 
 TEST_F(LogTest, WhatAProgramPrintsWithoutEndStaysWithinTheBound) {
