@@ -44,8 +44,9 @@ bool logToFile(const std::string& path, std::error_code& error);
 /// has no pipe or descriptor to spare.
 bool logStandardOutput(std::error_code& error);
 
-/// Ends that, once what was written before it is in the log: standard output goes nowhere from then on, and what a
-/// program started by this one writes there later is lost. Does nothing when standard output is not logged.
+/// Ends that, once what was written before it is in the log: this process's standard output goes nowhere from then on.
+/// A program that it started keeps the pipe as its own, which nobody reads any more: its next write there breaks the
+/// pipe, which ends a program that does not ignore SIGPIPE. Does nothing when standard output is not logged.
 void stopLoggingStandardOutput();
 
 }  // namespace engine
