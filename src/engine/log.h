@@ -31,7 +31,8 @@ void writeLog(std::string_view tag, std::string_view text);
 /// Sends all further entries to the sink, one at a time; an empty sink restores standard error.
 void setLogSink(LogSink sink);
 
-/// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. Only a regular file of
+/// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. An older file beside
+/// it, as an earlier run left it, stays until the first kLogFileBytes have been written. Only a regular file of
 /// that very name is used, as a save is written (see openToWrite), and one of no other name, as a hard link gives it:
 /// otherwise (FileError::NotRegularFile for a link of either kind), or when it cannot be created, the answer is false
 /// with the reason in `error`, and nothing has changed. An entry that cannot be written, as on a full disk,
