@@ -58,10 +58,12 @@ class EndlessReply(socketserver.StreamRequestHandler):
 
 REPLY_KEY = "flood of rows"
 FLOODS = 3
-# Each of a million rows without a class is described in the log, in 34 bytes.
-FLOOD = {"ResponseTime": "", "ResultCode": 1, "Exception": "", "AccountObjects": [{}] * 10**6, "ResultDictionary": []}
+ROWS = 10**6
+FLOOD = {"ResponseTime": "", "ResultCode": 1, "Exception": "", "AccountObjects": [{}] * ROWS, "ResultDictionary": []}
+# Of a reply's rows without a class, the log describes so many, in 34 bytes each, and counts the rest.
+DESCRIBED_ROWS = 10
 LOG_BYTES = 16 * 2**20
-# Room for the saves and twice the log's bound, and a third of what the floods would write into an unbounded log.
+# Room for the saves and twice the log's bound, and a third of what the floods would write if each row were described.
 DISK = "32m"
 STARTING_BONES = 5000
 # The game tries the server at its start and at each timed save of the yard, and tells the player each time.
@@ -218,7 +220,11 @@ class BadServerTest(ProgramTest):
         self.assertEqual(answers[:-2], ["= "] * (THROUGH_THE_FLOODS.count("\n") - 2))
         logs = [path for path in self.data.iterdir() if path.name.startswith("tessel.log")]
         self.assertLessEqual(sum(path.stat().st_size for path in logs), LOG_BYTES)
-        self.assertIn("value type: Object\nbundle size: 0\n", (self.data / "tessel.log.old").read_text())
+        # Each flood is told by its first rows and the count of the rest, so that no line of the run leaves the log.
+        lines = (self.data / "tessel.log").read_text().splitlines()
+        self.assertEqual(lines.count("bundle size: 0"), FLOODS * DESCRIBED_ROWS)
+        self.assertEqual(lines.count(f"{ROWS - DESCRIBED_ROWS} more rows without a class"), FLOODS)
+        self.assertFalse((self.data / "tessel.log.old").exists())
 
         # What the yard earned in those ten minutes is saved, give or take the seconds that the check itself plays.
         played = int(answers[-2][2:])
