@@ -42,7 +42,8 @@ protected:
 };
 
 /// While it lives, this process can open no more files, as when it has as many open as the system lets it: an open
-/// fails with EMFILE.
+/// fails with EMFILE. The sanitizers check each kind of virtual call the first time it is made, with a pipe of their
+/// own that they would be refused here, so whatever is called in its time is called once before.
 class NoDescriptorLeft {
 public:
     NoDescriptorLeft() {
@@ -151,6 +152,8 @@ TEST_F(LogTest, AFileThatCannotBeMadeAfreshKeepsItsName) {
     const std::string longest(engine::kLongestEntryBytes, 'x');
     const std::size_t fitting = engine::kLogFileBytes / engine::kLongestEntryBytes - 1;
     for (std::size_t entry = 0; entry < fitting; ++entry) engine::writeLog("game", longest);
+    std::error_code refused;
+    EXPECT_FALSE(engine::logToFile(dirs_.writable() / "absent" / kLogName, refused));
     {
         const NoDescriptorLeft none;
         engine::writeLog("game", longest);
@@ -209,6 +212,7 @@ TEST_F(LogTest, StandardOutputOfTheGameAndOfWhatItStartsJoinsTheLog) {
 // printed would go into it: a save's, say.
 TEST_F(LogTest, StandardOutputGoesNowhereOnceItIsNoLongerLogged) {
     startLog();
+    LoggedStandardOutput().end();
     LoggedStandardOutput logged;
     {
         const NoDescriptorLeft none;
