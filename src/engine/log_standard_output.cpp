@@ -23,9 +23,11 @@ constexpr std::size_t kMostLastBytes = std::size_t{1} << 20;
 class StandardOutputLog {
 public:
     StandardOutputLog(int reading, int stopReading, int stopWriting, int nowhere)
-        : reading_(reading), stopReading_(stopReading), stopWriting_(stopWriting), nowhere_(nowhere), reader_([this] {
-              run();
-          }) {}
+        : reading_(reading),
+          stopReading_(stopReading),
+          stopWriting_(stopWriting),
+          nowhere_(nowhere),
+          reader_(&StandardOutputLog::run, this) {}
 
     ~StandardOutputLog() {
         const char stop = 0;
