@@ -31,9 +31,5 @@ bool TslNetworkEssentialComponent::parseObjectsWithXML(const tinyxml2::XMLElemen
 }
 
 bool TslNetworkEssentialComponent::parseObjectsWithJson(const Json& objects) {
-    bool allStored = true;
-    for (const Json& row : objects.elements()) {
-        allStored &= Soap::parseAccountObject(row);
-    }
-    return allStored;
+    return Soap::parseAccountObjects(objects);
 }

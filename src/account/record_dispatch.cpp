@@ -84,15 +84,26 @@ void printMember(std::string_view name, const Json& value, std::ostream& out) {
 
 }  // namespace
 
-bool parseAccountObject(const Json& row) {
-    if (!row.isObject()) return false;
-
-    const Json& typeName = row["ClassType"];
-    if (!typeName.isString()) {
-        printJsonObject(row, std::cout);
-        return false;
+bool parseAccountObjects(const Json& rows) {
+    bool allStored = true;
+    std::size_t withoutClass = 0;
+    for (const Json& row : rows.elements()) {
+        if (!row.isObject()) {
+            allStored = false;
+            continue;
+        }
+        const Json& typeName = row["ClassType"];
+        if (typeName.isString()) {
+            allStored &= dispatch(accountObjectJsonParsers, typeName.asString(), row);
+            continue;
+        }
+        allStored = false;
+        if (++withoutClass <= kDescribedRowsWithoutClass) printJsonObject(row, std::cout);
     }
-    return dispatch(accountObjectJsonParsers, typeName.asString(), row);
+    if (withoutClass > kDescribedRowsWithoutClass) {
+        std::cout << withoutClass - kDescribedRowsWithoutClass << " more rows without a class\n" << std::flush;
+    }
+    return allStored;
 }
 
 bool parseAccountObject(const tinyxml2::XMLElement* row) {

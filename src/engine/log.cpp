@@ -1,6 +1,7 @@
 #include "engine/log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,27 @@ std::string entryOf(std::string_view tag, std::string_view text) {
     return entry;
 }
 
+/// Opens the file at the path to be written afresh from its start (see openToWrite). It is emptied only once it is
+/// known to be the log's alone: a file of more than one name, as a hard link makes, shares its content with another
+/// name, a save perhaps, and is refused as a link is.
+int openEmpty(const std::string& path, std::error_code& error) {
+    // Appending, so that a file emptied for the bound's sake is written from its start again.
+    const int descriptor = openToWrite(path, O_APPEND, error);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        error = {errno, std::generic_category()};
+    } else if (status.st_nlink > 1) {
+        error = FileError::NotRegularFile;
+    } else if (::ftruncate(descriptor, 0) != 0) {
+        error = {errno, std::generic_category()};
+    } else {
+        return descriptor;
+    }
+    ::close(descriptor);
+    return -1;
+}
+
 /// The log's current file and the older one beside it. Their names are the caller's, so they are used only as they
 /// stand: a link or anything else put at either name is never written through.
 class LogFile {
@@ -43,9 +65,18 @@ public:
     LogFile& operator=(const LogFile&) = delete;
 
     void write(std::string_view entry) {
-        // It lies beside the saves, so a full disk fails it as well; once there is room again, it must go on.
+        // It lies beside the saves, so a full disk fails it as well; once there is room again, it must go on, with
+        // what waits going first.
+        writeWaiting();
         if (!waiting_.empty() && waiting_.size() + entry.size() > kLongestEntryBytes) return;
         waiting_.append(entry);
+        writeWaiting();
+    }
+
+private:
+    /// Writes what waits, after making room should it pass the bound; what the disk does not take waits on.
+    void writeWaiting() {
+        if (waiting_.empty()) return;
         if (written_ + waiting_.size() > kLogFileBytes && !startAfresh()) return;
         while (!waiting_.empty()) {
             const ssize_t count = ::write(descriptor_, waiting_.data(), waiting_.size());
@@ -56,17 +87,20 @@ public:
         }
     }
 
-private:
     /// The current file becomes the older one. Should either step fail, the current file is emptied instead, as the
     /// bound matters more than what it holds. Answers whether there is room now.
     bool startAfresh() {
         std::error_code error;
-        if (::rename(path_.c_str(), (path_ + kOlderLogSuffix).c_str()) == 0) {
-            if (const int fresh = openToWrite(path_, O_TRUNC | O_APPEND, error); fresh >= 0) {
+        const std::string older = path_ + kOlderLogSuffix;
+        if (::rename(path_.c_str(), older.c_str()) == 0) {
+            if (const int fresh = openEmpty(path_, error); fresh >= 0) {
                 ::close(std::exchange(descriptor_, fresh));
                 written_ = 0;
                 return true;
             }
+            // Emptied under the older name, the file would leave the log without a file of its own name for the rest
+            // of the run.
+            ::rename(older.c_str(), path_.c_str());
         }
         if (::ftruncate(descriptor_, 0) != 0) {
             waiting_.clear();
@@ -107,8 +141,7 @@ void setLogSink(LogSink sink) {
 }
 
 bool logToFile(const std::string& path, std::error_code& error) {
-    // Appending, so that a file emptied for the bound's sake is written from its start again.
-    const int descriptor = openToWrite(path, O_TRUNC | O_APPEND, error);
+    const int descriptor = openEmpty(path, error);
     if (descriptor < 0) return false;
     auto file = std::make_shared<LogFile>(path, descriptor);
     setLogSink([file](std::string_view tag, std::string_view text) { file->write(entryOf(tag, text)); });

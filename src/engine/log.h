@@ -31,20 +31,23 @@ void writeLog(std::string_view tag, std::string_view text);
 /// Sends all further entries to the sink, one at a time; an empty sink restores standard error.
 void setLogSink(LogSink sink);
 
-/// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. Only a regular file of
-/// that very name is used, as a save is written (see openToWrite): otherwise, or when it cannot be created, the answer
-/// is false with the reason in `error`, and nothing has changed. An entry that cannot be written, as on a full disk,
+/// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. An older file beside
+/// it, as an earlier run left it, stays until the first kLogFileBytes have been written. Only a regular file of
+/// that very name is used, as a save is written (see openToWrite), and one of no other name, as a hard link gives it:
+/// otherwise (FileError::NotRegularFile for a link of either kind), or when it cannot be created, the answer is false
+/// with the reason in `error`, and nothing has changed. An entry that cannot be written, as on a full disk,
 /// goes out with the next one that can, as long as those waiting fit in kLongestEntryBytes.
 bool logToFile(const std::string& path, std::error_code& error);
 
 /// From now on, what this process and the programs it starts write to standard output goes to the log as it is, in
 /// entries of whole lines without a tag. Standard output stays open across exec: a program started without it would
 /// write into the first file that it opens. Answers false, changing nothing, with the reason in `error` when the system
-/// has no pipe to spare.
+/// has no pipe or descriptor to spare.
 bool logStandardOutput(std::error_code& error);
 
-/// Ends that, once what was written before it is in the log: standard output goes nowhere from then on, and what a
-/// program started by this one writes there later is lost. Does nothing when standard output is not logged.
+/// Ends that, once what was written before it is in the log: this process's standard output goes nowhere from then on.
+/// A program that it started keeps the pipe as its own, which nobody reads any more: its next write there breaks the
+/// pipe, which ends a program that does not ignore SIGPIPE. Does nothing when standard output is not logged.
 void stopLoggingStandardOutput();
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -21,16 +22,23 @@ constexpr std::size_t kMostLastBytes = std::size_t{1} << 20;
 /// or a program that it started, it is bounded as the log is: a file in its place would grow without end.
 class StandardOutputLog {
 public:
-    StandardOutputLog(int reading, int stopReading, int stopWriting)
-        : reading_(reading), stopReading_(stopReading), stopWriting_(stopWriting), reader_([this] { run(); }) {}
+    StandardOutputLog(int reading, int stopReading, int stopWriting, int nowhere)
+        : reading_(reading),
+          stopReading_(stopReading),
+          stopWriting_(stopWriting),
+          nowhere_(nowhere),
+          reader_(&StandardOutputLog::run, this) {}
 
     ~StandardOutputLog() {
         const char stop = 0;
         while (::write(stopWriting_, &stop, 1) < 0 && errno == EINTR) {
         }
         reader_.join();
-        for (const int descriptor : {reading_, stopReading_, stopWriting_}) ::close(descriptor);
+        for (const int descriptor : {reading_, stopReading_, stopWriting_, nowhere_}) ::close(descriptor);
     }
+
+    /// The null device, which takes standard output's place once nobody reads the pipe.
+    int nowhere() const { return nowhere_; }
 
     StandardOutputLog(const StandardOutputLog&) = delete;
     StandardOutputLog& operator=(const StandardOutputLog&) = delete;
@@ -84,6 +92,7 @@ private:
     int reading_;
     int stopReading_;
     int stopWriting_;
+    int nowhere_;
     /// The start of a line whose end has not come yet.
     std::string line_;
     std::thread reader_;
@@ -97,15 +106,19 @@ StandardOutputLog* standardOutputLog = nullptr;
 bool logStandardOutput(std::error_code& error) {
     error.clear();
     if (standardOutputLog) return true;
+    // Opened now, so that stopping needs no descriptor that the system may not have to spare by then: without one,
+    // standard output would be closed, and the next file opened would take its number and receive the prints.
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     int data[2];
     int stop[2];
-    if (::pipe2(data, O_CLOEXEC) != 0) {
+    if (nowhere < 0 || ::pipe2(data, O_CLOEXEC) != 0) {
         error = {errno, std::generic_category()};
+        if (nowhere >= 0) ::close(nowhere);
         return false;
     }
     if (::pipe2(stop, O_CLOEXEC) != 0) {
         error = {errno, std::generic_category()};
-        for (const int descriptor : data) ::close(descriptor);
+        for (const int descriptor : {data[0], data[1], nowhere}) ::close(descriptor);
         return false;
     }
     std::fflush(stdout);
@@ -114,10 +127,10 @@ bool logStandardOutput(std::error_code& error) {
     if (!diverted) error = {errno, std::generic_category()};
     ::close(data[1]);
     if (!diverted) {
-        for (const int descriptor : {data[0], stop[0], stop[1]}) ::close(descriptor);
+        for (const int descriptor : {data[0], stop[0], stop[1], nowhere}) ::close(descriptor);
         return false;
     }
-    standardOutputLog = new StandardOutputLog(data[0], stop[0], stop[1]);
+    standardOutputLog = new StandardOutputLog(data[0], stop[0], stop[1], nowhere);
     return true;
 }
 
@@ -125,9 +138,7 @@ void stopLoggingStandardOutput() {
     if (!standardOutputLog) return;
     std::fflush(stdout);
     // No write of this process may meet the pipe once nobody reads it: that would end the process.
-    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) ::close(STDOUT_FILENO);
-    if (nowhere >= 0) ::close(nowhere);
+    if (::dup2(standardOutputLog->nowhere(), STDOUT_FILENO) < 0) ::close(STDOUT_FILENO);
     delete std::exchange(standardOutputLog, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <tinyxml2.h>
 
+#include <iostream>
 #include <sstream>
 
 #include "account/account_service.h"
@@ -86,6 +87,25 @@ TEST_F(RecordsTest, TheSaveIsThePlayersOwnWithTheLowestId) {
     EXPECT_THAT(logLines,
                 testing::ElementsAre("getAccountUserSaveData start", "getAccountUserSaveData find!!", "mine",
                                      "getAccountUserSaveDataModify start", "getAccountUserSaveDataModify find error!"));
+}
+
+// A reply of a few kilobytes can hold a million rows without a class, and two lines for each would push every line
+// before them out of the log.
+TEST_F(RecordsTest, OnlyTheFirstRowsWithoutAClassAreDescribed) {
+    std::string rows = R"([{"ClassType": "account_user_post", "ID": 1}, 5)";
+    for (std::size_t row = 0; row < Soap::kDescribedRowsWithoutClass + 3; ++row) rows += R"(, {"ClassType": 7})";
+    std::ostringstream described;
+    std::streambuf* const usual = std::cout.rdbuf(described.rdbuf());
+    const bool allStored = store((rows + "]").c_str());
+    std::cout.rdbuf(usual);
+
+    EXPECT_FALSE(allStored);
+    EXPECT_EQ(tables.account_user_post.size(), 1);
+    std::string expected;
+    for (std::size_t row = 0; row < Soap::kDescribedRowsWithoutClass; ++row) {
+        expected += "value type: Object\nbundle size: 1\nType of member ClassType is Number value:7\n";
+    }
+    EXPECT_EQ(described.str(), expected + "3 more rows without a class\n");
 }
 
 TEST_F(RecordsTest, TheDumpMasksSecrets) {

@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "engine/files.h"
@@ -38,6 +41,28 @@ protected:
     TempGameDirs dirs_;
 };
 
+/// While it lives, this process can open no more files, as when it has as many open as the system lets it: an open
+/// fails with EMFILE. The sanitizers check each kind of virtual call the first time it is made, with a pipe of their
+/// own that they would be refused here, so whatever is called in its time is called once before.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        getrlimit(RLIMIT_NOFILE, &usual_);
+        const int lowestFree = open("/", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        rlimit limit = usual_;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~NoDescriptorLeft() { setrlimit(RLIMIT_NOFILE, &usual_); }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+
+private:
+    rlimit usual_{};
+};
+
+// What waits on a full disk may pass kLongestEntryBytes by one entry, and must not hold up the entries after it.
 TEST_F(LogTest, AFileGoesOnOnceThereIsRoomAgain) {
     startLog();
     engine::writeLog("game", "before");
@@ -46,18 +71,27 @@ TEST_F(LogTest, AFileGoesOnOnceThereIsRoomAgain) {
         engine::writeLog("game", "held");
     }
     engine::writeLog("game", "after");
+    const std::string longest(engine::kLongestEntryBytes, 'x');
+    {
+        const FullDisk full(fs::file_size(logPath()));
+        engine::writeLog("game", longest);
+        engine::writeLog("game", "dropped, as too much waits");
+    }
+    engine::writeLog("game", "at last");
     engine::setLogSink({});
-    EXPECT_EQ(dirs_.readWritable(kLogName), "game: before\ngame: held\ngame: after\n");
+    EXPECT_EQ(dirs_.readWritable(kLogName),
+              "game: before\ngame: held\ngame: after\ngame: " + longest + "\ngame: at last\n");
 }
 
 // The open of a named pipe for writing would wait for a reader for ever, and a link would have the log written over
-// whatever it leads to.
+// whatever it leads to, as would a hard link, which is the other file under a second name.
 TEST_F(LogTest, NoFileIsMadeOfAPipeADeviceOrALink) {
     dirs_.putWritable("kept.sav", "the player's");
     mkfifo((dirs_.writable() / "pipe.log").c_str(), 0600);
     fs::create_symlink("/dev/zero", dirs_.writable() / "device.log");
     fs::create_symlink(dirs_.writable() / "kept.sav", dirs_.writable() / "link.log");
-    for (const char* name : {"pipe.log", "device.log", "link.log"}) {
+    fs::create_hard_link(dirs_.writable() / "kept.sav", dirs_.writable() / "hard link.log");
+    for (const char* name : {"pipe.log", "device.log", "link.log", "hard link.log"}) {
         std::error_code error;
         EXPECT_FALSE(engine::logToFile(dirs_.writable() / name, error)) << name;
         EXPECT_EQ(error, engine::FileError::NotRegularFile) << name;
@@ -65,6 +99,7 @@ TEST_F(LogTest, NoFileIsMadeOfAPipeADeviceOrALink) {
     EXPECT_TRUE(fs::is_fifo(dirs_.writable() / "pipe.log"));
     EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "device.log"));
     EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "link.log"));
+    EXPECT_EQ(fs::hard_link_count(dirs_.writable() / "kept.sav"), 2);
     EXPECT_EQ(dirs_.readWritable("kept.sav"), "the player's");
 }
 
@@ -111,6 +146,24 @@ TEST_F(LogTest, AFloodKeepsTheNewestEntriesInTwoBoundedFiles) {
     }
 }
 
+// The file that could not start afresh is emptied instead, and goes on under the log's own name.
+TEST_F(LogTest, AFileThatCannotBeMadeAfreshKeepsItsName) {
+    startLog();
+    const std::string longest(engine::kLongestEntryBytes, 'x');
+    const std::size_t fitting = engine::kLogFileBytes / engine::kLongestEntryBytes - 1;
+    for (std::size_t entry = 0; entry < fitting; ++entry) engine::writeLog("game", longest);
+    std::error_code refused;
+    EXPECT_FALSE(engine::logToFile(dirs_.writable() / "absent" / kLogName, refused));
+    {
+        const NoDescriptorLeft none;
+        engine::writeLog("game", longest);
+    }
+    engine::writeLog("game", "after");
+    engine::setLogSink({});
+    EXPECT_EQ(dirs_.readWritable(kLogName), "game: " + longest + "\ngame: after\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dirs_.writable() / kOlderName)));
+}
+
 TEST_F(LogTest, AnEntryTooLongIsCut) {
     startLog();
     engine::writeLog("game", std::string(engine::kLongestEntryBytes + 1, 'x'));
@@ -153,6 +206,23 @@ TEST_F(LogTest, StandardOutputOfTheGameAndOfWhatItStartsJoinsTheLog) {
     logged.end();
     engine::setLogSink({});
     EXPECT_EQ(dirs_.readWritable(kLogName), "game: first\nvalue type: Object\nfrom a browser\nunended\n");
+}
+
+// Were standard output closed for want of a descriptor, the next file opened would take its number, and what is
+// printed would go into it: a save's, say.
+TEST_F(LogTest, StandardOutputGoesNowhereOnceItIsNoLongerLogged) {
+    startLog();
+    LoggedStandardOutput().end();
+    LoggedStandardOutput logged;
+    {
+        const NoDescriptorLeft none;
+        engine::stopLoggingStandardOutput();
+    }
+    struct stat nowhere {};
+    struct stat output {};
+    ASSERT_EQ(stat("/dev/null", &nowhere), 0);
+    ASSERT_EQ(fstat(STDOUT_FILENO, &output), 0) << std::strerror(errno);
+    EXPECT_EQ(output.st_rdev, nowhere.st_rdev);
 }
 
 TEST_F(LogTest, WhatAProgramPrintsWithoutEndStaysWithinTheBound) {

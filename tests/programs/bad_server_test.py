@@ -1,5 +1,6 @@
 """The game against a server that misbehaves."""
 
+import functools
 import http.server
 import json
 import os
@@ -8,6 +9,7 @@ import shutil
 import socketserver
 import struct
 import subprocess
+import sys
 import threading
 import zlib
 
@@ -56,10 +58,12 @@ class EndlessReply(socketserver.StreamRequestHandler):
 
 REPLY_KEY = "flood of rows"
 FLOODS = 3
-# Each of a million rows without a class is described in the log, in 34 bytes.
-FLOOD = {"ResponseTime": "", "ResultCode": 1, "Exception": "", "AccountObjects": [{}] * 10**6, "ResultDictionary": []}
+ROWS = 10**6
+FLOOD = {"ResponseTime": "", "ResultCode": 1, "Exception": "", "AccountObjects": [{}] * ROWS, "ResultDictionary": []}
+# Of a reply's rows without a class, the log describes so many, in 34 bytes each, and counts the rest.
+DESCRIBED_ROWS = 10
 LOG_BYTES = 16 * 2**20
-# Room for the saves and twice the log's bound, and a third of what the floods would write into an unbounded log.
+# Room for the saves and twice the log's bound, and a third of what the floods would write if each row were described.
 DISK = "32m"
 STARTING_BONES = 5000
 # The game tries the server at its start and at each timed save of the yard, and tells the player each time.
@@ -127,6 +131,18 @@ class FloodReply(http.server.BaseHTTPRequestHandler):
         pass
 
 
+@functools.cache
+def private_mounts_refused():
+    """Why this system gives a test no mounts of its own, or None when it does: they need a user namespace, which some
+    systems and containers refuse."""
+    try:
+        probe = subprocess.run(["unshare", "--map-root-user", "--mount", "true"], capture_output=True, text=True,
+                               timeout=PATIENCE_SECONDS)
+    except OSError as error:
+        return str(error)
+    return None if probe.returncode == 0 else probe.stderr.strip() or f"status {probe.returncode}"
+
+
 class BadServerTest(ProgramTest):
     def drive_to_the_yard(self, *options):
         """The driver's answers and its peak memory in KiB."""
@@ -163,19 +179,29 @@ class BadServerTest(ProgramTest):
                 self.assertLess(peak, offline + MOST_EXTRA_KIB)
 
     def drive_on_a_small_disk(self, commands, *options):
-        """The driver's answers, with the data directory on a disk of its own that the log could fill."""
+        """The driver's answers, with the data directory on a disk of its own that the log could fill, where the system
+        lets the test mount one, and otherwise where it is."""
+        drive = [PROGRAMS / "tessel-drive", "--data-dir", self.data, *options]
+        refusal = private_mounts_refused()
         kept = self.home / "kept"
-        shutil.copytree(self.data, kept)
-        # The disk lasts as long as the driver's private view of the mounts, so what it holds is copied out at the end.
-        script = 'mount -t tmpfs -o size=%s,mode=700 small "$1" && cp -a "$2"/. "$1" && shift 2 && "$@"; status=$?; ' \
-                 'rm -rf "$KEPT" && cp -a "$DATA" "$KEPT"; exit $status'
-        command = ["unshare", "--map-root-user", "--mount", "sh", "-c", script % DISK, "sh", self.data, kept,
-                   PROGRAMS / "tessel-drive", "--data-dir", self.data, *options]
+        if refusal:
+            print(f"\n{self.id()}: the data directory stays on the machine's disk, so that the saves' room on a full "
+                  f"disk goes unchecked, as this system refuses a private mount: {refusal}", file=sys.stderr)
+            command = drive
+        else:
+            shutil.copytree(self.data, kept)
+            # The disk lasts as long as the driver's private view of the mounts, so what it holds is copied out at the
+            # end.
+            script = 'mount -t tmpfs -o size=%s,mode=700 small "$1" && cp -a "$2"/. "$1" && shift 2 && "$@"; ' \
+                     'status=$?; rm -rf "$KEPT" && cp -a "$DATA" "$KEPT"; exit $status'
+            command = ["unshare", "--map-root-user", "--mount", "sh", "-c", script % DISK, "sh", self.data, kept,
+                       *drive]
         environment = self.environment | {"DATA": str(self.data), "KEPT": str(kept)}
         result = subprocess.run(command, input=commands, capture_output=True, text=True, env=environment,
                                 timeout=PATIENCE_SECONDS)
-        shutil.rmtree(self.data)
-        kept.rename(self.data)
+        if not refusal:
+            shutil.rmtree(self.data)
+            kept.rename(self.data)
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         return result.stdout.splitlines()
 
@@ -194,7 +220,11 @@ class BadServerTest(ProgramTest):
         self.assertEqual(answers[:-2], ["= "] * (THROUGH_THE_FLOODS.count("\n") - 2))
         logs = [path for path in self.data.iterdir() if path.name.startswith("tessel.log")]
         self.assertLessEqual(sum(path.stat().st_size for path in logs), LOG_BYTES)
-        self.assertIn("value type: Object\nbundle size: 0\n", (self.data / "tessel.log.old").read_text())
+        # Each flood is told by its first rows and the count of the rest, so that no line of the run leaves the log.
+        lines = (self.data / "tessel.log").read_text().splitlines()
+        self.assertEqual(lines.count("bundle size: 0"), FLOODS * DESCRIBED_ROWS)
+        self.assertEqual(lines.count(f"{ROWS - DESCRIBED_ROWS} more rows without a class"), FLOODS)
+        self.assertFalse((self.data / "tessel.log.old").exists())
 
         # What the yard earned in those ten minutes is saved, give or take the seconds that the check itself plays.
         played = int(answers[-2][2:])

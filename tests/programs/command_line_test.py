@@ -225,18 +225,24 @@ class CommandLineTest(ProgramTest):
                 kept.rename(self.data)
 
     def test_a_link_at_the_logs_name_is_left_alone(self):
-        # The log is written afresh at each start, which would empty whatever a link there leads to.
+        # The log is written afresh at each start, which would empty whatever a link there leads to, or what a hard link
+        # shares its content with.
         self.write_starting_save("veteran")
         kept = (self.data / MONEY_FILE).read_bytes()
-        for target in (self.data / MONEY_FILE, self.home / "absent"):
-            with self.subTest(target=target):
-                (self.data / "tessel.log").unlink(missing_ok=True)
-                (self.data / "tessel.log").symlink_to(target)
+        log = self.data / "tessel.log"
+        for kind, target in (("symbolic", self.data / MONEY_FILE), ("symbolic", self.home / "absent"),
+                             ("hard", self.data / MONEY_FILE)):
+            with self.subTest(kind=kind, target=target):
+                log.unlink(missing_ok=True)
+                log.symlink_to(target) if kind == "symbolic" else log.hardlink_to(target)
                 before = saves_in(self.data)
                 result = self.run_program("tessel-drive", "--data-dir", self.data, "--offline", commands="wait 4\n")
-                self.assert_refused(result, re.escape(f"{self.data / 'tessel.log'}: not a regular file"))
+                self.assert_refused(result, re.escape(f"{log}: not a regular file"))
                 self.assertEqual(saves_in(self.data), before)
-                self.assertEqual((self.data / "tessel.log").readlink(), target)
+                if kind == "symbolic":
+                    self.assertEqual(log.readlink(), target)
+                else:
+                    self.assertTrue(log.samefile(target))
                 self.assertFalse((self.home / "absent").exists())
         self.assertEqual((self.data / MONEY_FILE).read_bytes(), kept)
 
