@@ -84,21 +84,27 @@ void printMember(std::string_view name, const Json& value, std::ostream& out) {
 
 }  // namespace
 
+bool parseAccountObject(const Json& row) {
+    if (!row.isObject()) return false;
+
+    const Json& typeName = row["ClassType"];
+    if (!typeName.isString()) {
+        printJsonObject(row, std::cout);
+        return false;
+    }
+    return dispatch(accountObjectJsonParsers, typeName.asString(), row);
+}
+
 bool parseAccountObjects(const Json& rows) {
     bool allStored = true;
     std::size_t withoutClass = 0;
     for (const Json& row : rows.elements()) {
-        if (!row.isObject()) {
-            allStored = false;
+        const bool namesNoClass = row.isObject() && !row["ClassType"].isString();
+        if (namesNoClass && ++withoutClass > kDescribedRowsWithoutClass) {
+            allStored = false;  // as parseAccountObject answers, but undescribed
             continue;
         }
-        const Json& typeName = row["ClassType"];
-        if (typeName.isString()) {
-            allStored &= dispatch(accountObjectJsonParsers, typeName.asString(), row);
-            continue;
-        }
-        allStored = false;
-        if (++withoutClass <= kDescribedRowsWithoutClass) printJsonObject(row, std::cout);
+        allStored &= parseAccountObject(row);
     }
     if (withoutClass > kDescribedRowsWithoutClass) {
         std::cout << withoutClass - kDescribedRowsWithoutClass << " more rows without a class\n" << std::flush;

@@ -25,16 +25,18 @@ namespace Soap {
     };
 #include "account/record_list.inc"
 
-/// Files one row of a reply in `AccountService`, under the type that its "xsi:type" names. Answers false, storing
-/// nothing, when it names no known type.
+/// Files one row of a reply in `AccountService`, under the type that its "ClassType" or "xsi:type" names.
+/// Answers false, storing nothing, when it names no known type; a JSON row that names none is described on standard
+/// output.
+bool parseAccountObject(const Json& row);
 bool parseAccountObject(const tinyxml2::XMLElement* row);
 
 /// How many rows of a reply that name no class are described on standard output; the rest are counted in one line
 /// after them, as a reply of a few kilobytes can hold a million.
 inline constexpr std::size_t kDescribedRowsWithoutClass = 10;
 
-/// Files each row of a reply in `AccountService` as above, under the type that its "ClassType" names, and describes
-/// the rows that name none (see kDescribedRowsWithoutClass). Answers whether every row was stored.
+/// Files each row of a reply in `AccountService` as above, but describes only the first rows that name no class (see
+/// kDescribedRowsWithoutClass). Answers whether every row was stored.
 bool parseAccountObjects(const Json& rows);
 
 /// Describes a value, and the members of an object, one to a line. Session keys and tokens are masked.
