@@ -42,15 +42,10 @@ int openEmpty(const std::string& path, std::error_code& error) {
     const int descriptor = openToWrite(path, O_APPEND, error);
     if (descriptor < 0) return -1;
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        error = {errno, std::generic_category()};
-    } else if (status.st_nlink > 1) {
-        error = FileError::NotRegularFile;
-    } else if (::ftruncate(descriptor, 0) != 0) {
-        error = {errno, std::generic_category()};
-    } else {
-        return descriptor;
-    }
+    const bool isKnown = ::fstat(descriptor, &status) == 0;
+    if (isKnown && status.st_nlink == 1 && ::ftruncate(descriptor, 0) == 0) return descriptor;
+    error = isKnown && status.st_nlink != 1 ? std::error_code(FileError::NotRegularFile)
+                                            : std::error_code(errno, std::generic_category());
     ::close(descriptor);
     return -1;
 }
