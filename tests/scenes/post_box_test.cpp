@@ -10,6 +10,7 @@
 #include "progress/costume_progress.h"
 #include "progress/gaevolution_progress.h"
 #include "progress/quest_progress.h"
+#include "save/save_store.h"
 #include "save/tessel_save_data.h"
 #include "scenes/popups/post_box.h"
 #include "server/database.h"
@@ -129,6 +130,29 @@ TEST_F(PostBoxTest, TakingAllSavesEachPostAsItIsPaid) {
     EXPECT_EQ(QuestProgress::getInstance()->getCurrentQuest().gauge.value, 3);
 }
 
+// The server has forgotten each post once it answers, so a power cut must not take back the name of its payment either:
+// the directory is flushed in the very frame that pays, before the next post is asked for.
+TEST_F(PostBoxTest, EachPaymentLastsBeforeTheNextPostIsAskedFor) {
+    options.replyDelayFrames = 20;
+    openWith({{"", money::kPoop, 1}, {"", money::kPoop, 2}, {"", money::kPoop, 4}});
+    std::size_t flushes = 0;
+    engine::setPutOffFlushReporter([&](const engine::DirectoryFlush& flush) {
+        ++flushes;
+        noteDirectoryFlush(flush);
+    });
+    play("tap name_button_right");
+    for (std::int64_t paid = countedPosts() + 1, last = paid + 2; paid <= last; ++paid) {
+        std::size_t before = flushes;
+        for (int frame = 0; frame < 100 && countedPosts() < paid; ++frame) {
+            before = flushes;
+            game().step();
+        }
+        ASSERT_EQ(countedPosts(), paid);
+        EXPECT_GT(flushes, before) << "post " << paid;
+    }
+    engine::setPutOffFlushReporter(noteDirectoryFlush);
+}
+
 // Every post taken after a payment that could not be saved would be lost with the next kill, so the run ends there.
 TEST_F(PostBoxTest, ARunStopsAtAPaymentThatCannotBeSaved) {
     const VLUiScenePost& box = openWith({{"a", money::kPoop, 1}, {"b", money::kPoop, 2}, {"c", money::kPoop, 4}});
@@ -138,6 +162,16 @@ TEST_F(PostBoxTest, ARunStopsAtAPaymentThatCannotBeSaved) {
 
     EXPECT_FALSE(showsNotice(box));
     EXPECT_EQ(database().run("SELECT title FROM posts ORDER BY id").size(), 2);
+    EXPECT_EQ(play("money gamemoney04"), "101");
+}
+
+TEST_F(PostBoxTest, ARunWhoseLastPaymentCannotBeSavedClaimsNoSuccess) {
+    const VLUiScenePost& box = openWith({{"a", money::kPoop, 1}});
+    std::filesystem::create_directory(std::filesystem::path(dirs.writable()) / "gamemoney.sav.new.temp");
+
+    play("tap name_button_right\n wait 0.3\n until scene_post_popup");
+
+    EXPECT_FALSE(showsNotice(box));
     EXPECT_EQ(play("money gamemoney04"), "101");
 }
 

@@ -54,7 +54,7 @@ private:
     void receiveAll();
     void receiveNextPost();
     void markFirstQueuedReceived();
-    void showReceiveAllResult();
+    void showReceiveAllResult(bool tookEveryPost);
 
     UiRef effectParent_;
     std::function<void()> redrawOpener_;

@@ -106,7 +106,7 @@ void VLUiScenePost::receiveNextPost() {
         if (box && isSaved && !box->receiveQueue_.empty()) return box->receiveNextPost();
 
         NetworkFlowProgress::getInstance()->end();
-        if (box) box->showReceiveAllResult();
+        if (box) box->showReceiveAllResult(isSaved);  // only here when the queue is done, unless something failed
         collectCostumesAndSave();
     };
     PostFlowManager::receiveUserPost(post.id, onReply, !kShowLoading);
@@ -117,7 +117,7 @@ void VLUiScenePost::markFirstQueuedReceived() {
     receiveQueue_.pop_front();
 }
 
-void VLUiScenePost::showReceiveAllResult() {
+void VLUiScenePost::showReceiveAllResult(bool tookEveryPost) {
     redrawList();
-    if (receiveQueue_.empty()) UiHelper::runTextReaction(effectParent_, textOf("PostGetTextAll"), kNoticeColor);
+    if (tookEveryPost) UiHelper::runTextReaction(effectParent_, textOf("PostGetTextAll"), kNoticeColor);
 }
