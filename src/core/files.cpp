@@ -186,7 +186,7 @@ bool writeTempAndReplace(const std::string& name, const Bytes& bytes, WriteFailu
         error = {errno, std::generic_category()};
         // Only these are about the file itself; the others (a directory that cannot be written, a failing disk) would
         // fail with any name.
-        if (errno == EISDIR || errno == EPERM || errno == EBUSY) failure.inTheWay = temp;
+        if (const int why = error.value(); why == EISDIR || why == EPERM || why == EBUSY) failure.inTheWay = temp;
         return false;
     }
     // Made afresh, so that nobody else's file, nor a second name of one, can take the bytes.

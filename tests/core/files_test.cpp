@@ -234,6 +234,14 @@ TEST(BaseLoader, ReadsElementsInOrderUntilOneFails) {
     EXPECT_EQ(seen, "12");
 }
 
+// Only a file at the temporary name that will not give it up is named as in the way; a failure of any name is not.
+TEST_F(Files, AFailureOfTheNameItselfNamesNothingInTheWay) {
+    WriteFailure failure;
+    EXPECT_FALSE(writeTempAndReplace(std::string(252, 'n'), toBytes("new"), failure));
+    EXPECT_EQ(failure.error, std::errc::filename_too_long);
+    EXPECT_EQ(failure.message(), "File name too long");
+}
+
 TEST(FileNames, SplitAtTheLastSeparator) {
     EXPECT_EQ(getBaseName("a.b.png"), "a.b");
     EXPECT_EQ(getExtensionName("a.b.png"), "png");
