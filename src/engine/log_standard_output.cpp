@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -121,17 +123,23 @@ bool logStandardOutput(std::error_code& error) {
         for (const int descriptor : {data[0], data[1], nowhere}) ::close(descriptor);
         return false;
     }
-    std::fflush(stdout);
-    // Unlike the pipe's own ends, the copy as standard output stays open across exec.
-    const bool diverted = ::fcntl(data[0], F_SETFL, O_NONBLOCK) == 0 && ::dup2(data[1], STDOUT_FILENO) >= 0;
-    if (!diverted) error = {errno, std::generic_category()};
-    ::close(data[1]);
-    if (!diverted) {
-        for (const int descriptor : {data[0], stop[0], stop[1], nowhere}) ::close(descriptor);
+    // The reader starts before standard output is diverted: a system without a thread to spare leaves it as it was.
+    std::unique_ptr<StandardOutputLog> log;
+    try {
+        if (::fcntl(data[0], F_SETFL, O_NONBLOCK) != 0) throw std::system_error(errno, std::generic_category());
+        log = std::make_unique<StandardOutputLog>(data[0], stop[0], stop[1], nowhere);
+    } catch (const std::system_error& failure) {
+        error = failure.code();
+        for (const int descriptor : {data[0], data[1], stop[0], stop[1], nowhere}) ::close(descriptor);
         return false;
     }
-    standardOutputLog = new StandardOutputLog(data[0], stop[0], stop[1], nowhere);
-    return true;
+    std::fflush(stdout);
+    // Unlike the pipe's own ends, the copy as standard output stays open across exec.
+    const bool diverted = ::dup2(data[1], STDOUT_FILENO) >= 0;
+    if (!diverted) error = {errno, std::generic_category()};
+    ::close(data[1]);
+    if (diverted) standardOutputLog = log.release();
+    return diverted;
 }
 
 void stopLoggingStandardOutput() {
