@@ -10,6 +10,7 @@ import socketserver
 import struct
 import subprocess
 import sys
+import tempfile
 import threading
 import zlib
 
@@ -135,9 +136,11 @@ class FloodReply(http.server.BaseHTTPRequestHandler):
 def private_mounts_refused():
     """Why this system gives a test no mounts of its own, or None when it does: they need a user namespace, which some
     systems and containers refuse."""
+    # Some systems give the namespace but refuse the mount in it, so the probe mounts as the test does.
     try:
-        probe = subprocess.run(["unshare", "--map-root-user", "--mount", "true"], capture_output=True, text=True,
-                               timeout=PATIENCE_SECONDS)
+        with tempfile.TemporaryDirectory(prefix="tessel-probe-") as folder:
+            probe = subprocess.run(["unshare", "--map-root-user", "--mount", "mount", "-t", "tmpfs", "-o", "size=1m",
+                                    "probe", folder], capture_output=True, text=True, timeout=PATIENCE_SECONDS)
     except OSError as error:
         return str(error)
     return None if probe.returncode == 0 else probe.stderr.strip() or f"status {probe.returncode}"
@@ -219,6 +222,7 @@ class BadServerTest(ProgramTest):
         self.assertEqual(server.floods_left, 0)
         self.assertEqual(answers[:-2], ["= "] * (THROUGH_THE_FLOODS.count("\n") - 2))
         logs = [path for path in self.data.iterdir() if path.name.startswith("tessel.log")]
+        # The bound itself, which no reply reaches any more, is the engine's tests' to show.
         self.assertLessEqual(sum(path.stat().st_size for path in logs), LOG_BYTES)
         # Each flood is told by its first rows and the count of the rest, so that no line of the run leaves the log.
         lines = (self.data / "tessel.log").read_text().splitlines()

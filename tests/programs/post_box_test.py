@@ -24,7 +24,7 @@ TAKEN_POSTS = 1000
 # The game is killed once this many posts have left the server: early, midway and late in the run, so that the kill
 # always lands in it, however busy the machine. The sanitized build takes ten times as long for each post, so there
 # all its kills come early in the run, where they cost the test less time.
-KILL_AFTER_POSTS = (1, 50, 120) if SANITIZED else (1, 400, 900)
+KILL_AFTER_POSTS = (1, 50, 120) if SANITIZED else (1, 400, 800)
 # How often the server's posts are counted while the run goes on.
 COUNT_SECONDS = 0.002
 # Of half a second each.
