@@ -7,12 +7,10 @@ import os
 import resource
 import shutil
 import socketserver
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
-import zlib
 
 from programs import ADDRESS_SPACE_BYTES, NOW, PATIENCE_SECONDS, PROGRAMS, SANITIZED, ProgramTest
 
@@ -84,22 +82,6 @@ quit
 """
 
 
-def xxtea_encrypt(key, plain):
-    """The reply's cipher: the bytes and their count as little-endian words, mixed with a key of four words."""
-    delta, mask = 0x9E3779B9, 0xFFFFFFFF
-    words = list(struct.unpack("<%dI" % -(-len(plain) // 4), plain + bytes(-len(plain) % 4))) + [len(plain)]
-    keys = struct.unpack("<4I", key.encode()[:16].ljust(16, b"\0"))
-    count = len(words)
-    for cycle in range(1, 7 + 52 // count):
-        total = cycle * delta & mask
-        for index in range(count):
-            before, after = words[index - 1], words[(index + 1) % count]
-            shifted = ((before >> 5 ^ after << 2 & mask) + (after >> 3 ^ before << 4 & mask)) & mask
-            keyed = ((total ^ after) + (keys[(index ^ total >> 2) & 3] ^ before)) & mask
-            words[index] = (words[index] + (shifted ^ keyed)) & mask
-    return struct.pack("<%dI" % count, *words)
-
-
 class FloodReplies(http.server.ThreadingHTTPServer):
     """Answers the first requests with a reply of a million rows that name no class, and the rest with a failure."""
 
@@ -110,7 +92,9 @@ class FloodReplies(http.server.ThreadingHTTPServer):
         self.floods_left = FLOODS
         self.lock = threading.Lock()
         text = json.dumps(FLOOD, separators=(",", ":")).encode()
-        self.flood = xxtea_encrypt(REPLY_KEY, zlib.compress(text, 9))
+        sealed = subprocess.run([PROGRAMS / "tessel-seal-reply", REPLY_KEY], input=text, capture_output=True,
+                                check=True, timeout=PATIENCE_SECONDS)
+        self.flood = sealed.stdout
 
     def url(self):
         return "http://127.0.0.1:%d/" % self.server_address[1]
