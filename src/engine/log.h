@@ -42,7 +42,7 @@ bool logToFile(const std::string& path, std::error_code& error);
 /// From now on, what this process and the programs it starts write to standard output goes to the log as it is, in
 /// entries of whole lines without a tag. Standard output stays open across exec: a program started without it would
 /// write into the first file that it opens. Answers false, changing nothing, with the reason in `error` when the system
-/// has no pipe or descriptor to spare.
+/// has no pipe, descriptor or thread to spare.
 bool logStandardOutput(std::error_code& error);
 
 /// Ends that, once what was written before it is in the log: this process's standard output goes nowhere from then on.

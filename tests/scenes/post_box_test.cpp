@@ -135,20 +135,21 @@ TEST_F(PostBoxTest, TakingAllSavesEachPostAsItIsPaid) {
 TEST_F(PostBoxTest, EachPaymentLastsBeforeTheNextPostIsAskedFor) {
     options.replyDelayFrames = 20;
     openWith({{"", money::kPoop, 1}, {"", money::kPoop, 2}, {"", money::kPoop, 4}});
-    std::size_t flushes = 0;
-    engine::setPutOffFlushReporter([&](const engine::DirectoryFlush& flush) {
-        ++flushes;
+    // Shared, as the reporter outlives the test when an assertion ends it early: the game flushes once more at exit.
+    const auto flushes = std::make_shared<std::size_t>(0);
+    engine::setPutOffFlushReporter([flushes](const engine::DirectoryFlush& flush) {
+        ++*flushes;
         noteDirectoryFlush(flush);
     });
     play("tap name_button_right");
     for (std::int64_t paid = countedPosts() + 1, last = paid + 2; paid <= last; ++paid) {
-        std::size_t before = flushes;
+        std::size_t before = *flushes;
         for (int frame = 0; frame < 100 && countedPosts() < paid; ++frame) {
-            before = flushes;
+            before = *flushes;
             game().step();
         }
         ASSERT_EQ(countedPosts(), paid);
-        EXPECT_GT(flushes, before) << "post " << paid;
+        EXPECT_GT(*flushes, before) << "post " << paid;
     }
     engine::setPutOffFlushReporter(noteDirectoryFlush);
 }
