@@ -78,6 +78,7 @@ def build(assets):
         "record_earned": _record_row(earned=True),
         "record_open": _record_row(earned=False),
         "toast": widgets.badge(580, 68, "dark"),
+        "toast_tall": widgets.badge(580, 136, "dark", radius=34),
     }
     for name, picture in pictures.items():
         # The host reads plain files, so these lie outside image/, which is enciphered for shipping.

@@ -5,10 +5,12 @@
 
 #include "core/singleton.h"
 #include "desktop/device.h"
+#include "desktop/toast.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "net/http_client.h"
+#include "save/save_store.h"
 #include "server/local_server.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +69,8 @@ GameHost::GameHost(const LaunchOptions& options, Settings settings)
     setSettings(std::move(settings));
     HttpClientAdvance::getInstance()->setOffline(options.offline);
     phoneServices_.emplace();
+    // The log is not enough: a save that keeps failing loses the player's progress.
+    SaveStoreState::getInstance()->tellPlayer = showToast;
 }
 
 GameHost::~GameHost() {
@@ -84,8 +88,10 @@ void GameHost::divertStandardOutput() const {
     if (std::error_code error; !engine::logStandardOutput(error)) throw cannotLog(dataDirectory_.path(), error);
 }
 
-void GameHost::finishRequests() {
+void GameHost::finish() {
     HttpClientAdvance::getInstance()->drain(kLastRequestsLimit);
+    engine::director().flushRenames();
+    if (const std::string failed = describeFailedSaves(); !failed.empty()) throw std::runtime_error(failed);
 }
 
 }  // namespace desktop

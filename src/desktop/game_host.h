@@ -37,8 +37,10 @@ public:
     /// The game prints a few lines of its own. From now on they join the log, and leave the terminal alone.
     void divertStandardOutput() const;
 
-    /// Gives a save that is on its way to the server a moment to arrive. Call it when the last frame has run.
-    void finishRequests();
+    /// Call it when the last frame has run: gives a save that is on its way to the server a moment to arrive, and
+    /// makes the saves' new names last. Throws `std::runtime_error`, with one line for the player, when the last save
+    /// of a file of player data failed, as what was played since is not on the disk.
+    void finish();
 
 private:
     GameHost(const LaunchOptions& options, Settings settings);

@@ -8,7 +8,7 @@ int play(const desktop::LaunchOptions& options) {
     desktop::GameHost host(options);
     host.divertStandardOutput();
     engine::runInWindow(host.application(), {.title = "Tessel", .iconPath = "host/window_icon.png"});
-    host.finishRequests();
+    host.finish();
     return 0;
 }
 

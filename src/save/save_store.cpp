@@ -44,13 +44,60 @@ Outcome noteUnreadable(const vell_util::ReadResult& read, SaveDataType type) {
     return Outcome::Unreadable;
 }
 
-/// One line when the saves to a path start failing, and one when they work again.
-void noteWrite(const std::string& path, bool written, const std::string& reason) {
-    if (!written && state().failingFiles.insert(path).second) {
+bool hasAccount() {
+    return AccountServiceManager::getInstance()->getUserID() != 0;
+}
+
+bool isConfiguration(SaveDataType type) {
+    return type == SaveDataType::Configuration || type == SaveDataType::BackupConfiguration;
+}
+
+/// Whether some file of the player's data, backups and terms included, failed its last save.
+bool isAnySaveFailing() {
+    return std::ranges::any_of(state().failingFiles,
+                               [](const auto& file) { return file.second.type != SaveDataType::None; });
+}
+
+/// Whether the current copy of a kind that the server keeps, the configuration aside, failed its last save.
+bool isProgressBehind() {
+    return std::ranges::any_of(state().failingFiles, [](const auto& file) {
+        const SaveDataType type = file.second.type;
+        return !isConfiguration(type) && std::ranges::find(integrationList, type) != std::end(integrationList);
+    });
+}
+
+/// The configuration holds the play time, by which the next start weighs the device's files against the server's
+/// copy. While another kind's file is behind, a configuration written forward would claim play that the files do not
+/// hold, and win with it over the server's copy, which the uploads keep whole. So it waits, and the server's copy is
+/// ahead at the next start and brings that kind back; what was played after the last upload is lost, as whenever the
+/// server's copy wins. Offline there is no copy to bring back, and waiting would only lose more.
+bool mustWait(SaveDataType type) {
+    return isConfiguration(type) && hasAccount() && isProgressBehind();
+}
+
+/// The player sees a path within the data directory, which is shorter and says as much.
+std::string withinDataDirectory(std::string text) {
+    const std::string& directory = engine::getWritablePath();
+    for (std::size_t at = text.find(directory); !directory.empty() && at != text.npos; at = text.find(directory, at)) {
+        text.erase(at, directory.size());
+    }
+    return text;
+}
+
+/// One line when the saves to a path start failing, and one when they work again; the player is told when the first
+/// file of player data fails, and when the last works again.
+void noteWrite(const std::string& path, SaveDataType type, bool written, const std::string& reason) {
+    const bool wasFailing = isAnySaveFailing();
+    if (!written && state().failingFiles.try_emplace(path, SaveStoreState::Failure{reason, type}).second) {
         printAndroidLog("############################# saveToFile Fail!! " + path + ": " + reason);
     } else if (written && state().failingFiles.erase(path) > 0) {
         printAndroidLog("############################# saveToFile works again: " + path);
     }
+    const bool isFailing = isAnySaveFailing();
+    if (isFailing == wasFailing || !state().tellPlayer) return;
+    state().tellPlayer(isFailing ? "Your progress can't be saved to " + withinDataDirectory(path) + ": " +
+                                       withinDataDirectory(reason)
+                                 : "Your progress is saved again");
 }
 
 Outcome loadCipher(const Bytes& cipher, SaveDataType type, Outcome onSuccess) {
@@ -109,13 +156,17 @@ bool save(SaveDataType type) {
 }
 
 void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
-    noteWrite(flush.directory, !flush.error, flush.error.message());
+    noteWrite(flush.directory, SaveDataType::None, !flush.error, flush.error.message());
     if (flush.error) state().writtenTexts.clear();
 }
 
 void saveAllClient() {
     const engine::DirectoryFlushes run;
-    for (const SaveDataType type : integrationList) save(type);
+    // The configuration goes last, so that it knows whether to wait for another kind that cannot be saved now.
+    for (const SaveDataType type : integrationList) {
+        if (type != SaveDataType::Configuration) save(type);
+    }
+    save(SaveDataType::Configuration);
 }
 
 void saveBackUp(SaveDataType type) {
@@ -129,15 +180,35 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
     // Whatever the game holds for a kind whose file could not be read stands in for the player's data; so neither its
     // file, nor its older copy or backup, may be replaced, by whoever asks and whatever the save lock says.
     if (state().isHeld(type)) return false;
+    if (mustWait(type)) {
+        state().configurationWaits = true;
+        return false;
+    }
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
-    if (text == written) return true;
+    // A text that returns to the one in the file mends an earlier failure as a write would.
     vell_util::WriteFailure failure;
-    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
-    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, replaced, failure.message());
+    const bool replaced =
+        text == written || vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
+    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, type, replaced, failure.message());
     if (!replaced) return false;
     written = std::move(text);
+    if (type == SaveDataType::Configuration) {
+        state().configurationWaits = false;
+    } else if (state().configurationWaits && !mustWait(SaveDataType::Configuration)) {
+        saveToFile(getSaveFileName(SaveDataType::Configuration), SaveDataType::Configuration);
+    }
     return true;
+}
+
+std::string describeFailedSaves() {
+    std::string line;
+    for (const auto& [path, failure] : state().failingFiles) {
+        if (failure.type == SaveDataType::None) continue;
+        if (!line.empty()) line += "; ";
+        line += "cannot write the save file " + path + ": " + failure.reason;
+    }
+    return line;
 }
 
 void load(SaveDataType type) {

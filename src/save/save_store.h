@@ -21,10 +21,12 @@ struct UnreadableSave {
 
 /// Writes one kind of player data to its file; call it right after changing that data. A failed write leaves the
 /// previous file whole. Until the start-up load has ended, only the terms are written; and a kind that a read of this
-/// run found unreadable is never written. Answers whether the file now holds what the game holds of the kind.
+/// run found unreadable is never written. With an account, the configuration waits while the last save of another
+/// kind of the progress failed, and is written as soon as none has (see `saveToFile`). Answers whether the file now
+/// holds what the game holds of the kind.
 bool save(SaveDataType type);
 
-/// Saves every kind but the terms, with no server exchange, in one run.
+/// Saves every kind but the terms, with no server exchange, in one run; the configuration last.
 void saveAllClient();
 
 /// Logs a put-off flush of the save directory (see engine::DirectoryFlushes) as a save is logged. After a failed one,
@@ -51,8 +53,13 @@ bool getBackUpSave();
 std::vector<SaveDataType> getBackUpTypeList();
 void clearBackUpTypeList();
 
+/// One line for the player that names each file of player data whose last save failed, with the reason; empty when
+/// every one of them holds what the game holds. Whatever was played since such a failure is not on the disk.
+std::string describeFailedSaves();
+
 /// The steps behind `save` and `load`. The current copy of a file is its name with ".new" appended. `saveToFile` is
-/// the one way in which a record reaches its file, so it is where a held kind, and its backup, is refused.
+/// the one way in which a record reaches its file, so it is where a held kind, and its backup, is refused, and where
+/// the configuration waits for the other kinds.
 bool saveToFile(const std::string& fileName, SaveDataType type);
 void loadFromFile(const std::string& fileName, SaveDataType type);
 void loadFromFileBackup(SaveDataType type);
@@ -86,9 +93,22 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// further.
     std::function<void(const std::string& line)> cannotLoad;
 
-    /// The paths of the current copies, and of the directory, whose last write or flush failed, so that the log tells
-    /// when saving fails and when it works again.
-    std::set<std::string> failingFiles;
+    /// A file, or the directory, whose last write or flush failed.
+    struct Failure {
+        std::string reason;                      ///< The system's words for the first failure.
+        SaveDataType type = SaveDataType::None;  ///< None for the directory.
+    };
+
+    /// The absolute paths of the current copies, and of the directory, whose last write or flush failed, so that the
+    /// log tells when saving fails and when it works again.
+    std::map<std::string, Failure> failingFiles;
+
+    /// Told one line when the saves of the player's data start failing, naming the file and the reason, and one when
+    /// every one of them works again.
+    std::function<void(const std::string& notice)> tellPlayer;
+
+    /// Whether a save of the configuration waited for the other kinds, and is still due.
+    bool configurationWaits = false;
 
     bool loadSuccess() const { return unreadTypes.empty(); }
 

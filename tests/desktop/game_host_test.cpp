@@ -4,8 +4,12 @@
 
 #include "core/files.h"
 #include "desktop/game_host.h"
+#include "drive/driven_game.h"
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/label.h"
+#include "model/game_money.h"
+#include "model/money_ids.h"
 #include "save/save_store.h"
 #include "support/temp_game_dirs.h"
 
@@ -26,6 +30,38 @@ TEST(GameHost, TheLastPutOffFlushIsReportedWhileTheSaveStoreLives) {
     }
     engine::setPutOffFlushReporter({});
     EXPECT_EQ(heardWhileTheStoreLived, true);
+}
+
+/// The texts of the toasts that lie over the game now.
+std::vector<std::string> toastTexts() {
+    std::vector<std::string> texts;
+    for (const engine::Node* node : engine::director().scene()->getChildren()) {
+        if (node->getName() != "toast" || !node->isVisible()) continue;
+        for (const engine::Node* part : node->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(part)) texts.push_back(label->getString());
+        }
+    }
+    return texts;
+}
+
+TEST(GameHost, ThePlayerSeesWhenSavesStartFailingAndWhenTheyWorkAgain) {
+    const TempGameDirs dirs;
+    drive::DrivenGame game({{.dataDirectory = dirs.writable(), .offline = true}});
+    game.until("scene_guide_popup", 20);
+    const std::filesystem::path inTheWay = dirs.writable() / "gamemoney.sav.new.temp";
+    std::filesystem::create_directory(inTheWay);
+    const auto earn = [] {
+        GameMoneyController::getInstance()->addGameMoney(money::kBones, 1);
+        save(SaveDataType::GameMoney);
+    };
+    earn();
+    game.step();
+    EXPECT_THAT(toastTexts(), testing::ElementsAre("Your progress can't be saved to gamemoney.sav.new: "
+                                                   "gamemoney.sav.new.temp is in the way: Is a directory"));
+    std::filesystem::remove(inTheWay);
+    earn();
+    game.step();
+    EXPECT_THAT(toastTexts(), testing::ElementsAre("Your progress is saved again"));
 }
 
 }  // namespace

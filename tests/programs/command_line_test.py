@@ -196,6 +196,25 @@ class CommandLineTest(ProgramTest):
         self.assertEqual(self.server_save()["gamemoney"][GOLDEN_POOP], 4953, "the timed save uploads the device's")
         self.assertEqual(self.drive(f"wait 6\nmoney {GOLDEN_POOP}", "--offline", "--now", NOW)[1], "= 4953", "and saved")
 
+    def test_money_that_cannot_be_saved_is_told_at_quit_and_brought_back_by_the_servers_copy(self):
+        self.write_starting_save("veteran")
+        self.drive("wait 4  # signs in", "--now", NOW)
+        in_the_way = self.data / f"{MONEY_FILE}.temp"
+        in_the_way.mkdir()
+        result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW, "--seed", "3",
+                                  commands="monkey 2000\nwait 320\nmonkey 2000\nwait 320\n")
+        self.assertEqual((result.returncode, result.stderr),
+                         (2, f"tessel-drive: cannot write the save file {self.data / MONEY_FILE}: "
+                             f"{in_the_way} is in the way: Is a directory\n"))
+        held = self.server_save()["gamemoney"][BONES]
+
+        in_the_way.rmdir()
+        answers = self.drive(f"wait 6\nmoney {BONES}\nwait 300  # the timed save", "--now", NOW)
+        self.assertGreaterEqual(int(answers[1][2:]), held)
+        self.assertGreaterEqual(self.server_save()["gamemoney"][BONES], held)
+        saved = self.drive(f"wait 6\nmoney {BONES}", "--offline", "--now", NOW)
+        self.assertGreaterEqual(int(saved[1][2:]), held, "in the file")
+
     def test_a_device_id_that_cannot_be_read_stops_the_game_before_it_signs_in_as_a_stranger(self):
         self.drive("wait 4")
         for way in UNREADABLE_WAYS:

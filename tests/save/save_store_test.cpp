@@ -7,6 +7,7 @@
 #include "progress/cool_times.h"
 #include "progress/upgrade_progress.h"
 #include "save/integration_save_data.h"
+#include "save/records.h"
 #include "save/save_store.h"
 #include "save/save_sync.h"
 #include "support/advanced_player.h"
@@ -198,6 +199,110 @@ TEST_F(SaveStoreTest, ASaveThatSomethingElseBlocksNamesItInTheLog) {
     const std::string path = (dirs.writable() / "dog.sav.new").string();
     EXPECT_THAT(logLines, ElementsAre("############################# saveToFile Fail!! " + path + ": " + path +
                                       ".temp is in the way: Is a directory"));
+}
+
+/// A kind whose save something blocks, and the play time that the disk holds meanwhile: 100 when the configuration
+/// waits, 300 when it goes on.
+struct Blocked {
+    const char* name;
+    const char* inTheWay;
+    void (*saveIt)();
+    bool hasAccount;
+    std::int64_t playTimeWhileBlocked;
+};
+
+void PrintTo(const Blocked& blocked, std::ostream* out) {
+    *out << blocked.name;
+}
+
+void saveMoney() {
+    save(Type::GameMoney);
+}
+
+const Blocked kBlocked[] = {
+    {"MoneyWithAnAccount", "gamemoney.sav.new.temp", saveMoney, true, 100},
+    {"MoneyOffline", "gamemoney.sav.new.temp", saveMoney, false, 300},
+    {"TheConfigurationItself", "configuration.sav.new.temp", [] { save(Type::Configuration); }, true, 100},
+    {"TheTermsThatNoServerKeeps", "terms.sav.new.temp", [] { save(Type::Terms); }, true, 300},
+    {"TheMoneysBackup", "_gamemoney.sav.new.temp", [] { saveBackUp(Type::GameMoney); }, true, 300},
+};
+
+class BlockedSaveTest : public SaveStoreTest, public WithParamInterface<Blocked> {
+protected:
+    std::int64_t playTimeOnDisk() const {
+        return ConfigurationSaveData::loadPlayTimeFromSaveData(
+            Json::parse(readSave("configuration.sav.new"))["config"]);
+    }
+
+    void play(std::int64_t playTime) const {
+        CommonProgress::getInstance()->setPlayTime(playTime);
+        wallet().setCurrentValue(money::kBones, playTime);
+        saveAllClient();
+        GetParam().saveIt();
+    }
+};
+
+TEST_P(BlockedSaveTest, HoldsTheConfigurationBackOnlyWhereTheServersCopyCanBringTheKindBack) {
+    loadAll();
+    if (GetParam().hasAccount) AccountServiceManager::getInstance()->setUserID(42);
+    play(100);
+    std::filesystem::create_directory(dirs.writable() / GetParam().inTheWay);
+    play(200);
+    play(300);
+    EXPECT_EQ(playTimeOnDisk(), GetParam().playTimeWhileBlocked);
+
+    std::filesystem::remove(dirs.writable() / GetParam().inTheWay);
+    GetParam().saveIt();
+    EXPECT_EQ(playTimeOnDisk(), 300) << "once the kind saves again";
+    EXPECT_EQ(describeFailedSaves(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, BlockedSaveTest, ValuesIn(kBlocked), PrintToStringParamName());
+
+TEST_F(SaveStoreTest, ThePlayerIsToldWhenSavesStartFailingAndWhenTheyAllWorkAgain) {
+    loadAll();
+    std::vector<std::string> notices;
+    SaveStoreState::getInstance()->tellPlayer = [&](const std::string& notice) { notices.push_back(notice); };
+    addDogs({1});
+    const std::string directory = dirs.writable().string() + "/";
+    {
+        const FullDisk full(0);
+        saveAllClient();
+        EXPECT_THAT(describeFailedSaves(), AllOf(StartsWith("cannot write the save file " + directory +
+                                                            "configuration.sav.new: File too "
+                                                            "large; "),
+                                                 HasSubstr("; cannot write the save file " + directory +
+                                                           "gamemoney.sav.new: File too large")));
+        EXPECT_THAT(describeFailedSaves(), Not(HasSubstr("\n")));
+    }
+    noteDirectoryFlush({.directory = directory, .error = std::make_error_code(std::errc::io_error)});
+    EXPECT_THAT(notices, ElementsAre("Your progress can't be saved to gamemoney.sav.new: File too large"));
+
+    saveAllClient();
+    EXPECT_THAT(notices, ElementsAre(_, "Your progress is saved again"));
+    EXPECT_EQ(describeFailedSaves(), "") << "a directory that was not flushed loses no record";
+
+    std::filesystem::create_directory(dirs.writable() / "dog.sav.new.temp");
+    addDogs({2});
+    save(Type::Dog);
+    std::filesystem::remove(dirs.writable() / "dog.sav.new.temp");
+    save(Type::Dog);
+    EXPECT_THAT(notices, ElementsAre(_, _,
+                                     "Your progress can't be saved to dog.sav.new: dog.sav.new.temp is in the way: Is "
+                                     "a directory",
+                                     "Your progress is saved again"));
+}
+
+TEST_F(SaveStoreTest, AFailedSaveIsMendedByARecordThatReturnsToTheTextOfItsFile) {
+    loadAll();
+    save(Type::Dog);
+    std::filesystem::create_directory(dirs.writable() / "dog.sav.new.temp");
+    const DogId puppy = addDogs({1});
+    save(Type::Dog);
+    EXPECT_NE(describeFailedSaves(), "");
+    dogs().removeDog(puppy);
+    save(Type::Dog);
+    EXPECT_EQ(describeFailedSaves(), "");
 }
 
 TEST_F(SaveStoreTest, AnUnchangedRecordIsNotWrittenAgain) {

@@ -4,6 +4,7 @@
 #include "progress/gaevolution_progress.h"
 #include "progress/log_progress.h"
 #include "save/integration_save_data.h"
+#include "save/records.h"
 #include "save/save_sync.h"
 #include "support/advanced_player.h"
 #include "support/local_server_fixture.h"
@@ -512,6 +513,41 @@ TEST_F(SaveSyncTest, TheLocalServerRestoresAPlayerWhoseFilesAreGone) {
     for (const char* record : {"config", "gamemoney", "dog", "dog_collection", "upgrade", "hotel"}) {
         EXPECT_EQ(after[record].toString(), before[record].toString());
     }
+}
+
+TEST_F(SaveSyncTest, AKindThatCannotBeSavedIsBroughtBackByTheServersCopy) {
+    const auto session = [](const std::function<void()>& play) {
+        restart();
+        LocalServerFixture local;
+        local.logIn();
+        loadAll();
+        local.link.settle();
+        play();
+        saveAll();
+        local.link.settle();
+    };
+    const std::filesystem::path inTheWay = dirs.writable() / "gamemoney.sav.new.temp";
+    const auto playTime = [] { return CommonProgress::getInstance()->getPlayTime(); };
+    session([] {
+        CommonProgress::getInstance()->setPlayTime(100);
+        wallet().setCurrentValue(money::kBones, 900);
+    });
+    session([&] {
+        std::filesystem::create_directory(inTheWay);
+        CommonProgress::getInstance()->setPlayTime(200);
+        wallet().setCurrentValue(money::kBones, 7000);
+    });
+    EXPECT_EQ(ConfigurationSaveData::loadPlayTimeFromSaveData(Json::parse(readSave("configuration.sav.new"))["config"]),
+              100)
+        << "the files claim no play that they do not hold";
+    std::filesystem::remove(inTheWay);
+    session([&] {
+        EXPECT_TRUE(CommonProgress::getInstance()->getLoadServer());
+        EXPECT_EQ(playTime(), 200);
+        EXPECT_EQ(wallet().getCurrentValue(money::kBones), 7000);
+    });
+    EXPECT_THAT(readSave("gamemoney.sav.new"), HasSubstr("7000"));
+    session([] { EXPECT_EQ(wallet().getCurrentValue(money::kBones), 7000); });
 }
 
 TEST_F(SaveSyncTest, TheIntegratedSaveHoldsFifteenRecordsInOrder) {

@@ -84,9 +84,19 @@ DrivenGame::DrivenGame(const Options& options)
 }
 
 DrivenGame::~DrivenGame() {
+    if (finished_) return;
+    try {
+        finish();
+    } catch (const std::runtime_error&) {
+        // The program is ending with a failure of its own already.
+    }
+}
+
+void DrivenGame::finish() {
+    finished_ = true;
     director().enterBackground();
     // A game that stops with an error takes no more replies, as the window's does not: one could still pay or load.
-    if (director().endError().empty()) host_.finishRequests();
+    if (director().endError().empty()) host_.finish();
 }
 
 void DrivenGame::step(std::int64_t frames) {

@@ -35,8 +35,12 @@ class DrivenGame {
 public:
     /// Launches the game and runs it until the title is up. Throws `std::runtime_error` for an unusable option.
     explicit DrivenGame(const Options& options);
-    /// Closes the game as the window's close button does.
+    /// Closes the game as the window's close button does, unless `finish` has.
     ~DrivenGame();
+
+    /// Closes the game as the window's close button does, and ends its run as the window's does (see
+    /// `GameHost::finish`): throws `std::runtime_error`, with one line for the player, when a save failed last.
+    void finish();
 
     /// Throws `Stopped` when the game ends itself with an error.
     void step(std::int64_t frames = 1);
@@ -83,6 +87,7 @@ private:
     std::int64_t seed_;
     desktop::GameHost host_;
     ReplyPacer pacer_;
+    bool finished_ = false;
 };
 
 }  // namespace drive

@@ -42,11 +42,13 @@ int run(const drive::Options& options, std::istream& lines, bool stopsAtFailure)
     drive::DrivenGame game(options);
     game.host().divertStandardOutput();
     drive::Interpreter interpreter(game);
-    for (std::string line; !interpreter.isOver() && std::getline(lines, line);) {
+    int status = 0;
+    for (std::string line; status == 0 && !interpreter.isOver() && std::getline(lines, line);) {
         const std::string_view command = drive::withoutComment(line);
-        if (!command.empty() && !answer(interpreter, command, answers) && stopsAtFailure) return kScriptFailed;
+        if (!command.empty() && !answer(interpreter, command, answers) && stopsAtFailure) status = kScriptFailed;
     }
-    return 0;
+    game.finish();
+    return status;
 }
 
 int runScript(const drive::Options& options, const std::string& path) {

@@ -145,9 +145,10 @@ def bar_fill(width, height, colour="green"):
     return Picture(width, height, clipped(shape, face, sheen))
 
 
-def badge(width, height, colour="red"):
-    """An outlined tag for a level, a count or "NEW"."""
-    return Picture(width, height, matte(_within(width, height, 2.5, height), _colour(colour), line=2.5))
+def badge(width, height, colour="red", radius=None):
+    """An outlined tag for a level, a count or "NEW"; round at its ends unless a radius is given."""
+    shape = _within(width, height, 2.5, radius or height)
+    return Picture(width, height, matte(shape, _colour(colour), line=2.5))
 
 
 def rosette(size, colour="yellow"):
