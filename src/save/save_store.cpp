@@ -88,9 +88,11 @@ std::string withinDataDirectory(std::string text) {
 /// file of player data fails, and when the last works again.
 void noteWrite(const std::string& path, SaveDataType type, bool written, const std::string& reason) {
     const bool wasFailing = isAnySaveFailing();
-    if (!written && state().failingFiles.try_emplace(path, SaveStoreState::Failure{reason, type}).second) {
-        printAndroidLog("############################# saveToFile Fail!! " + path + ": " + reason);
-    } else if (written && state().failingFiles.erase(path) > 0) {
+    if (!written) {
+        if (state().failingFiles.insert_or_assign(path, SaveStoreState::Failure{reason, type}).second) {
+            printAndroidLog("############################# saveToFile Fail!! " + path + ": " + reason);
+        }
+    } else if (state().failingFiles.erase(path) > 0) {
         printAndroidLog("############################# saveToFile works again: " + path);
     }
     const bool isFailing = isAnySaveFailing();

@@ -95,7 +95,7 @@ struct SaveStoreState : Singleton<SaveStoreState> {
 
     /// A file, or the directory, whose last write or flush failed.
     struct Failure {
-        std::string reason;                      ///< The system's words for the first failure.
+        std::string reason;                      ///< The system's words for the latest failure.
         SaveDataType type = SaveDataType::None;  ///< None for the directory.
     };
 

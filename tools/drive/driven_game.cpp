@@ -9,6 +9,7 @@
 #include "core/version.h"
 #include "drive/ui_inspector.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "net/http_client.h"
 #include "platform/sdk/overlay.h"
 #include "ui/ui_manager.h"
@@ -87,8 +88,9 @@ DrivenGame::~DrivenGame() {
     if (finished_) return;
     try {
         finish();
-    } catch (const std::runtime_error&) {
-        // The program is ending with a failure of its own already.
+    } catch (const std::runtime_error& failure) {
+        // The program is ending with a failure of its own already, which gets the line on standard error.
+        engine::writeLog("", failure.what());
     }
 }
 
