@@ -36,7 +36,7 @@ std::string entryOf(std::string_view tag, std::string_view text) {
 
 /// Opens the file at the path to be written afresh from its start (see openToWrite). It is emptied only once it is
 /// known to be the log's alone: a file of more than one name, as a hard link makes, shares its content with another
-/// name, a save perhaps, and is refused as a link is.
+/// name, a save perhaps, and is refused.
 int openEmpty(const std::string& path, std::error_code& error) {
     // Appending, so that a file emptied for the bound's sake is written from its start again.
     const int descriptor = openToWrite(path, O_APPEND, error);
@@ -44,7 +44,7 @@ int openEmpty(const std::string& path, std::error_code& error) {
     struct stat status {};
     const bool isKnown = ::fstat(descriptor, &status) == 0;
     if (isKnown && status.st_nlink == 1 && ::ftruncate(descriptor, 0) == 0) return descriptor;
-    error = isKnown && status.st_nlink != 1 ? std::error_code(FileError::NotRegularFile)
+    error = isKnown && status.st_nlink != 1 ? std::error_code(FileError::HardLink)
                                             : std::error_code(errno, std::generic_category());
     ::close(descriptor);
     return -1;

@@ -34,9 +34,9 @@ void setLogSink(LogSink sink);
 /// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. An older file beside
 /// it, as an earlier run left it, stays until the first kLogFileBytes have been written. Only a regular file of
 /// that very name is used, as a save is written (see openToWrite), and one of no other name, as a hard link gives it:
-/// otherwise (FileError::NotRegularFile for a link of either kind), or when it cannot be created, the answer is false
-/// with the reason in `error`, and nothing has changed. An entry that cannot be written, as on a full disk,
-/// goes out with the next one that can, as long as those waiting fit in kLongestEntryBytes.
+/// otherwise (FileError::NotRegularFile for a symbolic link, FileError::HardLink for a hard one), or when it cannot be
+/// created, the answer is false with the reason in `error`, and nothing has changed. An entry that cannot be written,
+/// as on a full disk, goes out with the next one that can, as long as those waiting fit in kLongestEntryBytes.
 bool logToFile(const std::string& path, std::error_code& error);
 
 /// From now on, what this process and the programs it starts write to standard output goes to the log as it is, in

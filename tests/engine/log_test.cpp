@@ -84,23 +84,32 @@ TEST_F(LogTest, AFileGoesOnOnceThereIsRoomAgain) {
 }
 
 // The open of a named pipe for writing would wait for a reader for ever, and a link would have the log written over
-// whatever it leads to, as would a hard link, which is the other file under a second name.
+// whatever it leads to, as would a hard link, which is the other file under a second name. The symbolic link leads to
+// a file of one name, which only following the link could refuse.
 TEST_F(LogTest, NoFileIsMadeOfAPipeADeviceOrALink) {
     dirs_.putWritable("kept.sav", "the player's");
+    dirs_.putWritable("linked.sav", "the player's too");
     mkfifo((dirs_.writable() / "pipe.log").c_str(), 0600);
     fs::create_symlink("/dev/zero", dirs_.writable() / "device.log");
-    fs::create_symlink(dirs_.writable() / "kept.sav", dirs_.writable() / "link.log");
+    fs::create_symlink(dirs_.writable() / "linked.sav", dirs_.writable() / "link.log");
     fs::create_hard_link(dirs_.writable() / "kept.sav", dirs_.writable() / "hard link.log");
-    for (const char* name : {"pipe.log", "device.log", "link.log", "hard link.log"}) {
+    const std::pair<const char*, engine::FileError> refusals[] = {{"pipe.log", engine::FileError::NotRegularFile},
+                                                                  {"device.log", engine::FileError::NotRegularFile},
+                                                                  {"link.log", engine::FileError::NotRegularFile},
+                                                                  {"hard link.log", engine::FileError::HardLink}};
+    for (const auto& [name, reason] : refusals) {
         std::error_code error;
         EXPECT_FALSE(engine::logToFile(dirs_.writable() / name, error)) << name;
-        EXPECT_EQ(error, engine::FileError::NotRegularFile) << name;
+        EXPECT_EQ(error, reason) << name;
     }
+    EXPECT_EQ(std::error_code(engine::FileError::HardLink).message(), "a hard link: its file has another name");
     EXPECT_TRUE(fs::is_fifo(dirs_.writable() / "pipe.log"));
     EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "device.log"));
     EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "link.log"));
     EXPECT_EQ(fs::hard_link_count(dirs_.writable() / "kept.sav"), 2);
     EXPECT_EQ(dirs_.readWritable("kept.sav"), "the player's");
+    EXPECT_EQ(dirs_.readWritable("linked.sav"), "the player's too");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dirs_.writable() / "hard link.log.old")));
 }
 
 /// Numbered entries of a kilobyte, far more than the log keeps.

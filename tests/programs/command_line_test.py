@@ -237,7 +237,8 @@ class CommandLineTest(ProgramTest):
                 log.symlink_to(target) if kind == "symbolic" else log.hardlink_to(target)
                 before = saves_in(self.data)
                 result = self.run_program("tessel-drive", "--data-dir", self.data, "--offline", commands="wait 4\n")
-                self.assert_refused(result, re.escape(f"{log}: not a regular file"))
+                reason = "not a regular file" if kind == "symbolic" else "a hard link: its file has another name"
+                self.assert_refused(result, re.escape(f"{log}: {reason}"))
                 self.assertEqual(saves_in(self.data), before)
                 if kind == "symbolic":
                     self.assertEqual(log.readlink(), target)
