@@ -225,8 +225,8 @@ class CommandLineTest(ProgramTest):
                 kept.rename(self.data)
 
     def test_a_link_at_the_logs_name_is_left_alone(self):
-        # The log is written afresh at each start, which would empty whatever a link there leads to, or what a hard link
-        # shares its content with.
+        # The log would be written into whatever a link there leads to, or into what a hard link shares its content
+        # with; nor is the link taken for the previous run's log.
         self.write_starting_save("veteran")
         kept = (self.data / MONEY_FILE).read_bytes()
         log = self.data / "tessel.log"
@@ -245,7 +245,18 @@ class CommandLineTest(ProgramTest):
                 else:
                     self.assertTrue(log.samefile(target))
                 self.assertFalse((self.home / "absent").exists())
+                self.assertFalse((self.data / "tessel.log.old").exists())
         self.assertEqual((self.data / MONEY_FILE).read_bytes(), kept)
+
+    def test_a_start_keeps_the_previous_runs_log(self):
+        # After a crash, the run before the restart is the one that explains it.
+        log, older = self.data / "tessel.log", self.data / "tessel.log.old"
+        self.drive("wait 1", "--offline")
+        self.assertFalse(older.exists())
+        first = log.read_text()
+        self.drive("wait 1", "--offline")
+        self.assertEqual(older.read_text(), first)
+        self.assertNotEqual(log.read_text(), "")
 
     def test_the_launcher_notices_that_there_is_no_display(self):
         self.assert_refused(self.run_program("tessel"), "no display")
