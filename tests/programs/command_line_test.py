@@ -53,6 +53,11 @@ def saves_in(directory):
     return {path.name: content(path) for path in directory.glob("*.sav*")}
 
 
+def files_but_the_log(directory):
+    """The names in the directory, but for the log's files, which each start, even a refused one, renews."""
+    return sorted(path.name for path in directory.iterdir() if not path.name.startswith("tessel.log"))
+
+
 def kennel(answer):
     """The ids and kinds of the field's dogs, which wander."""
     return sorted(dog.rsplit(":", 2)[0] for dog in answer[2:].split())
@@ -202,10 +207,10 @@ class CommandLineTest(ProgramTest):
             with self.subTest(way=way):
                 path = self.data / DEVICE_ID_FILE
                 reason = make_unreadable(path, way)
-                before = sorted(self.data.iterdir())
+                before = files_but_the_log(self.data)
                 result = self.run_program("tessel-drive", "--data-dir", self.data, commands="wait 4\n")
                 self.assert_refused(result, re.escape(f"{path}: {reason}"))
-                self.assertEqual(sorted(self.data.iterdir()), before)
+                self.assertEqual(files_but_the_log(self.data), before)
                 self.assertTrue(any(test() for test in (path.is_symlink, path.is_dir, path.is_fifo)))
 
     def test_a_pipe_or_a_device_at_the_log_or_the_database_stops_the_start(self):
