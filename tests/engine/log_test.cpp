@@ -164,7 +164,12 @@ TEST_F(LogTest, AStartKeepsThePreviousRunAsTheOlderFile) {
 
 // Renamed without a fresh file in its place, the previous run's file would leave the log without one of its own name.
 TEST_F(LogTest, APreviousRunThatCannotBeKeptIsEmptied) {
-    dirs_.putWritable(kLogName, "previous run\n");
+    dirs_.putWritable(kLogName, "the run before\n");
+    startLog();
+    engine::writeLog("game", "previous run");
+    engine::setLogSink({});
+    std::error_code refused;
+    EXPECT_FALSE(engine::logToFile(dirs_.writable() / "absent" / kLogName, refused));
     {
         const NoDescriptorLeft none(1);
         startLog();
