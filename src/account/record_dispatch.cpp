@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "account/account_service.h"
 #include "account/records.h"
 #include "core/json.h"
+#include "engine/log.h"
 
 namespace Soap {
 namespace {
@@ -67,14 +69,22 @@ bool isSecret(std::string_view member) {
     return std::ranges::find(kSecrets, member) != kSecrets.end();
 }
 
+/// The text as it is, or its first kDescribedTextBytes and the cut mark.
+void printCut(std::string_view text, std::ostream& out) {
+    out << text.substr(0, kDescribedTextBytes);
+    if (text.size() > kDescribedTextBytes) out << engine::kCutMark;
+}
+
 void printMember(std::string_view name, const Json& value, std::ostream& out) {
-    out << "Type of member " << name << " is " << kindName(value);
+    out << "Type of member ";
+    printCut(name, out);
+    out << " is " << kindName(value);
     if (value.isString() || value.isNumber()) {
         out << " value:";
         if (isSecret(name)) {
             out << "***";
         } else if (value.isString()) {
-            out << value.asString();
+            printCut(value.asString(), out);
         } else {
             out << value.asDouble();
         }
@@ -122,8 +132,12 @@ void printJsonObject(const Json& value, std::ostream& out) {
     if (!value.isObject()) return;
 
     out << "bundle size: " << value.size() << '\n' << std::flush;
-    for (const auto& [name, member] : value.members()) {
+    const Json::Object& members = value.members();
+    for (const auto& [name, member] : std::span(members).first(std::min(members.size(), kDescribedMembers))) {
         printMember(name, member, out);
+    }
+    if (members.size() > kDescribedMembers) {
+        out << members.size() - kDescribedMembers << " more members\n" << std::flush;
     }
 }
 

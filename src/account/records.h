@@ -39,7 +39,14 @@ inline constexpr std::size_t kDescribedRowsWithoutClass = 10;
 /// kDescribedRowsWithoutClass). Answers whether every row was stored.
 bool parseAccountObjects(const Json& rows);
 
-/// Describes a value, and the members of an object, one to a line. Session keys and tokens are masked.
+/// How much of a row without a class is described: a row of a few kilobytes can hold a million members, and a member
+/// a text of megabytes. A longer name or text is cut to kDescribedTextBytes, with engine::kCutMark in place of the
+/// rest, and the members past kDescribedMembers are counted in one line.
+inline constexpr std::size_t kDescribedMembers = 20;
+inline constexpr std::size_t kDescribedTextBytes = 256;
+
+/// Describes a value, and the members of an object, one to a line, as much as the bounds above let it. Session keys
+/// and tokens are masked.
 void printJsonObject(const Json& value, std::ostream& out);
 
 }  // namespace Soap

@@ -25,7 +25,10 @@ std::error_code lastError() {
 class FileCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "file"; }
-    std::string message(int /*value*/) const override { return "not a regular file"; }  // the only FileError
+    std::string message(int value) const override {
+        return static_cast<FileError>(value) == FileError::HardLink ? "a hard link: its file has another name"
+                                                                    : "not a regular file";
+    }
 };
 
 /// An open file of the system, closed with its owner. Each call answers false with the system's reason in `error`.

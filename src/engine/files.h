@@ -36,8 +36,9 @@ bool isFileExist(const std::string& name);
 /// The largest file that readFile takes: far above any resource or save, so only a runaway file meets it.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
-/// Why readFile or writeFile refused a file that the system would have let them use.
-enum class FileError { NotRegularFile = 1 };
+/// Why readFile or writeFile, or the log, refused a file that the system would have let them use. HardLink is a file
+/// that has another name besides, whose content that name shares.
+enum class FileError { NotRegularFile = 1, HardLink };
 std::error_code make_error_code(FileError error);
 
 /// The whole file (see fullPathForFilename), or nothing when it cannot be opened or read. Only a regular file, or a

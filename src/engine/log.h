@@ -31,12 +31,15 @@ void writeLog(std::string_view tag, std::string_view text);
 /// Sends all further entries to the sink, one at a time; an empty sink restores standard error.
 void setLogSink(LogSink sink);
 
-/// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. An older file beside
-/// it, as an earlier run left it, stays until the first kLogFileBytes have been written. Only a regular file of
-/// that very name is used, as a save is written (see openToWrite), and one of no other name, as a hard link gives it:
-/// otherwise (FileError::NotRegularFile for a link of either kind), or when it cannot be created, the answer is false
-/// with the reason in `error`, and nothing has changed. An entry that cannot be written, as on a full disk,
-/// goes out with the next one that can, as long as those waiting fit in kLongestEntryBytes.
+/// Sends all further entries to a fresh file at an absolute path, bounded as kLogFileBytes says. What an earlier run
+/// left there becomes the older file, in place of the one before, as at the bound: after a crash, the run before the
+/// restart is the one that explains it. An empty file is not kept, so the first run leaves no older file; nor is one
+/// larger than kLogFileBytes, which the log never writes. Should that rename or the fresh file's open fail, the file
+/// is emptied instead. Only a regular file of that very name is used, as a save is written (see openToWrite), and
+/// one of no other name, as a hard link gives it: otherwise (FileError::NotRegularFile for a symbolic link,
+/// FileError::HardLink for a hard one), or when it cannot be created or emptied, the answer is false with the reason
+/// in `error`, and nothing has changed. An entry that cannot be written, as on a full disk, goes out with the next one
+/// that can, as long as those waiting fit in kLongestEntryBytes.
 bool logToFile(const std::string& path, std::error_code& error);
 
 /// From now on, what this process and the programs it starts write to standard output goes to the log as it is, in

@@ -108,6 +108,25 @@ TEST_F(RecordsTest, OnlyTheFirstRowsWithoutAClassAreDescribed) {
     EXPECT_EQ(described.str(), expected + "3 more rows without a class\n");
 }
 
+// A member of megabytes in each of those rows, or a million members, would push the run out of the log all the same.
+TEST_F(RecordsTest, OnlyTheStartOfALongMemberAndTheFirstMembersAreDescribed) {
+    const std::string longest(Soap::kDescribedTextBytes, 'n');
+    const std::string cutName = longest + std::string(engine::kCutMark);
+    Json::Object members{{longest + "x", std::string(1 << 20, 'v')}, {longest, longest}};
+    while (members.size() < Soap::kDescribedMembers + 3) members.emplace_back("m", 1);
+    std::ostringstream dump;
+    Soap::printJsonObject(Json::object(members), dump);
+
+    const std::string cutValue = std::string(Soap::kDescribedTextBytes, 'v') + std::string(engine::kCutMark);
+    std::string expected = "value type: Object\nbundle size: " + std::to_string(members.size()) + "\n";
+    expected += "Type of member " + cutName + " is String value:" + cutValue + "\n";
+    expected += "Type of member " + longest + " is String value:" + longest + "\n";
+    for (std::size_t member = 2; member < Soap::kDescribedMembers; ++member) {
+        expected += "Type of member m is Number value:1\n";
+    }
+    EXPECT_EQ(dump.str(), expected + "3 more members\n");
+}
+
 TEST_F(RecordsTest, TheDumpMasksSecrets) {
     std::ostringstream dump;
     Soap::printJsonObject(Json::parse(R"({"Name": "Pip", "Level": 2, "UserSession": "secret", "Hide": false})"), dump);

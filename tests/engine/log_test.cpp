@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -41,17 +42,17 @@ protected:
     TempGameDirs dirs_;
 };
 
-/// While it lives, this process can open no more files, as when it has as many open as the system lets it: an open
-/// fails with EMFILE. The sanitizers check each kind of virtual call the first time it is made, with a pipe of their
-/// own that they would be refused here, so whatever is called in its time is called once before.
+/// While it lives, this process can open no more files than `spare`, as when it has as many open as the system lets
+/// it: an open past them fails with EMFILE. The sanitizers check each kind of virtual call the first time it is made,
+/// with a pipe of their own that they would be refused here, so whatever is called in its time is called once before.
 class NoDescriptorLeft {
 public:
-    NoDescriptorLeft() {
+    explicit NoDescriptorLeft(int spare = 0) {
         getrlimit(RLIMIT_NOFILE, &usual_);
         const int lowestFree = open("/", O_RDONLY | O_CLOEXEC);
         close(lowestFree);
         rlimit limit = usual_;
-        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree + spare);
         setrlimit(RLIMIT_NOFILE, &limit);
     }
     ~NoDescriptorLeft() { setrlimit(RLIMIT_NOFILE, &usual_); }
@@ -84,23 +85,99 @@ TEST_F(LogTest, AFileGoesOnOnceThereIsRoomAgain) {
 }
 
 // The open of a named pipe for writing would wait for a reader for ever, and a link would have the log written over
-// whatever it leads to, as would a hard link, which is the other file under a second name.
+// whatever it leads to, as would a hard link, which is the other file under a second name. The symbolic link leads to
+// a file of one name, which only following the link could refuse.
 TEST_F(LogTest, NoFileIsMadeOfAPipeADeviceOrALink) {
     dirs_.putWritable("kept.sav", "the player's");
+    dirs_.putWritable("linked.sav", "the player's too");
     mkfifo((dirs_.writable() / "pipe.log").c_str(), 0600);
     fs::create_symlink("/dev/zero", dirs_.writable() / "device.log");
-    fs::create_symlink(dirs_.writable() / "kept.sav", dirs_.writable() / "link.log");
+    fs::create_symlink(dirs_.writable() / "linked.sav", dirs_.writable() / "link.log");
     fs::create_hard_link(dirs_.writable() / "kept.sav", dirs_.writable() / "hard link.log");
-    for (const char* name : {"pipe.log", "device.log", "link.log", "hard link.log"}) {
+    const std::pair<const char*, engine::FileError> refusals[] = {{"pipe.log", engine::FileError::NotRegularFile},
+                                                                  {"device.log", engine::FileError::NotRegularFile},
+                                                                  {"link.log", engine::FileError::NotRegularFile},
+                                                                  {"hard link.log", engine::FileError::HardLink}};
+    for (const auto& [name, reason] : refusals) {
         std::error_code error;
         EXPECT_FALSE(engine::logToFile(dirs_.writable() / name, error)) << name;
-        EXPECT_EQ(error, engine::FileError::NotRegularFile) << name;
+        EXPECT_EQ(error, reason) << name;
     }
+    EXPECT_EQ(std::error_code(engine::FileError::HardLink).message(), "a hard link: its file has another name");
     EXPECT_TRUE(fs::is_fifo(dirs_.writable() / "pipe.log"));
     EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "device.log"));
     EXPECT_TRUE(fs::is_symlink(dirs_.writable() / "link.log"));
     EXPECT_EQ(fs::hard_link_count(dirs_.writable() / "kept.sav"), 2);
     EXPECT_EQ(dirs_.readWritable("kept.sav"), "the player's");
+    EXPECT_EQ(dirs_.readWritable("linked.sav"), "the player's too");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dirs_.writable() / "hard link.log.old")));
+}
+
+// After a crash, the run before the restart is the one that explains it. Whatever lies at the older file's name is
+// replaced, never written through, or the previous run's file is emptied instead.
+TEST_F(LogTest, AStartKeepsThePreviousRunAsTheOlderFile) {
+    enum class Older { None, File, Link, Directory };
+    struct Start {
+        const char* what;
+        std::optional<std::string> log;
+        Older older;
+        bool isKept;
+    };
+    const std::string previous = "previous run\n";
+    const Start starts[] = {
+        {"a new data directory", std::nullopt, Older::None, false},
+        {"an empty log", "", Older::None, false},
+        {"a log", previous, Older::None, true},
+        {"an older file", previous, Older::File, true},
+        {"a link at the older name", previous, Older::Link, true},
+        {"a directory at the older name", previous, Older::Directory, false},
+        {"a log past the bound, which the log never writes", std::string(engine::kLogFileBytes + 1, '.'), Older::None,
+         false},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        dirs_.putWritable("kept.sav", "the player's");
+        if (start.log) dirs_.putWritable(kLogName, *start.log);
+        if (start.older == Older::File) dirs_.putWritable(kOlderName, "the run before\n");
+        if (start.older == Older::Link)
+            fs::create_symlink(dirs_.writable() / "kept.sav", dirs_.writable() / kOlderName);
+        if (start.older == Older::Directory) fs::create_directories(dirs_.writable() / kOlderName / "inside");
+        startLog();
+        engine::writeLog("game", "this run");
+        engine::setLogSink({});
+
+        EXPECT_EQ(dirs_.readWritable(kLogName), "game: this run\n");
+        const fs::file_status older = fs::symlink_status(dirs_.writable() / kOlderName);
+        if (start.isKept) {
+            EXPECT_TRUE(fs::is_regular_file(older));
+            EXPECT_EQ(dirs_.readWritable(kOlderName), previous);
+        } else if (start.older == Older::Directory) {
+            EXPECT_TRUE(fs::is_directory(dirs_.writable() / kOlderName / "inside"));
+        } else {
+            EXPECT_FALSE(fs::exists(older));
+        }
+        EXPECT_EQ(dirs_.readWritable("kept.sav"), "the player's");
+        fs::remove_all(dirs_.writable() / kOlderName);
+        fs::remove(dirs_.writable() / kLogName);
+    }
+}
+
+// Renamed without a fresh file in its place, the previous run's file would leave the log without one of its own name.
+TEST_F(LogTest, APreviousRunThatCannotBeKeptIsEmptied) {
+    dirs_.putWritable(kLogName, "the run before\n");
+    startLog();
+    engine::writeLog("game", "previous run");
+    engine::setLogSink({});
+    std::error_code refused;
+    EXPECT_FALSE(engine::logToFile(dirs_.writable() / "absent" / kLogName, refused));
+    {
+        const NoDescriptorLeft none(1);
+        startLog();
+    }
+    engine::writeLog("game", "this run");
+    engine::setLogSink({});
+    EXPECT_EQ(dirs_.readWritable(kLogName), "game: this run\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dirs_.writable() / kOlderName)));
 }
 
 /// Numbered entries of a kilobyte, far more than the log keeps.

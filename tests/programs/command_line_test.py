@@ -53,6 +53,11 @@ def saves_in(directory):
     return {path.name: content(path) for path in directory.glob("*.sav*")}
 
 
+def files_but_the_log(directory):
+    """The names in the directory, but for the log's files, which each start, even a refused one, renews."""
+    return sorted(path.name for path in directory.iterdir() if not path.name.startswith("tessel.log"))
+
+
 def kennel(answer):
     """The ids and kinds of the field's dogs, which wander."""
     return sorted(dog.rsplit(":", 2)[0] for dog in answer[2:].split())
@@ -221,10 +226,10 @@ class CommandLineTest(ProgramTest):
             with self.subTest(way=way):
                 path = self.data / DEVICE_ID_FILE
                 reason = make_unreadable(path, way)
-                before = sorted(self.data.iterdir())
+                before = files_but_the_log(self.data)
                 result = self.run_program("tessel-drive", "--data-dir", self.data, commands="wait 4\n")
                 self.assert_refused(result, re.escape(f"{path}: {reason}"))
-                self.assertEqual(sorted(self.data.iterdir()), before)
+                self.assertEqual(files_but_the_log(self.data), before)
                 self.assertTrue(any(test() for test in (path.is_symlink, path.is_dir, path.is_fifo)))
 
     def test_a_pipe_or_a_device_at_the_log_or_the_database_stops_the_start(self):
@@ -244,8 +249,8 @@ class CommandLineTest(ProgramTest):
                 kept.rename(self.data)
 
     def test_a_link_at_the_logs_name_is_left_alone(self):
-        # The log is written afresh at each start, which would empty whatever a link there leads to, or what a hard link
-        # shares its content with.
+        # The log would be written into whatever a link there leads to, or into what a hard link shares its content
+        # with; nor is the link taken for the previous run's log.
         self.write_starting_save("veteran")
         kept = (self.data / MONEY_FILE).read_bytes()
         log = self.data / "tessel.log"
@@ -256,14 +261,26 @@ class CommandLineTest(ProgramTest):
                 log.symlink_to(target) if kind == "symbolic" else log.hardlink_to(target)
                 before = saves_in(self.data)
                 result = self.run_program("tessel-drive", "--data-dir", self.data, "--offline", commands="wait 4\n")
-                self.assert_refused(result, re.escape(f"{log}: not a regular file"))
+                reason = "not a regular file" if kind == "symbolic" else "a hard link: its file has another name"
+                self.assert_refused(result, re.escape(f"{log}: {reason}"))
                 self.assertEqual(saves_in(self.data), before)
                 if kind == "symbolic":
                     self.assertEqual(log.readlink(), target)
                 else:
                     self.assertTrue(log.samefile(target))
                 self.assertFalse((self.home / "absent").exists())
+                self.assertFalse((self.data / "tessel.log.old").exists())
         self.assertEqual((self.data / MONEY_FILE).read_bytes(), kept)
+
+    def test_a_start_keeps_the_previous_runs_log(self):
+        # After a crash, the run before the restart is the one that explains it.
+        log, older = self.data / "tessel.log", self.data / "tessel.log.old"
+        self.drive("wait 1", "--offline")
+        self.assertFalse(older.exists())
+        first = log.read_text()
+        self.drive("wait 1", "--offline")
+        self.assertEqual(older.read_text(), first)
+        self.assertNotEqual(log.read_text(), "")
 
     def test_the_launcher_notices_that_there_is_no_display(self):
         self.assert_refused(self.run_program("tessel"), "no display")

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 
 #include "server/game_service.h"
 #include "support/temp_game_dirs.h"
@@ -9,6 +11,54 @@ using namespace ResultCode;
 using namespace server;
 
 namespace {
+
+/// While it lives, SQLite's files are opened so that their flushes to the disk are counted.
+class CountedFlushes {
+public:
+    CountedFlushes() : system_(sqlite3_vfs_find(nullptr)), counting_(*system_) {
+        counting_.zName = "counted flushes";
+        counting_.xOpen = open;
+        sqlite3_vfs_register(&counting_, 1);
+        instance = this;
+    }
+    ~CountedFlushes() {
+        sqlite3_vfs_unregister(&counting_);
+        instance = nullptr;
+    }
+    CountedFlushes(const CountedFlushes&) = delete;
+    CountedFlushes& operator=(const CountedFlushes&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    /// The methods of one kind of file, with its flush swapped for one that counts. First, so that the methods that a
+    /// file holds lead back to the rest.
+    struct Counting {
+        sqlite3_io_methods methods;
+        const sqlite3_io_methods* system;
+    };
+
+    // The file is the system's own, which only its methods of the same kind can serve.
+    static int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int status = instance->system_->xOpen(instance->system_, name, file, flags, outFlags);
+        if (file->pMethods == nullptr) return status;
+        auto [kind, isNew] = instance->kinds_.try_emplace(file->pMethods, *file->pMethods, file->pMethods);
+        if (isNew) kind->second.methods.xSync = sync;
+        file->pMethods = &kind->second.methods;
+        return status;
+    }
+
+    static int sync(sqlite3_file* file, int flags) {
+        ++instance->count_;
+        return reinterpret_cast<const Counting*>(file->pMethods)->system->xSync(file, flags);
+    }
+
+    static inline CountedFlushes* instance = nullptr;
+    sqlite3_vfs* system_;
+    sqlite3_vfs counting_;
+    std::map<const sqlite3_io_methods*, Counting> kinds_;
+    int count_ = 0;
+};
 
 class GameServiceTest : public testing::Test {
 protected:
@@ -39,6 +89,7 @@ protected:
     }
 
     TempGameDirs dirs{TempGameDirs::Assets::Empty};
+    CountedFlushes flushes;
     GameService service{dirs.writable() / "test.db"};
     Database database{dirs.writable() / "test.db", ""};
 };
@@ -68,6 +119,15 @@ TEST_F(GameServiceTest, APlayerCannotTakeAnothersPost) {
     const std::string postID = call(owner, "Post", "GetUserPostList").records.at(0)["ID"].toString();
     EXPECT_EQ(call(join("thief"), "Post", "ReceiveUserPost", "&userPostID=" + postID).code, kNoSuchPost);
     EXPECT_EQ(call(owner, "Post", "ReceiveUserPost", "&userPostID=" + postID).code, kSuccess);
+}
+
+// Without it, a power cut could bring back a post that the game has already paid out.
+TEST_F(GameServiceTest, ACommitReachesTheDiskBeforeItsCallAnswers) {
+    const Player player = join("phone");
+    const std::string postID = call(player, "Post", "GetUserPostList").records.at(0)["ID"].toString();
+    const int before = flushes.count();
+    EXPECT_EQ(call(player, "Post", "ReceiveUserPost", "&userPostID=" + postID).code, kSuccess);
+    EXPECT_GT(flushes.count(), before);
 }
 
 TEST_F(GameServiceTest, AListHoldsTheOldestThousandPostsAndTheRestWait) {
