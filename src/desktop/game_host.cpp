@@ -84,7 +84,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::divertStandardOutput() const {
-    // A browser that the game starts prints there too.
+    // For the game's own prints, which are then in the log and bounded as it is.
     if (std::error_code error; !engine::logStandardOutput(error)) throw cannotLog(dataDirectory_.path(), error);
 }
 

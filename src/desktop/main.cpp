@@ -1,6 +1,7 @@
 #include "desktop/command_line.h"
 #include "desktop/game_host.h"
 #include "engine/application.h"
+#include "engine/standard_descriptors.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ int play(const desktop::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!engine::fillClosedStandardDescriptors("tessel")) return engine::kCannotStart;
     CLI::App commandLine("Tessel: keep, merge and dress dogs. Play with the mouse; Escape goes back.", "tessel");
     desktop::LaunchOptions options;
     desktop::addLaunchOptions(commandLine, options);

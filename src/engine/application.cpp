@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/frame_clock.h"
+#include "engine/log.h"
 #include "engine/render/screen.h"
 #include "engine/window_events.h"
 
@@ -24,7 +25,11 @@ public:
     void setClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
 protected:
-    bool launchBrowser(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+    bool launchBrowser(const std::string& url) override {
+        bool isOpened = false;
+        startWithoutStandardOutput([&] { isOpened = SDL_OpenURL(url.c_str()) == 0; });
+        return isOpened;
+    }
 };
 
 Screen& openWindow(const WindowOptions& options) {

@@ -42,15 +42,23 @@ void setLogSink(LogSink sink);
 /// that can, as long as those waiting fit in kLongestEntryBytes.
 bool logToFile(const std::string& path, std::error_code& error);
 
-/// From now on, what this process and the programs it starts write to standard output goes to the log as it is, in
-/// entries of whole lines without a tag. Standard output stays open across exec: a program started without it would
-/// write into the first file that it opens. Answers false, changing nothing, with the reason in `error` when the system
-/// has no pipe, descriptor or thread to spare.
+/// From now on, what this process writes to standard output goes to the log as it is, in entries of whole lines without
+/// a tag, and so does what a program that it starts writes there, unless it is started by startWithoutStandardOutput.
+/// Standard output stays open across exec: a program started without it would write into the first file that it opens.
+/// Answers false, changing nothing, with the reason in `error` when the system has no pipe, descriptor or thread to
+/// spare.
 bool logStandardOutput(std::error_code& error);
 
 /// Ends that, once what was written before it is in the log: this process's standard output goes nowhere from then on.
-/// A program that it started keeps the pipe as its own, which nobody reads any more: its next write there breaks the
-/// pipe, which ends a program that does not ignore SIGPIPE. Does nothing when standard output is not logged.
+/// A program that it started otherwise than by startWithoutStandardOutput keeps the pipe as its own, which nobody reads
+/// any more: its next write there breaks the pipe, which ends a program that does not ignore SIGPIPE. Does nothing when
+/// standard output is not logged.
 void stopLoggingStandardOutput();
+
+/// Calls `start`, which starts programs that may outlive this one, a browser say, with the null device as their
+/// standard output while standard output is logged: so they neither grow the log nor end by SIGPIPE once nobody reads
+/// it. Meanwhile what other threads print to `stdout` waits, and then goes to the log; what they write to the
+/// descriptor itself goes nowhere. Standard output is given back even when `start` throws. Main thread only.
+void startWithoutStandardOutput(const std::function<void()>& start);
 
 }  // namespace engine

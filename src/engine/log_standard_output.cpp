@@ -24,8 +24,9 @@ constexpr std::size_t kMostLastBytes = std::size_t{1} << 20;
 /// or a program that it started, it is bounded as the log is: a file in its place would grow without end.
 class StandardOutputLog {
 public:
-    StandardOutputLog(int reading, int stopReading, int stopWriting, int nowhere)
+    StandardOutputLog(int reading, int writing, int stopReading, int stopWriting, int nowhere)
         : reading_(reading),
+          writing_(writing),
           stopReading_(stopReading),
           stopWriting_(stopWriting),
           nowhere_(nowhere),
@@ -36,9 +37,11 @@ public:
         while (::write(stopWriting_, &stop, 1) < 0 && errno == EINTR) {
         }
         reader_.join();
-        for (const int descriptor : {reading_, stopReading_, stopWriting_, nowhere_}) ::close(descriptor);
+        for (const int descriptor : {reading_, writing_, stopReading_, stopWriting_, nowhere_}) ::close(descriptor);
     }
 
+    /// The pipe's end that standard output is a copy of. Unlike that copy, it is closed across exec.
+    int writing() const { return writing_; }
     /// The null device, which takes standard output's place once nobody reads the pipe.
     int nowhere() const { return nowhere_; }
 
@@ -92,12 +95,35 @@ private:
     }
 
     int reading_;
+    int writing_;
     int stopReading_;
     int stopWriting_;
     int nowhere_;
     /// The start of a line whose end has not come yet.
     std::string line_;
     std::thread reader_;
+};
+
+/// Standard output on the null device for as long as it lives. Meanwhile `stdout` is held, so that what other threads
+/// print waits for the pipe, rather than go nowhere.
+class OutputAside {
+public:
+    explicit OutputAside(const StandardOutputLog& log) : log_(log) {
+        flockfile(stdout);
+        std::fflush(stdout);
+        isAside_ = ::dup2(log_.nowhere(), STDOUT_FILENO) >= 0;
+    }
+    ~OutputAside() {
+        // Both descriptors live as long as the log, so the way back needs no descriptor that the system may not have.
+        if (isAside_) ::dup2(log_.writing(), STDOUT_FILENO);
+        funlockfile(stdout);
+    }
+    OutputAside(const OutputAside&) = delete;
+    OutputAside& operator=(const OutputAside&) = delete;
+
+private:
+    const StandardOutputLog& log_;
+    bool isAside_ = false;
 };
 
 /// Main thread only. Left to the end of the process when nobody stops it, as the log may be gone by then.
@@ -127,7 +153,7 @@ bool logStandardOutput(std::error_code& error) {
     std::unique_ptr<StandardOutputLog> log;
     try {
         if (::fcntl(data[0], F_SETFL, O_NONBLOCK) != 0) throw std::system_error(errno, std::generic_category());
-        log = std::make_unique<StandardOutputLog>(data[0], stop[0], stop[1], nowhere);
+        log = std::make_unique<StandardOutputLog>(data[0], data[1], stop[0], stop[1], nowhere);
     } catch (const std::system_error& failure) {
         error = failure.code();
         for (const int descriptor : {data[0], data[1], stop[0], stop[1], nowhere}) ::close(descriptor);
@@ -135,11 +161,12 @@ bool logStandardOutput(std::error_code& error) {
     }
     std::fflush(stdout);
     // Unlike the pipe's own ends, the copy as standard output stays open across exec.
-    const bool diverted = ::dup2(data[1], STDOUT_FILENO) >= 0;
-    if (!diverted) error = {errno, std::generic_category()};
-    ::close(data[1]);
-    if (diverted) standardOutputLog = log.release();
-    return diverted;
+    if (::dup2(data[1], STDOUT_FILENO) < 0) {
+        error = {errno, std::generic_category()};
+        return false;
+    }
+    standardOutputLog = log.release();
+    return true;
 }
 
 void stopLoggingStandardOutput() {
@@ -148,6 +175,12 @@ void stopLoggingStandardOutput() {
     // No write of this process may meet the pipe once nobody reads it: that would end the process.
     if (::dup2(standardOutputLog->nowhere(), STDOUT_FILENO) < 0) ::close(STDOUT_FILENO);
     delete std::exchange(standardOutputLog, nullptr);
+}
+
+void startWithoutStandardOutput(const std::function<void()>& start) {
+    if (!standardOutputLog) return start();
+    const OutputAside aside(*standardOutputLog);
+    start();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/settings.h"
+#include "engine/standard_descriptors.h"
 #include "server/http_endpoint.h"
 #include "server/local_server.h"
 
@@ -51,6 +52,7 @@ void serve(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!engine::fillClosedStandardDescriptors("tessel-server")) return engine::kCannotStart;
     CLI::App commandLine("Tessel's local game server. Give the address that it prints to the game's --server option.",
                          "tessel-server");
     Arguments arguments;

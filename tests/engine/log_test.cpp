@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -283,6 +286,26 @@ TEST_F(LogTest, StandardOutputOfTheGameAndOfWhatItStartsJoinsTheLog) {
     logged.end();
     engine::setLogSink({});
     EXPECT_EQ(dirs_.readWritable(kLogName), "game: first\nvalue type: Object\nfrom a browser\nunended\n");
+}
+
+// A program that outlives the game would otherwise end at its next print, once nobody reads the pipe.
+TEST_F(LogTest, WhatIsStartedWithoutStandardOutputPrintsNowhereWhileTheGamesPrintsGoOnToTheLog) {
+    startLog();
+    LoggedStandardOutput logged;
+    std::printf("before\n");
+    std::thread other;
+    engine::startWithoutStandardOutput([&] {
+        other = std::thread([] { std::cout << "from another thread" << std::endl; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // for it to print in the meantime
+        EXPECT_EQ(std::system("echo from a browser"), 0);
+    });
+    other.join();
+    const auto failing = [] { throw std::runtime_error("no browser"); };
+    EXPECT_THROW(engine::startWithoutStandardOutput(failing), std::runtime_error);
+    std::cout << "after" << std::endl;
+    logged.end();
+    engine::setLogSink({});
+    EXPECT_EQ(dirs_.readWritable(kLogName), "before\nfrom another thread\nafter\n");
 }
 
 // Were standard output closed for want of a descriptor, the next file opened would take its number, and what is

@@ -32,6 +32,17 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(process.kill)
         return process
 
+    def start_without(self, closed, program, *arguments):
+        """Starts the program with the standard descriptors numbered in `closed` closed, and the others piped."""
+        pipes = [subprocess.DEVNULL if descriptor in closed else subprocess.PIPE for descriptor in range(3)]
+        closings = " ".join(f"{descriptor}>&-" for descriptor in closed)
+        command = ["sh", "-c", f'exec "$@" {closings}', "sh", PROGRAMS / program, *arguments]
+        process = subprocess.Popen(command, stdin=pipes[0], stdout=pipes[1], stderr=pipes[2], encoding="utf-8",
+                                   env=self.environment, cwd=self.home)
+        self.enterContext(process)
+        self.addCleanup(process.kill)
+        return process
+
     def run_program(self, program, *arguments, commands=""):
         process = self.start(program, *arguments)
         output, errors = process.communicate(commands, PATIENCE_SECONDS)

@@ -4,6 +4,7 @@ The test cannot see how far a busy machine has got. So each step is one that doe
 is repeated until its effect shows in the files.
 """
 
+import os
 import signal
 import struct
 import subprocess
@@ -14,10 +15,23 @@ from programs import ProgramTest
 
 VIEW = (640, 1136)
 SCREEN = (1000, 900)
-# In design points: the two dogs of the starting save, which stand still, and the quit prompt's button.
+# In design points: the two dogs of the starting save, which stand still, the quit prompt's button, and the card below
+# it that leads to the publisher's page.
 DOGS = ((140, 380), (260, 380))
 QUIT_BUTTON = (200, 458)
+PROMOTION = (320, 296)
 BLACK = bytes(3)
+# Stands in for the desktop's opener of links, and prints once the game has ended, as a browser may. It tells where its
+# standard output leads, and the status of its print there: 141 when a broken pipe ended it.
+BROWSER = """#!/bin/sh
+output=$(readlink /proc/$$/fd/1)
+echo "$output" > "$HOME/output.new" && mv "$HOME/output.new" "$HOME/browser_output"
+(
+    while [ ! -e "$HOME/game_ended" ]; do sleep 0.05; done
+    echo "the page is open"
+)
+echo $? > "$HOME/status.new" && mv "$HOME/status.new" "$HOME/browser_status"
+"""
 
 
 class WindowTest(ProgramTest):
@@ -32,10 +46,10 @@ class WindowTest(ProgramTest):
         result = subprocess.run(["xdotool", *command.split()], env=self.environment, capture_output=True, text=True)
         return result.stdout.strip()
 
-    def open_game(self, size):
+    def open_game(self, size, *options):
         self.size = size
         self.write_starting_save("two_still_dogs")
-        game = self.start("tessel", "--data-dir", self.data)
+        game = self.start("tessel", "--data-dir", self.data, *options)
         # The window is made anew while the drawing context is chosen, so it is sought only once the game runs.
         log = self.data / "tessel.log"
         self.await_condition(lambda: log.exists() and "initSdkByZone" in log.read_text())
@@ -87,6 +101,47 @@ class WindowTest(ProgramTest):
         self.assertEqual((result.returncode, result.stdout), (2, ""))
         self.assertEqual(result.stderr, f"tessel: cannot read the save file {save}: Input/output error\n")
         self.assertEqual(save.readlink(), Path("/proc/self/mem"))
+
+    def test_without_standard_input_and_output_the_window_keeps_its_log(self):
+        game = self.start_without((0, 1), "tessel", "--data-dir", self.data)
+        log = self.data / "tessel.log"
+        self.await_condition(lambda: log.exists() and "initSdkByZone" in log.read_text())
+        descriptors = {int(link.name): os.readlink(link) for link in Path(f"/proc/{game.pid}/fd").iterdir()}
+        output = descriptors.get(1, "closed")
+        self.assertRegex(output, r"^pipe:")
+        # The pipe's other end, which the log's reader holds, shows it to be the log's own.
+        self.assertIn(output, [lead for number, lead in descriptors.items() if number > 2])
+        self.assertEqual(descriptors[0], "/dev/null")
+        self.assertIn(str(log), descriptors.values())
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.communicate(), (None, ""))
+        self.assertEqual(game.returncode, 0)
+        self.assertTrue(log.read_text().startswith("Zevodavuve: Initializing Services!!!\n"), "the run's first line")
+        self.assertFalse((self.data / "tessel.log.old").exists(), "the log was not written round")
+
+    def test_a_browser_that_prints_after_the_game_has_ended_lives_on(self):
+        opener = self.home / "bin/xdg-open"
+        opener.parent.mkdir()
+        opener.write_text(BROWSER)
+        opener.chmod(0o755)
+        self.environment["PATH"] = f"{opener.parent}:{self.environment['PATH']}"
+        # Offline, as the local server has the game ignore SIGPIPE, and what it starts with it.
+        game = self.open_game((640, 900), "--offline")
+        output = self.home / "browser_output"
+        self.await_condition(output.exists, self.open_the_promotion)
+        game.send_signal(signal.SIGTERM)
+        # Not yet its output: the browser holds its standard error.
+        self.assertEqual(game.wait(), 0)
+        (self.home / "game_ended").touch()
+        status = self.home / "browser_status"
+        self.await_condition(status.exists)
+        self.assertEqual((output.read_text(), status.read_text()), ("/dev/null\n", "0\n"))
+        self.assertEqual(game.communicate(), ("", ""))
+
+    def open_the_promotion(self):
+        """The back key opens the quit prompt when no popup is up, and closes it when one is."""
+        self.xdotool("key Escape sleep 0.6")
+        self.xdotool("mousemove %d %d click 1 sleep 0.6" % self.to_pixels(PROMOTION))
 
     def test_a_wide_window_merges_and_quits_by_the_prompt(self):
         game = self.open_game((900, 700))

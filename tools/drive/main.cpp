@@ -6,6 +6,7 @@
 
 #include "desktop/command_line.h"
 #include "drive/interpreter.h"
+#include "engine/standard_descriptors.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void addDriverOptions(CLI::App& commandLine, drive::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!engine::fillClosedStandardDescriptors("tessel-drive")) return engine::kCannotStart;
     CLI::App commandLine("Plays Tessel without a window, by a script.", "tessel-drive");
     drive::Options options;
     std::string script;
