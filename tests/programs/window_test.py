@@ -20,6 +20,9 @@ SCREEN = (1000, 900)
 DOGS = ((140, 380), (260, 380))
 QUIT_BUTTON = (200, 458)
 PROMOTION = (320, 296)
+# Where a toast's plate lies, whether it holds one line or more, and its colour as the screen holds it: blue first.
+TOAST_PLATE = (45, 70)
+COCOA = bytes((0x36, 0x4C, 0x77))
 BLACK = bytes(3)
 # Stands in for the desktop's opener of links, and prints once the game has ended, as a browser may. It tells where its
 # standard output leads, and the status of its print there: 141 when a broken pipe ended it.
@@ -142,6 +145,29 @@ class WindowTest(ProgramTest):
         """The back key opens the quit prompt when no popup is up, and closes it when one is."""
         self.xdotool("key Escape sleep 0.6")
         self.xdotool("mousemove %d %d click 1 sleep 0.6" % self.to_pixels(PROMOTION))
+
+    def shows_a_toast(self):
+        return all(abs(shown - plate) < 16 for shown, plate in zip(self.colour_at(*self.to_pixels(TOAST_PLATE)), COCOA))
+
+    def test_a_save_that_keeps_failing_is_shown_and_ends_the_game_with_one_line(self):
+        in_the_way = self.data / "dog.sav.new.temp"
+        for mended in (False, True):
+            with self.subTest(mended=mended):
+                game = self.open_game((640, 900), "--offline")
+                self.assertFalse(self.shows_a_toast())
+                in_the_way.mkdir()
+                self.await_condition(self.shows_a_toast, lambda: self.go_back_and_drag(*DOGS))
+                if mended:
+                    in_the_way.rmdir()
+                game.send_signal(signal.SIGTERM)
+                line = f"tessel: cannot write the save file {self.data}/dog.sav.new: {in_the_way} is in the way: " \
+                       "Is a directory\n"
+                self.assertEqual(game.communicate(), ("", "" if mended else line))
+                self.assertEqual(game.returncode, 0 if mended else 2)
+                if not mended:
+                    in_the_way.rmdir()
+                dogs = self.drive("wait 4\ndogs", "--offline")[-1].split()[1:]
+                self.assertEqual(len(dogs), 1 if mended else 2, "the merge is saved once the way is clear")
 
     def test_a_wide_window_merges_and_quits_by_the_prompt(self):
         game = self.open_game((900, 700))
