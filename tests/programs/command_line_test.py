@@ -9,7 +9,7 @@ import signal
 import sqlite3
 from contextlib import closing
 
-from programs import NOW, ProgramTest
+from programs import NOW, SANITIZED, ProgramTest
 
 GAMES = ("tessel", "tessel-drive")
 SAVE_FILE = "configuration.sav.new"
@@ -18,6 +18,8 @@ DOG_FILE = "dog.sav.new"
 DEVICE_ID_FILE = "device_id.txt"
 BONES = "gamemoney03"
 GOLDEN_POOP = "gamemoney04"
+# A long session of random play; the sanitizers make each move eight times as slow.
+MONKEY_MOVES = 250 if SANITIZED else 2000
 
 
 UNREADABLE_WAYS = ("folder", "failing disk", "pipe", "device")
@@ -207,7 +209,7 @@ class CommandLineTest(ProgramTest):
         in_the_way = self.data / f"{MONEY_FILE}.temp"
         in_the_way.mkdir()
         result = self.run_program("tessel-drive", "--data-dir", self.data, "--now", NOW, "--seed", "3",
-                                  commands="monkey 2000\nwait 320\nmonkey 2000\nwait 320\n")
+                                  commands=f"monkey {MONKEY_MOVES}\nwait 320\nmonkey {MONKEY_MOVES}\nwait 320\n")
         self.assertEqual((result.returncode, result.stderr),
                          (2, f"tessel-drive: cannot write the save file {self.data / MONEY_FILE}: "
                              f"{in_the_way} is in the way: Is a directory\n"))
