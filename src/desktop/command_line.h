@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "desktop/game_host.h"
+#include "engine/standard_descriptors.h"
 #include "server/http_endpoint.h"
 
 // What the programs' command lines have in common.
@@ -26,7 +27,6 @@ inline void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
 /// Parses the arguments and answers the program's exit status. A bad argument, or a `std::runtime_error` of the
 /// program, gets one line on standard error and status 2.
 inline int runProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& program) {
-    constexpr int kCannotRun = 2;
     server::shareFewMallocArenas();  // for the local server that the game may run
     try {
         commandLine.parse(argc, argv);
@@ -35,7 +35,7 @@ inline int runProgram(CLI::App& commandLine, int argc, char** argv, const std::f
         return commandLine.exit(request);
     } catch (const std::runtime_error& error) {
         std::cerr << commandLine.get_name() << ": " << error.what() << '\n';
-        return kCannotRun;
+        return engine::kCannotRun;
     }
 }
 

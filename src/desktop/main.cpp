@@ -16,7 +16,7 @@ int play(const desktop::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!engine::fillClosedStandardDescriptors("tessel")) return engine::kCannotStart;
+    if (!engine::fillClosedStandardDescriptors("tessel")) return engine::kCannotRun;
     CLI::App commandLine("Tessel: keep, merge and dress dogs. Play with the mouse; Escape goes back.", "tessel");
     desktop::LaunchOptions options;
     desktop::addLaunchOptions(commandLine, options);

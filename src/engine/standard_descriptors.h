@@ -3,8 +3,8 @@
 // Standard input, output and error, as a program finds them at its start.
 namespace engine {
 
-/// The exit status of a program that cannot start.
-inline constexpr int kCannotStart = 2;
+/// The exit status of a program that cannot start or go on, after one line on standard error that says why.
+inline constexpr int kCannotRun = 2;
 
 /// Gives the null device to each of standard input, output and error that the program was started without. Otherwise
 /// the first files that it opens take their numbers: its prints would land in a save, and standard output's diversion

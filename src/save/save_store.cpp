@@ -44,10 +44,6 @@ Outcome noteUnreadable(const vell_util::ReadResult& read, SaveDataType type) {
     return Outcome::Unreadable;
 }
 
-bool hasAccount() {
-    return AccountServiceManager::getInstance()->getUserID() != 0;
-}
-
 bool isConfiguration(SaveDataType type) {
     return type == SaveDataType::Configuration || type == SaveDataType::BackupConfiguration;
 }
@@ -70,9 +66,20 @@ bool isProgressBehind() {
 /// copy. While another kind's file is behind, a configuration written forward would claim play that the files do not
 /// hold, and win with it over the server's copy, which the uploads keep whole. So it waits, and the server's copy is
 /// ahead at the next start and brings that kind back; what was played after the last upload is lost, as whenever the
-/// server's copy wins. Offline there is no copy to bring back, and waiting would only lose more.
+/// server's copy wins. It waits in a run without a server too: an earlier run may have left a good copy there, which a
+/// play time written forward offline would overtake.
 bool mustWait(SaveDataType type) {
-    return isConfiguration(type) && hasAccount() && isProgressBehind();
+    return isConfiguration(type) && isProgressBehind();
+}
+
+/// The kinds that failed their last save and that `saveAllClient` does not cover: the terms and the backups.
+std::vector<SaveDataType> failingOthers() {
+    std::vector<SaveDataType> others;
+    for (const auto& [path, failure] : state().failingFiles) {
+        const bool isCovered = std::ranges::find(integrationList, failure.type) != std::end(integrationList);
+        if (failure.type != SaveDataType::None && !isCovered) others.push_back(failure.type);
+    }
+    return others;
 }
 
 /// The player sees a path within the data directory, which is shorter and says as much.
@@ -169,6 +176,8 @@ void saveAllClient() {
         if (type != SaveDataType::Configuration) save(type);
     }
     save(SaveDataType::Configuration);
+    // Nothing else would try them again, and their failure would outlast its cause.
+    for (const SaveDataType type : failingOthers()) saveIgnoringLock(type);
 }
 
 void saveBackUp(SaveDataType type) {

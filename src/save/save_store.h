@@ -21,12 +21,13 @@ struct UnreadableSave {
 
 /// Writes one kind of player data to its file; call it right after changing that data. A failed write leaves the
 /// previous file whole. Until the start-up load has ended, only the terms are written; and a kind that a read of this
-/// run found unreadable is never written. With an account, the configuration waits while the last save of another
-/// kind of the progress failed, and is written as soon as none has (see `saveToFile`). Answers whether the file now
-/// holds what the game holds of the kind.
+/// run found unreadable is never written. The configuration waits while the last save of another kind of the
+/// integrated save failed, and is written as soon as none has (see `saveToFile`). Answers whether the file now holds
+/// what the game holds of the kind.
 bool save(SaveDataType type);
 
-/// Saves every kind but the terms, with no server exchange, in one run; the configuration last.
+/// Saves every kind but the terms, with no server exchange, in one run; the configuration last. The terms and backups
+/// whose last save failed are written again too.
 void saveAllClient();
 
 /// Logs a put-off flush of the save directory (see engine::DirectoryFlushes) as a save is logged. After a failed one,

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 struct Arguments {
     std::string dataDirectory = ".";
     std::string settingsFile;
@@ -52,7 +50,7 @@ void serve(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!engine::fillClosedStandardDescriptors("tessel-server")) return engine::kCannotStart;
+    if (!engine::fillClosedStandardDescriptors("tessel-server")) return engine::kCannotRun;
     CLI::App commandLine("Tessel's local game server. Give the address that it prints to the game's --server option.",
                          "tessel-server");
     Arguments arguments;
@@ -65,7 +63,7 @@ int main(int argc, char** argv) {
         return commandLine.exit(request);
     } catch (const std::runtime_error& error) {
         std::cerr << "tessel-server: " << error.what() << '\n';
-        return kUsageError;
+        return engine::kCannotRun;
     }
     return 0;
 }

@@ -20,8 +20,10 @@ SCREEN = (1000, 900)
 DOGS = ((140, 380), (260, 380))
 QUIT_BUTTON = (200, 458)
 PROMOTION = (320, 296)
-# Where a toast's plate lies, whether it holds one line or more, and its colour as the screen holds it: blue first.
+# Where the plate of every toast lies, and where only that of a toast of more than one line; and their colour as the
+# screen holds it, blue first.
 TOAST_PLATE = (45, 70)
+TALL_TOAST_PLATE = (45, 140)
 COCOA = bytes((0x36, 0x4C, 0x77))
 BLACK = bytes(3)
 # Stands in for the desktop's opener of links, and prints once the game has ended, as a browser may. It tells where its
@@ -146,22 +148,24 @@ class WindowTest(ProgramTest):
         self.xdotool("key Escape sleep 0.6")
         self.xdotool("mousemove %d %d click 1 sleep 0.6" % self.to_pixels(PROMOTION))
 
-    def shows_a_toast(self):
-        return all(abs(shown - plate) < 16 for shown, plate in zip(self.colour_at(*self.to_pixels(TOAST_PLATE)), COCOA))
+    def shows_a_toast(self, point=TOAST_PLATE):
+        return all(abs(shown - plate) < 16 for shown, plate in zip(self.colour_at(*self.to_pixels(point)), COCOA))
 
     def test_a_save_that_keeps_failing_is_shown_and_ends_the_game_with_one_line(self):
-        in_the_way = self.data / "dog.sav.new.temp"
+        in_the_way, save = self.data / "dog.sav.new.temp", self.data / "dog.sav.new"
         for mended in (False, True):
             with self.subTest(mended=mended):
                 game = self.open_game((640, 900), "--offline")
                 self.assertFalse(self.shows_a_toast())
                 in_the_way.mkdir()
-                self.await_condition(self.shows_a_toast, lambda: self.go_back_and_drag(*DOGS))
+                # Its two lines name the file and the reason.
+                self.await_condition(lambda: self.shows_a_toast(TALL_TOAST_PLATE), lambda: self.go_back_and_drag(*DOGS))
                 if mended:
+                    # The yard saves the dogs every 15 seconds, and a toast of one line says that it works again.
                     in_the_way.rmdir()
+                    self.await_condition(lambda: self.shows_a_toast() and not self.shows_a_toast(TALL_TOAST_PLATE))
                 game.send_signal(signal.SIGTERM)
-                line = f"tessel: cannot write the save file {self.data}/dog.sav.new: {in_the_way} is in the way: " \
-                       "Is a directory\n"
+                line = f"tessel: cannot write the save file {save}: {in_the_way} is in the way: Is a directory\n"
                 self.assertEqual(game.communicate(), ("", "" if mended else line))
                 self.assertEqual(game.returncode, 0 if mended else 2)
                 if not mended:

@@ -221,7 +221,7 @@ void saveMoney() {
 
 const Blocked kBlocked[] = {
     {"MoneyWithAnAccount", "gamemoney.sav.new.temp", saveMoney, true, 100},
-    {"MoneyOffline", "gamemoney.sav.new.temp", saveMoney, false, 300},
+    {"MoneyOffline", "gamemoney.sav.new.temp", saveMoney, false, 100},
     {"TheConfigurationItself", "configuration.sav.new.temp", [] { save(Type::Configuration); }, true, 100},
     {"TheTermsThatNoServerKeeps", "terms.sav.new.temp", [] { save(Type::Terms); }, true, 300},
     {"TheMoneysBackup", "_gamemoney.sav.new.temp", [] { saveBackUp(Type::GameMoney); }, true, 300},
@@ -268,11 +268,11 @@ TEST_F(SaveStoreTest, ThePlayerIsToldWhenSavesStartFailingAndWhenTheyAllWorkAgai
     {
         const FullDisk full(0);
         saveAllClient();
-        EXPECT_THAT(describeFailedSaves(), AllOf(StartsWith("cannot write the save file " + directory +
-                                                            "configuration.sav.new: File too "
-                                                            "large; "),
-                                                 HasSubstr("; cannot write the save file " + directory +
-                                                           "gamemoney.sav.new: File too large")));
+        EXPECT_THAT(
+            describeFailedSaves(),
+            AllOf(StartsWith("cannot write the save file " + directory + "copy_machine.sav.new: File too large; "),
+                  HasSubstr("; cannot write the save file " + directory + "gamemoney.sav.new: File too large"),
+                  Not(HasSubstr("configuration")) /* which waited */));
         EXPECT_THAT(describeFailedSaves(), Not(HasSubstr("\n")));
     }
     noteDirectoryFlush({.directory = directory, .error = std::make_error_code(std::errc::io_error)});
@@ -291,6 +291,20 @@ TEST_F(SaveStoreTest, ThePlayerIsToldWhenSavesStartFailingAndWhenTheyAllWorkAgai
                                      "Your progress can't be saved to dog.sav.new: dog.sav.new.temp is in the way: Is "
                                      "a directory",
                                      "Your progress is saved again"));
+}
+
+TEST_F(SaveStoreTest, TheTermsAndBackupsThatFailedAreTriedAgainWithTheOtherKinds) {
+    loadAll();
+    const char* blocked[] = {"terms.sav.new.temp", "_gamemoney.sav.new.temp"};
+    for (const char* name : blocked) std::filesystem::create_directory(dirs.writable() / name);
+    save(Type::Terms);
+    saveBackUp(Type::GameMoney);
+    EXPECT_THAT(describeFailedSaves(), AllOf(HasSubstr("/terms.sav.new: "), HasSubstr("/_gamemoney.sav.new: ")));
+
+    for (const char* name : blocked) std::filesystem::remove(dirs.writable() / name);
+    saveAllClient();
+    EXPECT_EQ(describeFailedSaves(), "");
+    EXPECT_TRUE(exists("terms.sav.new") && exists("_gamemoney.sav.new"));
 }
 
 TEST_F(SaveStoreTest, AFailedSaveIsMendedByARecordThatReturnsToTheTextOfItsFile) {

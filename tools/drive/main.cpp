@@ -70,7 +70,7 @@ void addDriverOptions(CLI::App& commandLine, drive::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!engine::fillClosedStandardDescriptors("tessel-drive")) return engine::kCannotStart;
+    if (!engine::fillClosedStandardDescriptors("tessel-drive")) return engine::kCannotRun;
     CLI::App commandLine("Plays Tessel without a window, by a script.", "tessel-drive");
     drive::Options options;
     std::string script;
