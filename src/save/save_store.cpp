@@ -195,18 +195,21 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
         state().configurationWaits = true;
         return false;
     }
+    if (type == SaveDataType::Configuration) state().configurationWaits = false;  // tried now, whatever comes of it
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
-    // A text that returns to the one in the file mends an earlier failure as a write would.
+    if (text == written) return true;
     vell_util::WriteFailure failure;
-    const bool replaced =
-        text == written || vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
+    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
     noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, type, replaced, failure.message());
-    if (!replaced) return false;
+    if (!replaced) {
+        // The file may hold the old text or, when only the flush after the rename failed, the new one; so the next
+        // save writes whatever text it has, the old one included.
+        state().writtenTexts.erase(fileName);
+        return false;
+    }
     written = std::move(text);
-    if (type == SaveDataType::Configuration) {
-        state().configurationWaits = false;
-    } else if (state().configurationWaits && !mustWait(SaveDataType::Configuration)) {
+    if (state().configurationWaits && !mustWait(SaveDataType::Configuration)) {
         saveToFile(getSaveFileName(SaveDataType::Configuration), SaveDataType::Configuration);
     }
     return true;
@@ -215,7 +218,9 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
 std::string describeFailedSaves() {
     std::string line;
     for (const auto& [path, failure] : state().failingFiles) {
-        if (failure.type == SaveDataType::None) continue;
+        // A waiting configuration has not been tried since, and the kind that it waits for is named anyway.
+        const bool mayBeMended = isConfiguration(failure.type) && state().configurationWaits;
+        if (failure.type == SaveDataType::None || mayBeMended) continue;
         if (!line.empty()) line += "; ";
         line += "cannot write the save file " + path + ": " + failure.reason;
     }

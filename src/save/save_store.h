@@ -115,6 +115,7 @@ struct SaveStoreState : Singleton<SaveStoreState> {
 
     std::vector<SaveDataType> backUpTypeList;
 
-    /// The text last written to each file. Some screens save on every frame, and an unchanged text is not rewritten.
+    /// The text that each file is known to hold, as the last write put it there; none after a failed one. Some screens
+    /// save on every frame, and an unchanged text is not rewritten.
     std::map<std::string, std::string> writtenTexts;
 };

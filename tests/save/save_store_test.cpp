@@ -293,6 +293,38 @@ TEST_F(SaveStoreTest, ThePlayerIsToldWhenSavesStartFailingAndWhenTheyAllWorkAgai
                                      "Your progress is saved again"));
 }
 
+TEST_F(SaveStoreTest, AWaitingConfigurationIsNamedAtTheEndOnlyOnceItHasBeenTriedAgain) {
+    loadAll();
+    const std::string directory = dirs.writable().string() + "/";
+    const auto block = [&](const char* name) { std::filesystem::create_directory(directory + name + ".temp"); };
+    const auto clear = [&](const char* name) { std::filesystem::remove(directory + name + ".temp"); };
+    const auto failure = [&](const char* name) {
+        return "cannot write the save file " + directory + name + ": " + directory + name +
+               ".temp is in the way: Is a directory";
+    };
+    const auto play = [](std::int64_t seconds) {
+        CommonProgress::getInstance()->setPlayTime(seconds);
+        wallet().setCurrentValue(money::kBones, seconds);
+        save(Type::Configuration);
+        save(Type::GameMoney);
+    };
+    block("configuration.sav.new");
+    play(1);
+    block("gamemoney.sav.new");
+    play(2);
+    clear("configuration.sav.new");
+    play(3);
+    EXPECT_EQ(describeFailedSaves(), failure("gamemoney.sav.new")) << "the configuration only waits now";
+
+    block("configuration.sav.new");
+    clear("gamemoney.sav.new");
+    play(4);
+    EXPECT_EQ(describeFailedSaves(), failure("configuration.sav.new")) << "tried when the money was saved";
+    clear("configuration.sav.new");
+    play(5);
+    EXPECT_EQ(describeFailedSaves(), "");
+}
+
 TEST_F(SaveStoreTest, TheTermsAndBackupsThatFailedAreTriedAgainWithTheOtherKinds) {
     loadAll();
     const char* blocked[] = {"terms.sav.new.temp", "_gamemoney.sav.new.temp"};
@@ -307,15 +339,18 @@ TEST_F(SaveStoreTest, TheTermsAndBackupsThatFailedAreTriedAgainWithTheOtherKinds
     EXPECT_TRUE(exists("terms.sav.new") && exists("_gamemoney.sav.new"));
 }
 
-TEST_F(SaveStoreTest, AFailedSaveIsMendedByARecordThatReturnsToTheTextOfItsFile) {
+// A failed write may still have reached the file, when only the flush after its rename failed.
+TEST_F(SaveStoreTest, ARecordThatReturnsToItsTextBeforeAFailedSaveIsWrittenAgain) {
     loadAll();
     save(Type::Dog);
     std::filesystem::create_directory(dirs.writable() / "dog.sav.new.temp");
     const DogId puppy = addDogs({1});
     save(Type::Dog);
-    EXPECT_NE(describeFailedSaves(), "");
     dogs().removeDog(puppy);
+    std::filesystem::remove(dirs.writable() / "dog.sav.new.temp");
+    dirs.putWritable("dog.sav.new", "what the failed save left");
     save(Type::Dog);
+    EXPECT_EQ(readSave("dog.sav.new"), R"({"dog":{"array":[]}})");
     EXPECT_EQ(describeFailedSaves(), "");
 }
 
