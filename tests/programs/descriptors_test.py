@@ -39,7 +39,7 @@ class DescriptorsTest(ProgramTest):
         self.write_starting_save("regular")
         script = self.home / "script.play"
         os.mkfifo(script)  # so that the game runs for as long as the test holds it open
-        driver = self.start_without(ALL_CLOSED, "tessel-drive", "--data-dir", self.data, "--now", NOW, script)
+        driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW, script, closed=ALL_CLOSED)
         with self.open_to_write(script) as commands:
             print("wait 4", file=commands, flush=True)
             # Standard output becomes the log's pipe once the lock is taken, just before the first command is read.

@@ -24,19 +24,14 @@ class ProgramTest(unittest.TestCase):
         inherited = {name: value for name, value in os.environ.items() if name == "PATH" or "SAN_OPTIONS" in name}
         self.environment = inherited | {"HOME": str(self.home)}
 
-    def start(self, program, *arguments):
-        pipe = subprocess.PIPE
-        process = subprocess.Popen([PROGRAMS / program, *arguments], stdin=pipe, stdout=pipe, stderr=pipe,
-                                   encoding="utf-8", env=self.environment, cwd=self.home)
-        self.enterContext(process)
-        self.addCleanup(process.kill)
-        return process
-
-    def start_without(self, closed, program, *arguments):
-        """Starts the program with the standard descriptors numbered in `closed` closed, and the others piped."""
+    def start(self, program, *arguments, closed=()):
+        """Starts the program with its standard descriptors piped, but for those numbered in `closed`, which it gets
+        closed."""
+        command = [PROGRAMS / program, *arguments]
+        if closed:
+            closings = " ".join(f"{descriptor}>&-" for descriptor in closed)
+            command = ["sh", "-c", f'exec "$@" {closings}', "sh", *command]
         pipes = [subprocess.DEVNULL if descriptor in closed else subprocess.PIPE for descriptor in range(3)]
-        closings = " ".join(f"{descriptor}>&-" for descriptor in closed)
-        command = ["sh", "-c", f'exec "$@" {closings}', "sh", PROGRAMS / program, *arguments]
         process = subprocess.Popen(command, stdin=pipes[0], stdout=pipes[1], stderr=pipes[2], encoding="utf-8",
                                    env=self.environment, cwd=self.home)
         self.enterContext(process)

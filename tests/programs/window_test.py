@@ -108,7 +108,7 @@ class WindowTest(ProgramTest):
         self.assertEqual(save.readlink(), Path("/proc/self/mem"))
 
     def test_without_standard_input_and_output_the_window_keeps_its_log(self):
-        game = self.start_without((0, 1), "tessel", "--data-dir", self.data)
+        game = self.start("tessel", "--data-dir", self.data, closed=(0, 1))
         log = self.data / "tessel.log"
         self.await_condition(lambda: log.exists() and "initSdkByZone" in log.read_text())
         descriptors = {int(link.name): os.readlink(link) for link in Path(f"/proc/{game.pid}/fd").iterdir()}

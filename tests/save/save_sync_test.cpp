@@ -81,6 +81,19 @@ protected:
             server.forms(), [](const std::string& form) { return form.find("SaveUserData") != std::string::npos; }));
     }
 
+    /// A start with the real local server, some play, and the yard's full save; answers the integrated save then.
+    static Json playOneSession(const std::function<void()>& play) {
+        restart();
+        LocalServerFixture local;
+        local.logIn();
+        loadAll();
+        local.link.settle();
+        play();
+        saveAll();
+        local.link.settle();
+        return Json::parse(integrationSaveData());
+    }
+
     ScriptedServer server;
     std::optional<ServerLink> link;
 };
@@ -494,17 +507,6 @@ TEST_F(SaveSyncTest, AFullSaveIsUploadedUnlessTheServerIsAheadOrSilent) {
 }
 
 TEST_F(SaveSyncTest, TheLocalServerRestoresAPlayerWhoseFilesAreGone) {
-    const auto playOneSession = [](const std::function<void()>& play) {
-        restart();
-        LocalServerFixture local;
-        local.logIn();
-        loadAll();
-        local.link.settle();
-        play();
-        saveAll();
-        local.link.settle();
-        return Json::parse(integrationSaveData());
-    };
     const Json before = playOneSession([] { becomeAdvancedPlayer(); });
     for (const SaveDataType type : integrationList) {
         std::filesystem::remove(dirs.writable() / (getSaveFileName(type) + ".new"));
@@ -516,23 +518,13 @@ TEST_F(SaveSyncTest, TheLocalServerRestoresAPlayerWhoseFilesAreGone) {
 }
 
 TEST_F(SaveSyncTest, AKindThatCannotBeSavedIsBroughtBackByTheServersCopy) {
-    const auto session = [](const std::function<void()>& play) {
-        restart();
-        LocalServerFixture local;
-        local.logIn();
-        loadAll();
-        local.link.settle();
-        play();
-        saveAll();
-        local.link.settle();
-    };
     const std::filesystem::path inTheWay = dirs.writable() / "gamemoney.sav.new.temp";
     const auto playTime = [] { return CommonProgress::getInstance()->getPlayTime(); };
-    session([] {
+    playOneSession([] {
         CommonProgress::getInstance()->setPlayTime(100);
         wallet().setCurrentValue(money::kBones, 900);
     });
-    session([&] {
+    playOneSession([&] {
         std::filesystem::create_directory(inTheWay);
         CommonProgress::getInstance()->setPlayTime(200);
         wallet().setCurrentValue(money::kBones, 7000);
@@ -541,13 +533,13 @@ TEST_F(SaveSyncTest, AKindThatCannotBeSavedIsBroughtBackByTheServersCopy) {
               100)
         << "the files claim no play that they do not hold";
     std::filesystem::remove(inTheWay);
-    session([&] {
+    playOneSession([&] {
         EXPECT_TRUE(CommonProgress::getInstance()->getLoadServer());
         EXPECT_EQ(playTime(), 200);
         EXPECT_EQ(wallet().getCurrentValue(money::kBones), 7000);
     });
     EXPECT_THAT(readSave("gamemoney.sav.new"), HasSubstr("7000"));
-    session([] { EXPECT_EQ(wallet().getCurrentValue(money::kBones), 7000); });
+    playOneSession([] { EXPECT_EQ(wallet().getCurrentValue(money::kBones), 7000); });
 }
 
 TEST_F(SaveSyncTest, TheIntegratedSaveHoldsFifteenRecordsInOrder) {
