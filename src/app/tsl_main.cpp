@@ -19,6 +19,7 @@ namespace {
 void flushBackUps() {
     if (!getBackUpSave()) return;
     const engine::DirectoryFlushes run;
+    const SavePass pass;
     for (const SaveDataType type : getBackUpTypeList()) saveBackUp(type);
     clearBackUpTypeList();
 }

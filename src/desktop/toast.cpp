@@ -53,8 +53,8 @@ float dress(engine::Node& toast, const std::string& text) {
 
 }  // namespace
 
-void showToast(const std::string& text) {
-    if (!director().scene()) return;
+bool showToast(const std::string& text) {
+    if (!director().scene()) return false;
     if (engine::Node* older = shownToast.get()) older->setVisible(false);
     auto* toast = engine::make<engine::Node>();
     toast->setName("toast");
@@ -70,6 +70,7 @@ void showToast(const std::string& text) {
         return false;
     };
     director().input().listen(toast, {.touchBegan = giveWay});
+    return true;
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 namespace desktop {
 
 /// Shows one line at the foot of the screen for a few seconds, as a phone does to tell what it has done for an app.
-void showToast(const std::string& text);
+/// Answers false, showing nothing, while the game has no scene yet.
+bool showToast(const std::string& text);
 
 }  // namespace desktop

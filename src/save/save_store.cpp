@@ -48,17 +48,29 @@ bool isConfiguration(SaveDataType type) {
     return type == SaveDataType::Configuration || type == SaveDataType::BackupConfiguration;
 }
 
-/// Whether some file of the player's data, backups and terms included, failed its last save.
-bool isAnySaveFailing() {
-    return std::ranges::any_of(state().failingFiles,
-                               [](const auto& file) { return file.second.type != SaveDataType::None; });
+/// A kept file lies beside the records, and only its owner knows how to write it.
+bool isKeptFile(const SaveStoreState::Failure& failure) {
+    return static_cast<bool>(failure.writeAgain);
 }
 
-/// Whether the current copy of a kind that the server keeps, the configuration aside, failed its last save.
-bool isProgressBehind() {
-    return std::ranges::any_of(state().failingFiles, [](const auto& file) {
+bool isPlayerData(const SaveStoreState::Failure& failure) {
+    return failure.type != SaveDataType::None || isKeptFile(failure);
+}
+
+bool isProgress(SaveDataType type) {
+    return std::ranges::find(integrationList, type) != std::end(integrationList);
+}
+
+/// Whether the current copy of a kind that the server keeps, the configuration aside, failed its last save; for the
+/// backup configuration, also whether a backup of such a kind did.
+bool isProgressBehind(SaveDataType configuration) {
+    return std::ranges::any_of(state().failingFiles, [configuration](const auto& file) {
         const SaveDataType type = file.second.type;
-        return !isConfiguration(type) && std::ranges::find(integrationList, type) != std::end(integrationList);
+        if (isConfiguration(type)) return false;
+        const bool isBackedUpProgress =
+            configuration == SaveDataType::BackupConfiguration &&
+            std::ranges::any_of(integrationList, [type](SaveDataType kind) { return type == getBackUpType(kind); });
+        return isProgress(type) || isBackedUpProgress;
     });
 }
 
@@ -67,17 +79,18 @@ bool isProgressBehind() {
 /// hold, and win with it over the server's copy, which the uploads keep whole. So it waits, and the server's copy is
 /// ahead at the next start and brings that kind back; what was played after the last upload is lost, as whenever the
 /// server's copy wins. It waits in a run without a server too: an earlier run may have left a good copy there, which a
-/// play time written forward offline would overtake.
+/// play time written forward offline would overtake. The backup stands in for a configuration that cannot be
+/// deciphered, beside the other kinds' current copies or their backups, so it waits for either.
 bool mustWait(SaveDataType type) {
-    return isConfiguration(type) && isProgressBehind();
+    return isConfiguration(type) && isProgressBehind(type);
 }
 
-/// The kinds that failed their last save and that `saveAllClient` does not cover: the terms and the backups.
-std::vector<SaveDataType> failingOthers() {
-    std::vector<SaveDataType> others;
+/// What failed its last write and is not saved with every pass of the integrated save: the terms, the backups and
+/// the kept files. Copies, as a write again changes the list.
+std::vector<SaveStoreState::Failure> failingOthers() {
+    std::vector<SaveStoreState::Failure> others;
     for (const auto& [path, failure] : state().failingFiles) {
-        const bool isCovered = std::ranges::find(integrationList, failure.type) != std::end(integrationList);
-        if (failure.type != SaveDataType::None && !isCovered) others.push_back(failure.type);
+        if (isPlayerData(failure) && !isProgress(failure.type)) others.push_back(failure);
     }
     return others;
 }
@@ -91,22 +104,64 @@ std::string withinDataDirectory(std::string text) {
     return text;
 }
 
+/// A notice that nobody could hear yet waits for the end of a pass; one whose news is undone meanwhile goes unsaid.
+void tell(std::string notice, bool isFailing) {
+    const bool undoesUntold = !isFailing && state().untoldNotice;
+    state().untoldNotice.reset();
+    if (undoesUntold) return;
+    if (!state().tellPlayer || !state().tellPlayer(notice)) state().untoldNotice = std::move(notice);
+}
+
 /// One line when the saves to a path start failing, and one when they work again; the player is told when the first
 /// file of player data fails, and when the last works again.
-void noteWrite(const std::string& path, SaveDataType type, bool written, const std::string& reason) {
-    const bool wasFailing = isAnySaveFailing();
+void noteWrite(const std::string& path, SaveStoreState::Failure failure, bool written) {
+    const bool wasFailing = hasFailedSaves();
+    const std::string reason = failure.reason;
     if (!written) {
-        if (state().failingFiles.insert_or_assign(path, SaveStoreState::Failure{reason, type}).second) {
+        if (state().failingFiles.insert_or_assign(path, std::move(failure)).second) {
             printAndroidLog("############################# saveToFile Fail!! " + path + ": " + reason);
         }
     } else if (state().failingFiles.erase(path) > 0) {
         printAndroidLog("############################# saveToFile works again: " + path);
     }
-    const bool isFailing = isAnySaveFailing();
-    if (isFailing == wasFailing || !state().tellPlayer) return;
-    state().tellPlayer(isFailing ? "Your progress can't be saved to " + withinDataDirectory(path) + ": " +
-                                       withinDataDirectory(reason)
-                                 : "Your progress is saved again");
+    const bool isFailing = hasFailedSaves();
+    if (isFailing == wasFailing) return;
+    tell(isFailing ? "Your progress can't be saved to " + withinDataDirectory(path) + ": " + withinDataDirectory(reason)
+                   : "Your progress is saved again",
+         isFailing);
+}
+
+/// Defers a configuration's save to the end of the open pass; answers whether it did.
+bool deferToPassEnd(SaveDataType type) {
+    SaveStoreState::Pass& pass = state().pass;
+    if (!isConfiguration(type) || pass.depth == 0 || pass.isEnding) return false;
+    pass.dueConfigurations.insert(type);
+    return true;
+}
+
+/// The terms, backups and kept files whose last write failed, then the configurations that are due and may go now.
+void endPass() {
+    SaveStoreState& store = state();
+    store.pass.isEnding = true;
+    for (const SaveStoreState::Failure& other : failingOthers()) {
+        if (isKeptFile(other)) {
+            other.writeAgain();
+        } else if (!isConfiguration(other.type)) {
+            saveToFile(getSaveFileName(other.type), other.type);
+        }
+    }
+    std::set<SaveDataType> due = std::exchange(store.pass.dueConfigurations, {});
+    due.merge(std::set(store.waitingConfigurations));
+    for (const SaveDataType type : due) {
+        if (mustWait(type)) {
+            store.waitingConfigurations.insert(type);
+        } else {
+            saveToFile(getSaveFileName(type), type);
+        }
+    }
+    // Whatever waits is still news: a change of the failures since would have replaced it or undone it.
+    if (std::optional<std::string> untold = std::exchange(store.untoldNotice, std::nullopt)) tell(*untold, true);
+    store.pass.isEnding = false;
 }
 
 Outcome loadCipher(const Bytes& cipher, SaveDataType type, Outcome onSuccess) {
@@ -165,19 +220,32 @@ bool save(SaveDataType type) {
 }
 
 void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
-    noteWrite(flush.directory, SaveDataType::None, !flush.error, flush.error.message());
+    noteWrite(flush.directory, {.reason = flush.error.message()}, !flush.error);
     if (flush.error) state().writtenTexts.clear();
+}
+
+SavePass::SavePass() {
+    ++state().pass.depth;
+}
+
+SavePass::~SavePass() {
+    SaveStoreState::Pass& pass = state().pass;
+    if (--pass.depth == 0 && !pass.isEnding) endPass();
 }
 
 void saveAllClient() {
     const engine::DirectoryFlushes run;
-    // The configuration goes last, so that it knows whether to wait for another kind that cannot be saved now.
-    for (const SaveDataType type : integrationList) {
-        if (type != SaveDataType::Configuration) save(type);
-    }
-    save(SaveDataType::Configuration);
-    // Nothing else would try them again, and their failure would outlast its cause.
-    for (const SaveDataType type : failingOthers()) saveIgnoringLock(type);
+    const SavePass pass;
+    for (const SaveDataType type : integrationList) save(type);
+}
+
+void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason,
+                       std::function<void()> writeAgain) {
+    noteWrite(path, {.reason = reason, .writeAgain = std::move(writeAgain)}, written);
+}
+
+bool hasFailedSaves() {
+    return std::ranges::any_of(state().failingFiles, [](const auto& file) { return isPlayerData(file.second); });
 }
 
 void saveBackUp(SaveDataType type) {
@@ -190,18 +258,21 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
     record->save();  // which may be the first use of a progress, and so the read of its kind
     // Whatever the game holds for a kind whose file could not be read stands in for the player's data; so neither its
     // file, nor its older copy or backup, may be replaced, by whoever asks and whatever the save lock says.
-    if (state().isHeld(type)) return false;
+    if (state().isHeld(type) || deferToPassEnd(type)) return false;
     if (mustWait(type)) {
-        state().configurationWaits = true;
+        state().waitingConfigurations.insert(type);
         return false;
     }
-    if (type == SaveDataType::Configuration) state().configurationWaits = false;  // tried now, whatever comes of it
+    state().waitingConfigurations.erase(type);  // tried now, whatever comes of it
+    // A lone save is a pass of its own, whose end writes a configuration that waited for this kind.
+    const SavePass pass;
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     if (text == written) return true;
     vell_util::WriteFailure failure;
     const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
-    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, type, replaced, failure.message());
+    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, {.reason = failure.message(), .type = type},
+              replaced);
     if (!replaced) {
         // The file may hold the old text or, when only the flush after the rename failed, the new one; so the next
         // save writes whatever text it has, the old one included.
@@ -209,9 +280,6 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
         return false;
     }
     written = std::move(text);
-    if (state().configurationWaits && !mustWait(SaveDataType::Configuration)) {
-        saveToFile(getSaveFileName(SaveDataType::Configuration), SaveDataType::Configuration);
-    }
     return true;
 }
 
@@ -219,10 +287,10 @@ std::string describeFailedSaves() {
     std::string line;
     for (const auto& [path, failure] : state().failingFiles) {
         // A waiting configuration has not been tried since, and the kind that it waits for is named anyway.
-        const bool mayBeMended = isConfiguration(failure.type) && state().configurationWaits;
-        if (failure.type == SaveDataType::None || mayBeMended) continue;
+        const bool mayBeMended = state().waitingConfigurations.contains(failure.type);
+        if (!isPlayerData(failure) || mayBeMended) continue;
         if (!line.empty()) line += "; ";
-        line += "cannot write the save file " + path + ": " + failure.reason;
+        line += (isKeptFile(failure) ? "cannot write " : "cannot write the save file ") + path + ": " + failure.reason;
     }
     return line;
 }

@@ -21,14 +21,36 @@ struct UnreadableSave {
 
 /// Writes one kind of player data to its file; call it right after changing that data. A failed write leaves the
 /// previous file whole. Until the start-up load has ended, only the terms are written; and a kind that a read of this
-/// run found unreadable is never written. The configuration waits while the last save of another kind of the
-/// integrated save failed, and is written as soon as none has (see `saveToFile`). Answers whether the file now holds
-/// what the game holds of the kind.
+/// run found unreadable is never written. The configuration, and its backup, waits for the end of the pass of saves
+/// that is open, if any, and while the last save of another kind of the integrated save failed (see `SavePass`).
+/// Answers whether the file now holds what the game holds of the kind; false for a configuration that waits.
 bool save(SaveDataType type);
 
-/// Saves every kind but the terms, with no server exchange, in one run; the configuration last. The terms and backups
-/// whose last save failed are written again too.
+/// Several kinds saved in one go, such as the yard's timed save. The configuration holds the play time by which the
+/// next start weighs the device's files against the server's copy, so a configuration, or its backup, that is saved
+/// within the pass is written once, at its end, after every other kind has been tried, and only if no kind of the
+/// integrated save is behind its file then. One that waited is written at the end of the pass that mends the last such
+/// kind; a lone save of another kind is a pass of its own. The end of a pass also tries again the terms, the backups
+/// and the kept files (`noteKeptFileWrite`) whose last write failed. Passes may nest; the outermost one's end writes.
+class SavePass {
+public:
+    SavePass();
+    SavePass(const SavePass&) = delete;
+    SavePass& operator=(const SavePass&) = delete;
+    ~SavePass();
+};
+
+/// Saves every kind but the terms, with no server exchange, in one pass.
 void saveAllClient();
+
+/// Reports a write of a file of the player's that lies beside the save records, such as the device id; `path` is
+/// absolute. A failed one is told and named as a failed save is, but holds no configuration back. The end of
+/// each later pass calls `writeAgain`, which writes the file and reports once more, until a write works.
+void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason,
+                       std::function<void()> writeAgain);
+
+/// Whether some file of the player's data, backups, terms and kept files included, failed its last write.
+bool hasFailedSaves();
 
 /// Logs a put-off flush of the save directory (see engine::DirectoryFlushes) as a save is logged. After a failed one,
 /// every record is written afresh at its next save, as its new name may not last.
@@ -97,7 +119,8 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// A file, or the directory, whose last write or flush failed.
     struct Failure {
         std::string reason;                      ///< The system's words for the latest failure.
-        SaveDataType type = SaveDataType::None;  ///< None for the directory.
+        SaveDataType type = SaveDataType::None;  ///< None for the directory and for a kept file.
+        std::function<void()> writeAgain;        ///< Only for a kept file.
     };
 
     /// The absolute paths of the current copies, and of the directory, whose last write or flush failed, so that the
@@ -105,11 +128,21 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     std::map<std::string, Failure> failingFiles;
 
     /// Told one line when the saves of the player's data start failing, naming the file and the reason, and one when
-    /// every one of them works again.
-    std::function<void(const std::string& notice)> tellPlayer;
+    /// every one of them works again. Answers whether the player could be told now: a notice that could not is told at
+    /// the end of a later pass, unless its news is out of date by then.
+    std::function<bool(const std::string& notice)> tellPlayer;
+    std::optional<std::string> untoldNotice;
 
-    /// Whether a save of the configuration waited for the other kinds, and is still due.
-    bool configurationWaits = false;
+    /// The configuration and its backup, whichever waited for the other kinds and are still due.
+    std::set<SaveDataType> waitingConfigurations;
+
+    /// The pass of saves that is open (see `SavePass`).
+    struct Pass {
+        int depth = 0;
+        bool isEnding = false;
+        std::set<SaveDataType> dueConfigurations;  ///< Saved within the pass, and written at its end.
+    };
+    Pass pass;
 
     bool loadSuccess() const { return unreadTypes.empty(); }
 

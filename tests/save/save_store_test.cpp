@@ -262,7 +262,10 @@ INSTANTIATE_TEST_SUITE_P(EachKind, BlockedSaveTest, ValuesIn(kBlocked), PrintToS
 TEST_F(SaveStoreTest, ThePlayerIsToldWhenSavesStartFailingAndWhenTheyAllWorkAgain) {
     loadAll();
     std::vector<std::string> notices;
-    SaveStoreState::getInstance()->tellPlayer = [&](const std::string& notice) { notices.push_back(notice); };
+    SaveStoreState::getInstance()->tellPlayer = [&](const std::string& notice) {
+        notices.push_back(notice);
+        return true;
+    };
     addDogs({1});
     const std::string directory = dirs.writable().string() + "/";
     {

@@ -50,6 +50,7 @@ void VLUiSceneBase::redrawTopMoney() {
 void VLUiSceneBase::updateNotice(float dt) {
     if (!tick(noticeTime, kNoticeSeconds, dt)) return;
     drawNotice();
+    const SavePass pass;
     for (const SaveDataType kind : kSavedByTicker) ::save(kind);
 }
 
