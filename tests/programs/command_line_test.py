@@ -1,13 +1,10 @@
 """The options that the launcher and the driver share."""
 
 import itertools
-import json
 import os
 import re
 import shutil
 import signal
-import sqlite3
-from contextlib import closing
 
 from programs import NOW, SANITIZED, ProgramTest
 
@@ -127,16 +124,6 @@ class CommandLineTest(ProgramTest):
     def test_a_save_that_cannot_be_read_stops_the_game_with_its_own_server_before_anything_is_written(self):
         # With its own server the game has nobody to ask for a copy either on its first run.
         self.assert_stops_before_anything_is_written()
-
-    def server_save(self):
-        """The copy that the game's own server keeps of the player's save."""
-        with closing(sqlite3.connect(self.data / "server.db")) as database:
-            return json.loads(database.execute("SELECT data FROM saves").fetchone()[0])
-
-    def set_server_save(self, save):
-        """Gives the player that the game's own server knows that copy of a save."""
-        with closing(sqlite3.connect(self.data / "server.db")) as database, database:
-            database.execute("REPLACE INTO saves (user, data) SELECT id, ? FROM users", (json.dumps(save),))
 
     def assert_keeps_the_offline_play(self, played, answers):
         """Bones and dogs as the last run left them, give or take what the few seconds of this one added."""

@@ -1,10 +1,13 @@
 """Runs the built programs, which TESSEL_PROGRAMS names, in a home directory of their own and without a display."""
 
+import json
 import os
+import sqlite3
 import subprocess
 import tempfile
 import time
 import unittest
+from contextlib import closing
 from pathlib import Path
 
 PROGRAMS = Path(os.environ["TESSEL_PROGRAMS"]).resolve()
@@ -59,3 +62,13 @@ class ProgramTest(unittest.TestCase):
         while not condition():
             self.assertLess(time.monotonic(), deadline, "it never happened")
             attempt()
+
+    def server_save(self):
+        """The copy that the game's own server keeps of the player's save."""
+        with closing(sqlite3.connect(self.data / "server.db")) as database:
+            return json.loads(database.execute("SELECT data FROM saves").fetchone()[0])
+
+    def set_server_save(self, save):
+        """Gives the player that the game's own server knows that copy of a save."""
+        with closing(sqlite3.connect(self.data / "server.db")) as database, database:
+            database.execute("REPLACE INTO saves (user, data) SELECT id, ? FROM users", (json.dumps(save),))
