@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "net/network_manager.h"
+#include "platform/sdk/player_record.h"
 #include "progress/rule_hooks.h"
 #include "save/save_store.h"
 #include "ui/ui_manager.h"
@@ -39,6 +40,8 @@ void connectLoadingScreen() {
 void connectSaveStore() {
     SaveStoreState::getInstance()->cannotLoad = [](const std::string& line) { engine::director().endWithError(line); };
     engine::setPutOffFlushReporter(noteDirectoryFlush);
+    // The achievements and best scores are the player's too, kept beside the save records.
+    gpg::PlayerRecordHooks::getInstance()->reportWrite = noteKeptFileWrite;
 }
 
 void connectModes() {

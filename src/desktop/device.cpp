@@ -6,7 +6,8 @@
 
 #include "core/files.h"
 #include "core/singleton.h"
-#include "engine/log.h"
+#include "engine/files.h"
+#include "save/save_store.h"
 
 namespace desktop {
 namespace {
@@ -50,6 +51,15 @@ std::string makeUuid() {
 
 namespace {
 
+/// Writes the run's id, and tells the save store how that went: the id is the player's way back to their account, so
+/// one that cannot be kept is told and tried again as a save is.
+void keepDeviceId(const std::string& id) {
+    vell_util::WriteFailure failure;
+    const bool written = vell_util::writeTempAndReplace(kDeviceIdFile, toBytes(id), failure);
+    noteKeptFileWrite(engine::getWritablePath() + kDeviceIdFile, written, failure.message(),
+                      [id] { keepDeviceId(id); });
+}
+
 std::string readOrMakeDeviceId() {
     Bytes id;
     const vell_util::ReadResult read = vell_util::readFromWritablePath(kDeviceIdFile, id);
@@ -57,15 +67,11 @@ std::string readOrMakeDeviceId() {
     if (read.isUnreadable()) {
         throw std::runtime_error("cannot read the device id " + read.unreadablePath + ": " + read.error.message());
     }
-    if (!read || id.empty()) {
-        id = toBytes(makeUuid());
-        vell_util::WriteFailure failure;
-        // The run goes on with the new id, but the next one would sign in as somebody else again.
-        if (!vell_util::writeTempAndReplace(kDeviceIdFile, id, failure)) {
-            engine::log("cannot keep the device id in %s: %s", kDeviceIdFile, failure.message().c_str());
-        }
-    }
-    return std::string(asText(id));
+    if (read && !id.empty()) return std::string(asText(id));
+    // The run goes on with the new id even when it cannot be kept, but the next one would sign in as somebody else.
+    std::string made = makeUuid();
+    keepDeviceId(made);
+    return made;
 }
 
 /// The id of this run, so that all its requests sign in as one player, also when a new id could not be kept.

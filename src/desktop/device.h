@@ -17,8 +17,9 @@ Locale systemLocale();
 std::string makeUuid();
 
 /// Made at first use and kept in the writable directory; it says nothing about the machine. Read once a run: one that
-/// cannot be kept is logged and still serves the whole run. Throws `std::runtime_error`, writing nothing, when the
-/// file exists but cannot be read.
+/// cannot be kept still serves the whole run, and is reported to the save store as a file of the player's
+/// (`noteKeptFileWrite`), which tells the player and tries it again. Throws `std::runtime_error`, writing nothing, when
+/// the file exists but cannot be read.
 std::string deviceId();
 
 }  // namespace desktop

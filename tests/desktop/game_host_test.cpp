@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/files.h"
+#include "desktop/device.h"
 #include "desktop/game_host.h"
 #include "drive/driven_game.h"
 #include "engine/director.h"
@@ -62,6 +64,33 @@ TEST(GameHost, ThePlayerSeesWhenSavesStartFailingAndWhenTheyWorkAgain) {
     earn();
     game.step();
     EXPECT_THAT(toastTexts(), testing::ElementsAre("Your progress is saved again"));
+}
+
+/// Runs the game for at most that long, until a toast shows the text; answers whether one did.
+bool toastComes(drive::DrivenGame& game, const std::string& text, double seconds) {
+    for (double waited = 0; waited < seconds; waited += engine::director().frameInterval()) {
+        if (const std::vector<std::string> texts = toastTexts(); std::ranges::find(texts, text) != texts.end()) {
+            return true;
+        }
+        game.step();
+    }
+    return false;
+}
+
+// The id is made before the game has a scene to show anything in, so the news waits for one.
+TEST(GameHost, ADeviceIdThatCannotBeKeptIsToldInTheGameAndKeptOnceTheWayIsClear) {
+    const TempGameDirs dirs;
+    const std::filesystem::path inTheWay = dirs.writable() / "device_id.txt.temp";
+    std::filesystem::create_directories(inTheWay);
+    drive::DrivenGame game({{.dataDirectory = dirs.writable(), .offline = true}});
+    EXPECT_TRUE(toastComes(game,
+                           "Your progress can't be saved to device_id.txt: device_id.txt.temp is in the way: "
+                           "Is a directory",
+                           20));
+
+    std::filesystem::remove(inTheWay);
+    EXPECT_TRUE(toastComes(game, "Your progress is saved again", 20)) << "the yard's timed save tries it again";
+    EXPECT_EQ(dirs.readWritable("device_id.txt"), desktop::deviceId());
 }
 
 }  // namespace

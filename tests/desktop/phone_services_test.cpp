@@ -13,6 +13,7 @@
 #include "platform/java_classes.h"
 #include "platform/platform.h"
 #include "platform/social.h"
+#include "save/save_store.h"
 #include "support/engine_fixture.h"
 #include "support/transcript.h"
 
@@ -51,7 +52,7 @@ protected:
     Transcript transcript;
 };
 
-TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndOneThatCannotBeKeptServesItsWholeRun) {
+TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndOneThatCannotBeKeptServesItsWholeRunAndIsTriedAgain) {
     const std::string first = desktop::deviceId();
     EXPECT_EQ(first.size(), 36U);
     destroyAllSingletons();  // as a later run does
@@ -59,15 +60,27 @@ TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndOneThatCannotBeKeptServesItsWholeR
 
     destroyAllSingletons();
     vell_util::removeFile("device_id.txt");
-    fs::create_directory(engine::getWritablePath() + "device_id.txt.temp");
+    const std::string file = engine::getWritablePath() + "device_id.txt";
+    fs::create_directory(file + ".temp");
     std::vector<std::string> lines;
     engine::setLogSink([&lines](std::string_view, std::string_view text) { lines.emplace_back(text); });
     const std::string unkept = desktop::deviceId();
     EXPECT_NE(unkept, first);
     EXPECT_EQ(desktop::deviceId(), unkept) << "every request of the run signs in as the same player";
+    const std::string reason = file + ".temp is in the way: Is a directory";
+    EXPECT_EQ(describeFailedSaves(), "cannot write " + file + ": " + reason);
+    for (int pass = 0; pass < 3; ++pass) {
+        const SavePass tryingAgain;
+    }
+    EXPECT_TRUE(hasFailedSaves());
+
+    fs::remove(file + ".temp");
+    { const SavePass tryingAgain; }
     engine::setLogSink({});
-    EXPECT_THAT(lines, ElementsAre("cannot keep the device id in device_id.txt: " + engine::getWritablePath() +
-                                   "device_id.txt.temp is in the way: Is a directory"));
+    EXPECT_FALSE(hasFailedSaves());
+    EXPECT_EQ(asText(*engine::readFile(file)), unkept) << "the id that the run signed in with";
+    EXPECT_THAT(lines, ElementsAre("############################# saveToFile Fail!! " + file + ": " + reason,
+                                   "############################# saveToFile works again: " + file));
 }
 
 TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {

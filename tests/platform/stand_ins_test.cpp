@@ -12,6 +12,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace {
 
@@ -132,6 +133,35 @@ TEST_F(StandIns, ARecordThatCannotBeReadIsNeverWrittenOver) {
         EXPECT_TRUE(GooglePlayManager::isAuth());
         EXPECT_EQ(whatLiesThere(), before);
     }
+}
+
+// The player's achievements and best scores are progress too: whoever keeps the saves must hear of a failed write, and
+// be able to write that content again once the way is clear.
+TEST_F(StandIns, EachWriteOfTheRecordIsReportedAndAFailedOneCanBeWrittenAgain) {
+    const std::string file = (dirs_.writable() / "game_services.json").string();
+    std::vector<std::pair<bool, std::string>> reports;
+    std::function<void()> writeAgain;
+    gpg::PlayerRecordHooks::getInstance()->reportWrite = [&](const std::string& path, bool written,
+                                                             const std::string& reason, std::function<void()> again) {
+        EXPECT_EQ(path, file);
+        reports.emplace_back(written, written ? "" : reason);
+        writeAgain = std::move(again);
+    };
+    gpg::PlayerRecord record;
+    record.unlock("digger");
+    std::filesystem::create_directory(file + ".temp");
+    record.setScore("merges", 50);
+    record.setScore("merges", 60);
+    writeAgain();
+    const std::string reason = file + ".temp is in the way: Is a directory";
+    EXPECT_THAT(reports, ElementsAre(Pair(true, ""), Pair(false, reason), Pair(false, reason), Pair(false, reason)));
+
+    std::filesystem::remove(file + ".temp");
+    writeAgain();
+    EXPECT_THAT(reports.back(), Pair(true, ""));
+    EXPECT_EQ(gpg::PlayerRecord().score("merges"), 60) << "the latest content";
+    EXPECT_TRUE(gpg::PlayerRecord().isUnlocked("digger"));
+    gpg::PlayerRecordHooks::getInstance()->reportWrite = {};
 }
 
 TEST_F(StandIns, TheRecordSheetClosesOnATapOrTheBackKeyAndKeepsThemFromTheGame) {

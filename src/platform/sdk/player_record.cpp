@@ -1,12 +1,24 @@
 #include "platform/sdk/player_record.h"
 
 #include "core/files.h"
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace gpg {
 namespace {
 
 constexpr char kFileName[] = "game_services.json";
+
+/// Writes the text and reports how that went. A write again writes the text of the failed one: a later change that
+/// fails as well reports a write again of its own, which takes the place of this one.
+void keep(const std::string& text) {
+    vell_util::WriteFailure failure;
+    const bool written = vell_util::writeTempAndReplace(kFileName, toBytes(text), failure);
+    const PlayerRecordHooks& hooks = *PlayerRecordHooks::getInstance();
+    if (hooks.reportWrite) {
+        hooks.reportWrite(engine::getWritablePath() + kFileName, written, failure.message(), [text] { keep(text); });
+    }
+}
 
 }  // namespace
 
@@ -64,10 +76,7 @@ void PlayerRecord::store(const std::string& section, const std::string& key, Jso
 
     entries.set(key, std::move(value));
     content_.set(section, std::move(entries));
-    if (isHeldBack_) return;
-    if (!vell_util::writeTempAndReplace(kFileName, toBytes(content_.toPrettyString()))) {
-        engine::log("cannot write %s", kFileName);
-    }
+    if (!isHeldBack_) keep(content_.toPrettyString());
 }
 
 }  // namespace gpg

@@ -1,0 +1,63 @@
+"""The files of the player's that lie beside the save records: the device id, which signs the player in, and the
+record of achievements and best scores."""
+
+import hashlib
+import json
+import sqlite3
+from contextlib import closing
+
+from programs import PATIENCE_SECONDS, ProgramTest
+
+DEVICE_ID_FILE = "device_id.txt"
+RECORD_FILE = "game_services.json"
+MEALS = 3
+# A new game into the yard, past the guide and the welcome post, where each meal served raises the best score of meals
+# in the record. The record is read and written as the player signs in, before the first command has its answer; the
+# device id before the run's first frame.
+COMMANDS = ["until scene_guide_popup 20", "tap name_button_close", "until scene_post_popup", "tap name_button_close",
+            *["tap name_push_button"] * MEALS, "wait 20"]
+# How many commands have their answers when the folder is put in the file's way.
+BLOCKED_AFTER = {DEVICE_ID_FILE: 0, RECORD_FILE: 1}
+
+
+class KeptFilesTest(ProgramTest):
+    def play(self, name, cleared):
+        """Plays a new game in whose data directory a folder stands in the way of the file's writes, and answers how
+        the run ended. If cleared, the folder goes 20 s into the yard, a few seconds before the player quits."""
+        in_the_way = self.data / f"{name}.temp"
+        game = self.start("tessel-drive", "--data-dir", self.data)
+        for number, command in enumerate(COMMANDS):
+            if number == BLOCKED_AFTER[name]:
+                in_the_way.mkdir(parents=True)
+            game.stdin.write(command + "\n")
+            game.stdin.flush()
+            self.assertEqual(game.stdout.readline(), "= \n", command)
+        if cleared:
+            in_the_way.rmdir()
+        output, errors = game.communicate("wait 5\nquit\n", PATIENCE_SECONDS)
+        return game.returncode, errors
+
+    def signed_in_devices(self):
+        """The digests of the device ids that the local server knows."""
+        with closing(sqlite3.connect(self.data / "server.db")) as database:
+            return [row[0] for row in database.execute("SELECT device FROM users")]
+
+    def test_a_file_whose_way_is_cleared_during_the_run_is_kept(self):
+        for name, is_kept in {
+            DEVICE_ID_FILE: lambda kept: [hashlib.sha1(kept.encode()).hexdigest()] == self.signed_in_devices(),
+            RECORD_FILE: lambda kept: json.loads(kept)["scores"]["meals"] == MEALS,
+        }.items():
+            with self.subTest(name=name):
+                self.data = self.home / name
+                self.assertEqual(self.play(name, cleared=True), (0, ""))
+                self.assertTrue(is_kept((self.data / name).read_text()))
+
+    def test_a_file_that_cannot_be_kept_is_named_at_quit_and_logged_once(self):
+        for name in (DEVICE_ID_FILE, RECORD_FILE):
+            with self.subTest(name=name):
+                self.data = self.home / name
+                path = self.data / name
+                self.assertEqual(self.play(name, cleared=False),
+                                 (2, f"tessel-drive: cannot write {path}: {path}.temp is in the way: Is a directory\n"))
+                log = (self.data / "tessel.log").read_text().splitlines()
+                self.assertEqual(len([line for line in log if name in line]), 1, "one line, however often it fails")
