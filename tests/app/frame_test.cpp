@@ -3,8 +3,11 @@
 #include "core/json.h"
 #include "core/settings.h"
 #include "engine/director.h"
+#include "model/game_money.h"
+#include "model/money_ids.h"
 #include "progress/common_progress.h"
 #include "progress/game_config_progress.h"
+#include "save/save_store.h"
 #include "scenes/service/title_scene.h"
 #include "support/game_fixture.h"
 #include "support/scripted_server.h"
@@ -108,6 +111,38 @@ TEST_F(FrameTest, TheQuitPromptShowsItsCouponFeetOnlyWhileCouponsAreOffered) {
         EXPECT_EQ(game().object("name_ad_base/name_foot").isVisibleInTree(), offered == 1);
         play("key back\n until scene_base");
     }
+}
+
+// The prompt's pass of saves may find a save failing or mend one, and the yard below it goes on saving: what it says of
+// the player's files is true after that pass, and stays true while it is open.
+TEST_F(FrameTest, TheQuitPromptSaysWhetherTheProgressIsSaved) {
+    constexpr char kSaved[] = "Your dogs are saved and sound. They will wait right here for you.";
+    constexpr char kUnsaved[] = "Your progress could not be saved on this computer. Quitting now may lose some of it.";
+    startOnField();
+    const std::filesystem::path inTheWay = dirs.writable() / "gamemoney.sav.new.temp";
+    const auto earn = [] { GameMoneyController::getInstance()->addGameMoney(money::kBones, 1); };
+    const auto message = [this] { return play("text name_old_base/name_message"); };
+
+    std::filesystem::create_directory(inTheWay);
+    earn();
+    ASSERT_FALSE(hasFailedSaves());
+    openQuitPrompt();
+    EXPECT_EQ(message(), kUnsaved);
+
+    std::filesystem::remove(inTheWay);
+    earn();
+    save(SaveDataType::GameMoney);
+    game().step();
+    EXPECT_EQ(message(), kSaved) << "while it is open";
+    play("key back\n until scene_base");
+
+    std::filesystem::create_directory(inTheWay);
+    earn();
+    save(SaveDataType::GameMoney);
+    std::filesystem::remove(inTheWay);
+    ASSERT_TRUE(hasFailedSaves());
+    openQuitPrompt();
+    EXPECT_EQ(message(), kSaved);
 }
 
 TEST_F(FrameTest, TheTitleWaitsForTheTermsOnlyWhenAskedTo) {
