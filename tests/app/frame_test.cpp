@@ -117,7 +117,7 @@ TEST_F(FrameTest, TheQuitPromptShowsItsCouponFeetOnlyWhileCouponsAreOffered) {
 // the player's files is true after that pass, and stays true while it is open.
 TEST_F(FrameTest, TheQuitPromptSaysWhetherTheProgressIsSaved) {
     constexpr char kSaved[] = "Your dogs are saved and sound. They will wait right here for you.";
-    constexpr char kUnsaved[] = "Your progress could not be saved on this computer. Quitting now may lose some of it.";
+    constexpr char kUnsaved[] = "We could not save your progress on this computer. Some of it may be lost.";
     startOnField();
     const std::filesystem::path inTheWay = dirs.writable() / "gamemoney.sav.new.temp";
     const auto earn = [] { GameMoneyController::getInstance()->addGameMoney(money::kBones, 1); };
