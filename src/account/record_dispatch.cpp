@@ -69,10 +69,28 @@ bool isSecret(std::string_view member) {
     return std::ranges::find(kSecrets, member) != kSecrets.end();
 }
 
-/// The text as it is, or its first kDescribedTextBytes and the cut mark.
+/// One line such as "1 more member" or "2 more rows without a class".
+void printMore(std::size_t count, std::string_view noun, std::string_view rest, std::ostream& out) {
+    out << count << " more " << noun << (count == 1 ? "" : "s") << rest << '\n' << std::flush;
+}
+
+/// Where a cut at most `bytes` into the text falls between two characters. A byte of the form 10xxxxxx goes on a
+/// character, which has at most three of them; in a text that is not UTF-8, the cut may still fall among such bytes.
+std::size_t characterBoundary(std::string_view text, std::size_t bytes) {
+    constexpr int kMostContinuationBytes = 3;
+    const auto continues = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    std::size_t cut = bytes;
+    for (int back = 0; back < kMostContinuationBytes && cut > 0 && continues(cut); ++back) --cut;
+    return cut;
+}
+
+/// The text as it is, or no more than its first kDescribedTextBytes, whole characters only, and the cut mark.
 void printCut(std::string_view text, std::ostream& out) {
-    out << text.substr(0, kDescribedTextBytes);
-    if (text.size() > kDescribedTextBytes) out << engine::kCutMark;
+    if (text.size() <= kDescribedTextBytes) {
+        out << text;
+        return;
+    }
+    out << text.substr(0, characterBoundary(text, kDescribedTextBytes)) << engine::kCutMark;
 }
 
 void printMember(std::string_view name, const Json& value, std::ostream& out) {
@@ -117,7 +135,7 @@ bool parseAccountObjects(const Json& rows) {
         allStored &= parseAccountObject(row);
     }
     if (withoutClass > kDescribedRowsWithoutClass) {
-        std::cout << withoutClass - kDescribedRowsWithoutClass << " more rows without a class\n" << std::flush;
+        printMore(withoutClass - kDescribedRowsWithoutClass, "row", " without a class", std::cout);
     }
     return allStored;
 }
@@ -137,7 +155,7 @@ void printJsonObject(const Json& value, std::ostream& out) {
         printMember(name, member, out);
     }
     if (members.size() > kDescribedMembers) {
-        out << members.size() - kDescribedMembers << " more members\n" << std::flush;
+        printMore(members.size() - kDescribedMembers, "member", "", out);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui_essential_component.h"
 
+#include <optional>
+
 #include "app/back_key.h"
 #include "app/tsl_main.h"
 #include "core/random.h"
@@ -7,12 +9,14 @@
 #include "nodes/layer_color_advance.h"
 #include "nodes/particle_advance.h"
 #include "nodes/spine_cache.h"
+#include "save/save_store.h"
 #include "save/save_sync.h"
 #include "scenes/shared/burn_in.h"
 #include "scenes/shared/coupon_foot.h"
 #include "scenes/shared/feedback.h"
 #include "ui/content_common.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_ref.h"
 
 namespace {
 
@@ -21,6 +25,8 @@ constexpr int kOpaque = 255;
 constexpr int kLoadingSkinCount = 5;
 constexpr char kQuitPromptCoupon[] = "coupon04";
 constexpr char kQuitPromptSound[] = "fx14.wav";
+constexpr char kSavedMessage[] = "QuitMessage";
+constexpr char kUnsavedMessage[] = "QuitMessageUnsaved";
 
 void setUpQuitPrompt(const VLUiScene& prompt) {
     applyBurnInOption(prompt);
@@ -28,6 +34,20 @@ void setUpQuitPrompt(const VLUiScene& prompt) {
     bindCouponFoot(prompt.ui("name_old_base/name_foot"), kQuitPromptCoupon);
     bindCouponFoot(prompt.ui("name_ad_base/name_foot"), kQuitPromptCoupon);
     prompt.ui("name_ad_base/name_ad_image").onTap([] { VLUiContentCommon::openURL(settings().promotionUrl); });
+}
+
+/// The message says whether the player's files hold the game, and follows their saves for as long as it shows: the
+/// scenes below the prompt go on playing and saving.
+void followSaves(const UiRef& message) {
+    VLUiObject* const label = message.get();
+    if (!label) return;
+    auto show = [message, shownFailed = std::optional<bool>()](float) mutable {
+        if (shownFailed == hasFailedSaves()) return;
+        shownFailed = hasFailedSaves();
+        message.textKey(*shownFailed ? kUnsavedMessage : kSavedMessage);
+    };
+    show(0);
+    label->schedule("followSaves", show);
 }
 
 ParticleAdvance* createTapParticles(engine::Vec2 position) {
@@ -59,9 +79,15 @@ bool UiEssentialComponent::pressBackKey() {
 }
 
 void UiEssentialComponent::pushSceneByEndGame() {
-    if (const VLUiScene* prompt = uiManager().pushScene("scene_exit_popup")) setUpQuitPrompt(*prompt);
+    UiRef message;
+    if (const VLUiScene* prompt = uiManager().pushScene("scene_exit_popup")) {
+        setUpQuitPrompt(*prompt);
+        message = prompt->ui("name_old_base/name_message");
+    }
     sound::play(kQuitPromptSound);
     saveAll();
+    // Told after that pass, which may have mended a failed save or found a new one.
+    followSaves(message);
 }
 
 void UiEssentialComponent::createTouchEffect(engine::Node* parent, engine::Vec2 position) {

@@ -127,6 +127,39 @@ TEST_F(RecordsTest, OnlyTheStartOfALongMemberAndTheFirstMembersAreDescribed) {
     EXPECT_EQ(dump.str(), expected + "3 more members\n");
 }
 
+// A cut within a character would leave the log a byte that no reader can show.
+TEST_F(RecordsTest, ALongMemberIsCutBetweenCharacters) {
+    const std::string bound = std::string(engine::kCutMark) + " is String value:";
+    for (const std::string character : {"é", "€", "🐕"}) {
+        SCOPED_TRACE(character);
+        const std::string straddled(Soap::kDescribedTextBytes - 1, 'n');
+        const std::string fitted(Soap::kDescribedTextBytes - character.size(), 'n');
+        for (const auto& [text, shown] :
+             {std::pair{straddled + character, straddled}, {fitted + character + "x", fitted + character}}) {
+            std::ostringstream dump;
+            Soap::printJsonObject(Json::object({{text, text}}), dump);
+            EXPECT_EQ(dump.str(), "value type: Object\nbundle size: 1\nType of member " + shown + bound + shown +
+                                      std::string(engine::kCutMark) + "\n");
+        }
+    }
+}
+
+TEST_F(RecordsTest, OneMemberOrRowPastTheBoundIsCountedAsOne) {
+    Json::Object members;
+    while (members.size() < Soap::kDescribedMembers + 1) members.emplace_back("m", 1);
+    std::ostringstream dump;
+    Soap::printJsonObject(Json::object(members), dump);
+    EXPECT_THAT(dump.str(), testing::EndsWith("Number value:1\n1 more member\n"));
+
+    std::string rows = "[{}";
+    for (std::size_t row = 0; row < Soap::kDescribedRowsWithoutClass; ++row) rows += ", {}";
+    std::ostringstream described;
+    std::streambuf* const usual = std::cout.rdbuf(described.rdbuf());
+    store((rows + "]").c_str());
+    std::cout.rdbuf(usual);
+    EXPECT_THAT(described.str(), testing::EndsWith("bundle size: 0\n1 more row without a class\n"));
+}
+
 TEST_F(RecordsTest, TheDumpMasksSecrets) {
     std::ostringstream dump;
     Soap::printJsonObject(Json::parse(R"({"Name": "Pip", "Level": 2, "UserSession": "secret", "Hide": false})"), dump);

@@ -1,10 +1,15 @@
 #include "app/tsl.h"
 #include "app/tsl_main.h"
+#include "core/codecs.h"
 #include "core/json.h"
 #include "core/settings.h"
 #include "engine/director.h"
+#include "model/game_money.h"
+#include "model/money_ids.h"
 #include "progress/common_progress.h"
 #include "progress/game_config_progress.h"
+#include "save/records.h"
+#include "save/save_store.h"
 #include "scenes/service/title_scene.h"
 #include "support/game_fixture.h"
 #include "support/scripted_server.h"
@@ -42,6 +47,38 @@ TEST_F(FrameTest, ASecondOfPlayTimeTakesSixtyOneSteps) {
     for (const auto& [seconds, atStep] : {std::pair{1, 62}, {2, 123}}) {
         for (; playTime() < seconds; ++steps) game().step();
         EXPECT_EQ(steps, atStep);
+    }
+}
+
+// The backup configuration stands in for a configuration that cannot be deciphered, beside the other kinds' current
+// copies or their backups, so it waits for either.
+TEST_F(FrameTest, TheBackupsOfALogicStepWriteTheirConfigurationOnlyWhileNoKindIsBehind) {
+    const auto backedUpPlayTime = [this] {
+        Bytes plain;
+        xxtea_decrypt(settings().saveKey, toBytes(dirs.readWritable("_configuration.sav.new")), plain);
+        return ConfigurationSaveData::loadPlayTimeFromSaveData(Json::parse(asText(plain))["config"]);
+    };
+    const auto playAndBackUp = [this] {
+        CommonProgress::getInstance()->setPlayTime(playTime() + 100);
+        GameMoneyController::getInstance()->addGameMoney(money::kBones, 1);
+        ::save(SaveDataType::GameMoney);
+        SaveStoreState::getInstance()->backUpTypeList = {SaveDataType::Configuration, SaveDataType::GameMoney};
+        game().step();
+    };
+    for (const char* inTheWay : {"gamemoney.sav.new.temp", "_gamemoney.sav.new.temp"}) {
+        SCOPED_TRACE(inTheWay);
+        startOnField();
+        playAndBackUp();
+        const std::int64_t backedUp = backedUpPlayTime();
+        std::filesystem::create_directory(dirs.writable() / inTheWay);
+        playAndBackUp();
+        EXPECT_EQ(backedUpPlayTime(), backedUp);
+        EXPECT_THAT(describeFailedSaves(), testing::HasSubstr("gamemoney.sav.new: "));
+
+        std::filesystem::remove(dirs.writable() / inTheWay);
+        playAndBackUp();
+        EXPECT_GT(backedUpPlayTime(), backedUp);
+        EXPECT_EQ(describeFailedSaves(), "");
     }
 }
 
@@ -108,6 +145,38 @@ TEST_F(FrameTest, TheQuitPromptShowsItsCouponFeetOnlyWhileCouponsAreOffered) {
         EXPECT_EQ(game().object("name_ad_base/name_foot").isVisibleInTree(), offered == 1);
         play("key back\n until scene_base");
     }
+}
+
+// The prompt's pass of saves may find a save failing or mend one, and the yard below it goes on saving: what it says of
+// the player's files is true after that pass, and stays true while it is open.
+TEST_F(FrameTest, TheQuitPromptSaysWhetherTheProgressIsSaved) {
+    constexpr char kSaved[] = "Your dogs are saved and sound. They will wait right here for you.";
+    constexpr char kUnsaved[] = "We could not save your progress on this computer. Some of it may be lost.";
+    startOnField();
+    const std::filesystem::path inTheWay = dirs.writable() / "gamemoney.sav.new.temp";
+    const auto earn = [] { GameMoneyController::getInstance()->addGameMoney(money::kBones, 1); };
+    const auto message = [this] { return play("text name_old_base/name_message"); };
+
+    std::filesystem::create_directory(inTheWay);
+    earn();
+    ASSERT_FALSE(hasFailedSaves());
+    openQuitPrompt();
+    EXPECT_EQ(message(), kUnsaved);
+
+    std::filesystem::remove(inTheWay);
+    earn();
+    save(SaveDataType::GameMoney);
+    game().step();
+    EXPECT_EQ(message(), kSaved) << "while it is open";
+    play("key back\n until scene_base");
+
+    std::filesystem::create_directory(inTheWay);
+    earn();
+    save(SaveDataType::GameMoney);
+    std::filesystem::remove(inTheWay);
+    ASSERT_TRUE(hasFailedSaves());
+    openQuitPrompt();
+    EXPECT_EQ(message(), kSaved);
 }
 
 TEST_F(FrameTest, TheTitleWaitsForTheTermsOnlyWhenAskedTo) {

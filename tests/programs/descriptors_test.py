@@ -44,6 +44,7 @@ class DescriptorsTest(ProgramTest):
             print("wait 4", file=commands, flush=True)
             # Standard output becomes the log's pipe once the lock is taken, just before the first command is read.
             self.await_condition(lambda: driver.poll() is not None or leads_to(driver, 1).startswith("pipe:"))
+            self.assertEqual((leads_to(driver, 0), leads_to(driver, 2)), ("/dev/null", "/dev/null"))
             second = self.run_program("tessel-drive", "--data-dir", self.data, commands="scenes\n")
             self.assertEqual((second.returncode, second.stdout), (2, ""))
             self.assertRegex(second.stderr, "^tessel-drive: another Tessel is already running")

@@ -39,6 +39,18 @@ echo $? > "$HOME/status.new" && mv "$HOME/status.new" "$HOME/browser_status"
 """
 
 
+def open_descriptors(pid):
+    """What each open descriptor of the process leads to. The game opens and closes files while they are listed, and
+    one that is closed in between is left out."""
+    descriptors = {}
+    for link in Path(f"/proc/{pid}/fd").iterdir():
+        try:
+            descriptors[int(link.name)] = os.readlink(link)
+        except FileNotFoundError:
+            pass
+    return descriptors
+
+
 class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
@@ -111,7 +123,7 @@ class WindowTest(ProgramTest):
         game = self.start("tessel", "--data-dir", self.data, closed=(0, 1))
         log = self.data / "tessel.log"
         self.await_condition(lambda: log.exists() and "initSdkByZone" in log.read_text())
-        descriptors = {int(link.name): os.readlink(link) for link in Path(f"/proc/{game.pid}/fd").iterdir()}
+        descriptors = open_descriptors(game.pid)
         output = descriptors.get(1, "closed")
         self.assertRegex(output, r"^pipe:")
         # The pipe's other end, which the log's reader holds, shows it to be the log's own.

@@ -19,7 +19,7 @@ def farewell():
 
 PROMPT = ui.frame((540, 540), "QuitHeading", name="name_old_base", at=(0, 80), children=[
     ui.well((460, 200), at=(0, 75), children=[ui.sprite(farewell())]),
-    ui.text("QuitMessage", at=(0, -80), width=450, lines=2),
+    ui.text("QuitMessage", name="name_message", at=(0, -80), width=450, lines=2),
     ui.button("name_button_quit", "QuitLeave", size=BUTTON, colour="red", at=(-120, -190), command=ui.run("exit_game")),
     ui.button("name_button_stay", "QuitStay", size=BUTTON, colour="green", at=(120, -190), command=ui.CLOSE),
     coupon_foot(at=(200, 146)),
