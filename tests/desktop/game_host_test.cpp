@@ -89,7 +89,7 @@ TEST(GameHost, ADeviceIdThatCannotBeKeptIsToldInTheGameAndKeptOnceTheWayIsClear)
                            20));
 
     std::filesystem::remove(inTheWay);
-    EXPECT_TRUE(toastComes(game, "Your progress is saved again", 20)) << "the yard's timed save tries it again";
+    EXPECT_TRUE(toastComes(game, "Your progress is saved again", 20)) << "a later pass of saves writes it again";
     EXPECT_EQ(dirs.readWritable("device_id.txt"), desktop::deviceId());
 }
 
