@@ -563,7 +563,7 @@ const EndOfRun kEndsOfRuns[] = {
     {"ServerAhead", {kAhead}, EndUpload::ServerAhead, 0},
     {"ServerCannotBeAsked", {kRefused}, EndUpload::Failed, 0},
     {"ServerRefusesTheUpload", {kBehind, kRefused}, EndUpload::Failed, 1},
-    {"ServerGone", {}, EndUpload::Failed, 0},
+    {"ServerAnswersNotFound", {}, EndUpload::Failed, 0},
 };
 
 class EndOfRunTest : public SaveSyncTest, public WithParamInterface<EndOfRun> {
