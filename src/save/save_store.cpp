@@ -139,19 +139,28 @@ bool deferToPassEnd(SaveDataType type) {
     return true;
 }
 
-/// The terms, backups and kept files whose last write failed, then the configurations that are due and may go now.
-void endPass() {
-    SaveStoreState& store = state();
-    store.pass.isEnding = true;
+/// Writes again the terms, backups and kept files whose last write failed. A backup configuration goes with the
+/// configurations that are due.
+void tryOthersAgain(std::set<SaveDataType>& dueConfigurations) {
     for (const SaveStoreState::Failure& other : failingOthers()) {
         if (isKeptFile(other)) {
             other.writeAgain();
-        } else if (!isConfiguration(other.type)) {
+        } else if (isConfiguration(other.type)) {
+            dueConfigurations.insert(other.type);
+        } else {
             saveToFile(getSaveFileName(other.type), other.type);
         }
     }
+}
+
+/// Only a pass of several kinds tries the others again, as some screens save a kind on every frame; then come the
+/// configurations that are due and may go now.
+void endPass() {
+    SaveStoreState& store = state();
+    store.pass.isEnding = true;
     std::set<SaveDataType> due = std::exchange(store.pass.dueConfigurations, {});
-    due.merge(std::set(store.waitingConfigurations));
+    due.insert(store.waitingConfigurations.begin(), store.waitingConfigurations.end());
+    if (std::exchange(store.pass.triesOthers, false)) tryOthersAgain(due);
     for (const SaveDataType type : due) {
         if (mustWait(type)) {
             store.waitingConfigurations.insert(type);
@@ -163,6 +172,20 @@ void endPass() {
     if (std::optional<std::string> untold = std::exchange(store.untoldNotice, std::nullopt)) tell(*untold, true);
     store.pass.isEnding = false;
 }
+
+void closePass() {
+    SaveStoreState::Pass& pass = state().pass;
+    if (--pass.depth == 0 && !pass.isEnding) endPass();
+}
+
+/// A lone save is a pass of its own, whose end writes a configuration that waited for its kind.
+class LoneSave {
+public:
+    LoneSave() { ++state().pass.depth; }
+    LoneSave(const LoneSave&) = delete;
+    LoneSave& operator=(const LoneSave&) = delete;
+    ~LoneSave() { closePass(); }
+};
 
 Outcome loadCipher(const Bytes& cipher, SaveDataType type, Outcome onSuccess) {
     if (cipher.empty()) return Outcome::Missing;
@@ -226,11 +249,11 @@ void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
 
 SavePass::SavePass() {
     ++state().pass.depth;
+    state().pass.triesOthers = true;
 }
 
 SavePass::~SavePass() {
-    SaveStoreState::Pass& pass = state().pass;
-    if (--pass.depth == 0 && !pass.isEnding) endPass();
+    closePass();
 }
 
 void saveAllClient() {
@@ -264,8 +287,7 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
         return false;
     }
     state().waitingConfigurations.erase(type);  // tried now, whatever comes of it
-    // A lone save is a pass of its own, whose end writes a configuration that waited for this kind.
-    const SavePass pass;
+    const LoneSave pass;
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     if (text == written) return true;

@@ -30,8 +30,8 @@ bool save(SaveDataType type);
 /// next start weighs the device's files against the server's copy, so a configuration, or its backup, that is saved
 /// within the pass is written once, at its end, after every other kind has been tried, and only if no kind of the
 /// integrated save is behind its file then. One that waited is written at the end of the pass that mends the last such
-/// kind; a lone save of another kind is a pass of its own. The end of a pass also tries again the terms, the backups
-/// and the kept files (`noteKeptFileWrite`) whose last write failed. Passes may nest; the outermost one's end writes.
+/// kind, and so is it after a lone save that does. The end of a pass also tries again the terms, the backups and the
+/// kept files (`noteKeptFileWrite`) whose last write failed. Passes may nest; the outermost one's end writes.
 class SavePass {
 public:
     SavePass();
@@ -140,6 +140,7 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     struct Pass {
         int depth = 0;
         bool isEnding = false;
+        bool triesOthers = false;                  ///< Whether it saves several kinds, or only one.
         std::set<SaveDataType> dueConfigurations;  ///< Saved within the pass, and written at its end.
     };
     Pass pass;

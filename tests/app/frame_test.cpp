@@ -1,10 +1,15 @@
 #include "app/tsl.h"
 #include "app/tsl_main.h"
+#include "core/codecs.h"
 #include "core/json.h"
 #include "core/settings.h"
 #include "engine/director.h"
+#include "model/game_money.h"
+#include "model/money_ids.h"
 #include "progress/common_progress.h"
 #include "progress/game_config_progress.h"
+#include "save/records.h"
+#include "save/save_store.h"
 #include "scenes/service/title_scene.h"
 #include "support/game_fixture.h"
 #include "support/scripted_server.h"
@@ -42,6 +47,38 @@ TEST_F(FrameTest, ASecondOfPlayTimeTakesSixtyOneSteps) {
     for (const auto& [seconds, atStep] : {std::pair{1, 62}, {2, 123}}) {
         for (; playTime() < seconds; ++steps) game().step();
         EXPECT_EQ(steps, atStep);
+    }
+}
+
+// The backup configuration stands in for a configuration that cannot be deciphered, beside the other kinds' current
+// copies or their backups, so it waits for either.
+TEST_F(FrameTest, TheBackupsOfALogicStepWriteTheirConfigurationOnlyWhileNoKindIsBehind) {
+    const auto backedUpPlayTime = [this] {
+        Bytes plain;
+        xxtea_decrypt(settings().saveKey, toBytes(dirs.readWritable("_configuration.sav.new")), plain);
+        return ConfigurationSaveData::loadPlayTimeFromSaveData(Json::parse(asText(plain))["config"]);
+    };
+    const auto playAndBackUp = [this] {
+        CommonProgress::getInstance()->setPlayTime(playTime() + 100);
+        GameMoneyController::getInstance()->addGameMoney(money::kBones, 1);
+        ::save(SaveDataType::GameMoney);
+        SaveStoreState::getInstance()->backUpTypeList = {SaveDataType::Configuration, SaveDataType::GameMoney};
+        game().step();
+    };
+    for (const char* inTheWay : {"gamemoney.sav.new.temp", "_gamemoney.sav.new.temp"}) {
+        SCOPED_TRACE(inTheWay);
+        startOnField();
+        playAndBackUp();
+        const std::int64_t backedUp = backedUpPlayTime();
+        std::filesystem::create_directory(dirs.writable() / inTheWay);
+        playAndBackUp();
+        EXPECT_EQ(backedUpPlayTime(), backedUp);
+        EXPECT_THAT(describeFailedSaves(), testing::HasSubstr("gamemoney.sav.new: "));
+
+        std::filesystem::remove(dirs.writable() / inTheWay);
+        playAndBackUp();
+        EXPECT_GT(backedUpPlayTime(), backedUp);
+        EXPECT_EQ(describeFailedSaves(), "");
     }
 }
 

@@ -50,13 +50,6 @@ class PostBoxTest(ProgramTest):
         database.close()
         return count
 
-    def ask(self, driver, command):
-        driver.stdin.write(command + "\n")
-        driver.stdin.flush()
-        answer = driver.stdout.readline().rstrip("\n")
-        self.assertTrue(answer.startswith("= "), (command, answer))
-        return answer[2:]
-
     def paw_prints_after_arrival(self):
         driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
         for _ in range(ARRIVAL_ROUNDS):

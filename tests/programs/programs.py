@@ -72,3 +72,17 @@ class ProgramTest(unittest.TestCase):
         """Gives the player that the game's own server knows that copy of a save."""
         with closing(sqlite3.connect(self.data / "server.db")) as database, database:
             database.execute("REPLACE INTO saves (user, data) SELECT id, ? FROM users", (json.dumps(save),))
+
+    def ask(self, driver, command):
+        """What a driver started with `start` answers to one command, which must succeed."""
+        driver.stdin.write(command + "\n")
+        driver.stdin.flush()
+        answer = driver.stdout.readline().rstrip("\n")
+        self.assertTrue(answer.startswith("= "), (command, answer))
+        return answer[2:]
+
+    def read_save(self, name):
+        """The record in a save file of the data directory, deciphered as the game deciphers it."""
+        with (self.data / name).open("rb") as cipher:
+            plain = subprocess.run([PROGRAMS / "tessel-open-save"], stdin=cipher, capture_output=True, check=True)
+        return json.loads(plain.stdout)

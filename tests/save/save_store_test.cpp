@@ -1,3 +1,4 @@
+#include <cstring>
 #include <fstream>
 
 #include "account/account_service_manager.h"
@@ -5,6 +6,7 @@
 #include "engine/files.h"
 #include "progress/common_progress.h"
 #include "progress/cool_times.h"
+#include "progress/game_config_progress.h"
 #include "progress/upgrade_progress.h"
 #include "save/integration_save_data.h"
 #include "save/records.h"
@@ -29,6 +31,16 @@ protected:
     static std::string dogFile(const std::string& keycode) {
         return R"({"dog":{"array":[{"Keycode":")" + keycode + R"("}]}})";
     }
+
+    std::int64_t playTimeOnDisk(const std::string& fileName = "configuration.sav.new") const {
+        return ConfigurationSaveData::loadPlayTimeFromSaveData(Json::parse(readSave(fileName))["config"]);
+    }
+
+    void block(const std::string& fileName) const {
+        std::filesystem::create_directory(dirs.writable() / (fileName + ".temp"));
+    }
+
+    void clear(const std::string& fileName) const { std::filesystem::remove(dirs.writable() / (fileName + ".temp")); }
 
     static std::string loadedDog() {
         restart();
@@ -229,14 +241,11 @@ const Blocked kBlocked[] = {
 
 class BlockedSaveTest : public SaveStoreTest, public WithParamInterface<Blocked> {
 protected:
-    std::int64_t playTimeOnDisk() const {
-        return ConfigurationSaveData::loadPlayTimeFromSaveData(
-            Json::parse(readSave("configuration.sav.new"))["config"]);
-    }
-
+    /// Changes every kind of the table, the terms included, so that each has something to write.
     void play(std::int64_t playTime) const {
         CommonProgress::getInstance()->setPlayTime(playTime);
         wallet().setCurrentValue(money::kBones, playTime);
+        GameConfigProgress::getInstance()->setTerms(playTime / 100 % 2 == 1);
         saveAllClient();
         GetParam().saveIt();
     }
@@ -250,6 +259,8 @@ TEST_P(BlockedSaveTest, HoldsTheConfigurationBackOnlyWhereTheServersCopyCanBring
     play(200);
     play(300);
     EXPECT_EQ(playTimeOnDisk(), GetParam().playTimeWhileBlocked);
+    const std::string blockedFile = std::string(GetParam().inTheWay).substr(0, std::strlen(GetParam().inTheWay) - 5);
+    EXPECT_THAT(describeFailedSaves(), HasSubstr("/" + blockedFile + ": ")) << "the kind really failed";
 
     std::filesystem::remove(dirs.writable() / GetParam().inTheWay);
     GetParam().saveIt();
@@ -258,6 +269,49 @@ TEST_P(BlockedSaveTest, HoldsTheConfigurationBackOnlyWhereTheServersCopyCanBring
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, BlockedSaveTest, ValuesIn(kBlocked), PrintToStringParamName());
+
+TEST_F(SaveStoreTest, APassWritesTheConfigurationOnlyOnceEveryOtherKindOfItHasSaved) {
+    loadAll();
+    const auto pass = [](std::int64_t playTime) {
+        CommonProgress::getInstance()->setPlayTime(playTime);
+        wallet().setCurrentValue(money::kBones, playTime);
+        saveAllClient();
+    };
+    pass(100);
+    block("gamemoney.sav.new");
+    pass(200);
+    clear("gamemoney.sav.new");
+    block("dog.sav.new");
+    addDogs({1});
+    pass(300);
+    EXPECT_EQ(playTimeOnDisk(), 100) << "the pass that mended the money failed the dogs";
+    EXPECT_THAT(readSave("gamemoney.sav.new"), HasSubstr("300"));
+
+    clear("dog.sav.new");
+    pass(400);
+    EXPECT_EQ(playTimeOnDisk(), 400);
+}
+
+TEST_F(SaveStoreTest, ALoneSaveThatMendsTheLastFailingKindWritesTheWaitingConfiguration) {
+    loadAll();
+    saveAllClient();
+    block("gamemoney.sav.new");
+    CommonProgress::getInstance()->setPlayTime(200);
+    wallet().setCurrentValue(money::kBones, 200);
+    save(Type::GameMoney);
+    EXPECT_FALSE(save(Type::Configuration)) << "it waits";
+    EXPECT_EQ(playTimeOnDisk(), 0);
+
+    clear("gamemoney.sav.new");
+    EXPECT_TRUE(save(Type::GameMoney));
+    EXPECT_EQ(playTimeOnDisk(), 200);
+    {
+        const SavePass pass;
+        EXPECT_FALSE(save(Type::Configuration)) << "it waits for the end of the pass";
+        CommonProgress::getInstance()->setPlayTime(300);
+    }
+    EXPECT_EQ(playTimeOnDisk(), 300) << "as the game holds it at the end";
+}
 
 TEST_F(SaveStoreTest, ThePlayerIsToldWhenSavesStartFailingAndWhenTheyAllWorkAgain) {
     loadAll();
@@ -294,6 +348,20 @@ TEST_F(SaveStoreTest, ThePlayerIsToldWhenSavesStartFailingAndWhenTheyAllWorkAgai
                                      "Your progress can't be saved to dog.sav.new: dog.sav.new.temp is in the way: Is "
                                      "a directory",
                                      "Your progress is saved again"));
+}
+
+TEST_F(SaveStoreTest, TheEndsLineGivesEachFilesLatestReason) {
+    loadAll();
+    addDogs({1});
+    {
+        const FullDisk full(0);
+        save(Type::Dog);
+    }
+    EXPECT_THAT(describeFailedSaves(), EndsWith("/dog.sav.new: File too large"));
+    block("dog.sav.new");
+    addDogs({2});
+    save(Type::Dog);
+    EXPECT_THAT(describeFailedSaves(), EndsWith("/dog.sav.new.temp is in the way: Is a directory"));
 }
 
 TEST_F(SaveStoreTest, AWaitingConfigurationIsNamedAtTheEndOnlyOnceItHasBeenTriedAgain) {
