@@ -47,9 +47,7 @@ class EndOfRunTest(ProgramTest):
                 server = self.start("tessel-server", "--data-dir", self.home / f"server-{stop.name}")
                 address = server.stdout.readline().split()[-1]
                 game = self.start("tessel-drive", "--data-dir", self.data, "--server", address)
-                game.stdin.write("wait 30  # signs in and plays\n")
-                game.stdin.flush()
-                self.assertEqual(game.stdout.readline(), "= \n")
+                self.ask(game, "wait 30  # signs in and plays")
                 server.send_signal(stop)  # gone, or there but never answering
                 _, errors = game.communicate("quit\n", PATIENCE_SECONDS)
                 self.assertEqual((game.returncode, errors), (2, f"{self.cannot_save(in_the_way)}; {words}\n"))
