@@ -1,6 +1,8 @@
 #include "desktop/game_host.h"
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/singleton.h"
@@ -11,6 +13,7 @@
 #include "engine/log.h"
 #include "net/http_client.h"
 #include "save/save_store.h"
+#include "save/save_sync.h"
 #include "server/local_server.h"
 
 namespace fs = std::filesystem;
@@ -48,13 +51,40 @@ fs::path findAssets() {
     return assets;
 }
 
+/// The line's words on the upload that tries to keep the run on the server, within the end's time; empty when the
+/// server holds what the game holds.
+std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
+    // Shared, as a reply that comes too late must find it still there.
+    const auto outcome = std::make_shared<std::optional<EndUpload>>();
+    uploadAtTheEnd([outcome](EndUpload result) { *outcome = result; });
+    if (!*outcome) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        HttpClientAdvance::getInstance()->drain(left);
+    }
+    if (!*outcome) {
+        return "; the upload to the server failed too: no answer within " + std::to_string(kLastRequestsLimit.count()) +
+               " s";
+    }
+    switch (**outcome) {
+        case EndUpload::NotSignedIn:
+        case EndUpload::AlreadyThere:
+        case EndUpload::Uploaded: return "";
+        case EndUpload::ServerAhead: return "; nothing was uploaded, as the server holds a later save";
+        case EndUpload::Held: return "; nothing was uploaded, as a save file could not be read";
+        case EndUpload::Failed: return "; the upload to the server failed too";
+    }
+    return "";
+}
+
 }  // namespace
 
 // The settings are read first, so that a mistake in them leaves no data directory behind.
 GameHost::GameHost(const LaunchOptions& options) : GameHost(options, chooseSettings(options)) {}
 
 GameHost::GameHost(const LaunchOptions& options, Settings settings)
-    : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)) {
+    : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)),
+      offline_(options.offline) {
     engine::setAssetsPath(findAssets());
     if (std::error_code error; !engine::logToFile(engine::getWritablePath() + kLogFileName, error)) {
         throw cannotLog(dataDirectory_.path(), error);
@@ -89,9 +119,13 @@ void GameHost::divertStandardOutput() const {
 }
 
 void GameHost::finish() {
+    const auto deadline = std::chrono::steady_clock::now() + kLastRequestsLimit;
     HttpClientAdvance::getInstance()->drain(kLastRequestsLimit);
     engine::director().flushRenames();
-    if (const std::string failed = describeFailedSaves(); !failed.empty()) throw std::runtime_error(failed);
+    if (!hasFailedSaves()) return;
+    // What was played since the last upload is on the disk no more than on the server, which can still keep it.
+    const std::string upload = offline_ ? "" : keepOnServer(deadline);
+    if (const std::string failed = describeFailedSaves(); !failed.empty()) throw std::runtime_error(failed + upload);
 }
 
 }  // namespace desktop

@@ -39,13 +39,15 @@ public:
 
     /// Call it when the last frame has run: gives a save that is on its way to the server a moment to arrive, and
     /// makes the saves' new names last. Throws `std::runtime_error`, with one line for the player, when the last save
-    /// of a file of player data failed, as what was played since is not on the disk.
+    /// of a file of player data failed, as what was played since is not on the disk. Signed in with a server, it first
+    /// uploads what the game holds, within the same moment; the line says so when that upload fails too.
     void finish();
 
 private:
     GameHost(const LaunchOptions& options, Settings settings);
 
     DataDirectory dataDirectory_;
+    bool offline_;
     std::unique_ptr<server::LocalServer> server_;
     std::optional<PhoneServices> phoneServices_;
     GameApplication application_;

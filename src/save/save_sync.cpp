@@ -5,6 +5,7 @@
 #include "account/account_service_manager.h"
 #include "account/flows.h"
 #include "core/log.h"
+#include "core/singleton.h"
 #include "core/text.h"
 #include "progress/common_progress.h"
 #include "save/integration_save_data.h"
@@ -80,10 +81,22 @@ void stopForUnreadableSave(const UnreadableSave& file) {
     store().saveLock = true;  // as it has been since the start: nothing may be written now
 }
 
+/// What the server was last seen to take in this run.
+struct Uploads : Singleton<Uploads> {
+    std::string lastAccepted;
+};
+
 /// The one way to the server's copy. A kind that is held stands in for the player's data, and the server's copy,
-/// once replaced, would win over that data with its play time.
-void upload(const std::string& text) {
-    if (store().unreadableSaves.empty()) DataSaveFlowManager::saveUserData(text, {});
+/// once replaced, would win over that data with its play time: then nothing is sent, and the answer is false.
+/// Otherwise `accepted`, if any, hears whether the server took the text.
+bool upload(const std::string& text, std::function<void(bool)> accepted = {}) {
+    if (!store().unreadableSaves.empty()) return false;
+    DataSaveFlowManager::saveUserData(text, [text, accepted = std::move(accepted)](const FlowResult& result) {
+        const bool tookIt = result.code == ResultCode::kSuccess;
+        if (tookIt) Uploads::getInstance()->lastAccepted = text;
+        if (accepted) accepted(tookIt);
+    });
+    return true;
 }
 
 void finishLoad(bool tookServerSave) {
@@ -137,6 +150,21 @@ void checkSaveDataFromServer() {
         if (result.code == ResultCode::kSuccess && segregationSaveDataCheck(account().getAccountUserSaveData())) {
             upload(text);
         }
+    });
+}
+
+void uploadAtTheEnd(std::function<void(EndUpload)> done) {
+    if (!hasAccount() || store().saveLock) return done(EndUpload::NotSignedIn);
+    // Built first, as building it may be the first read of a kind, which may find its file unreadable.
+    std::string text = integrationSaveData();
+    if (!store().unreadableSaves.empty()) return done(EndUpload::Held);
+    if (text == Uploads::getInstance()->lastAccepted) return done(EndUpload::AlreadyThere);
+    DataSaveFlowManager::loadUserData([text = std::move(text), done = std::move(done)](const FlowResult& result) {
+        if (result.code != ResultCode::kSuccess) return done(EndUpload::Failed);
+        if (!segregationSaveDataCheck(account().getAccountUserSaveData())) return done(EndUpload::ServerAhead);
+        const bool sent =
+            upload(text, [done](bool accepted) { done(accepted ? EndUpload::Uploaded : EndUpload::Failed); });
+        if (!sent) done(EndUpload::Held);
     });
 }
 

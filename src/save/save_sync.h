@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "save/save_store.h"
@@ -20,6 +21,21 @@ void saveAllServer();
 
 /// The upload half of `saveAll`. The server's copy is never applied here.
 void checkSaveDataFromServer();
+
+/// How the upload at the end of a run fared (see `uploadAtTheEnd`).
+enum class EndUpload {
+    NotSignedIn,   ///< No account, or the start-up load has not ended: there is nothing to keep on the server.
+    AlreadyThere,  ///< The run's last upload holds exactly what the game holds, so nothing was sent.
+    Uploaded,
+    ServerAhead,  ///< The server's copy holds more play time, and was left as it is.
+    Held,         ///< A save file that a read of this run found unreadable holds back every upload.
+    Failed,       ///< The server could not be asked, or did not take the save.
+};
+
+/// For the end of a run in which a save failed, when the server's copy is all that can keep what was played since the
+/// last upload: sends what the game holds as `saveAll` does, after the same check, so a server's copy that is ahead
+/// stays; but writes no file. Calls `done` exactly once: at once when nothing is to be sent, else with the last reply.
+void uploadAtTheEnd(std::function<void(EndUpload)> done);
 
 /// The integrated save of the game as it stands; empty without an account.
 std::string integrationSaveData();

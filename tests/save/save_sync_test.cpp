@@ -542,6 +542,101 @@ TEST_F(SaveSyncTest, AKindThatCannotBeSavedIsBroughtBackByTheServersCopy) {
     playOneSession([] { EXPECT_EQ(wallet().getCurrentValue(money::kBones), 7000); });
 }
 
+/// The end of a run whose saves fail: the device has played for 100 seconds and now holds 7 bones, which its files do
+/// not.
+struct EndOfRun {
+    const char* name;
+    std::vector<std::string> replies;
+    EndUpload outcome;
+    int uploads;
+};
+
+void PrintTo(const EndOfRun& end, std::ostream* out) {
+    *out << end.name;
+}
+
+const std::string kBehind = serverSave(saveText(50, kServerBones));
+
+const EndOfRun kEndsOfRuns[] = {
+    {"ServerBehind", {kBehind, kAccepted}, EndUpload::Uploaded, 1},
+    {"ServerAsFar", {serverSave(saveText(100, kServerBones)), kAccepted}, EndUpload::Uploaded, 1},
+    {"ServerAhead", {kAhead}, EndUpload::ServerAhead, 0},
+    {"ServerCannotBeAsked", {kRefused}, EndUpload::Failed, 0},
+    {"ServerRefusesTheUpload", {kBehind, kRefused}, EndUpload::Failed, 1},
+    {"ServerAnswersNotFound", {}, EndUpload::Failed, 0},
+};
+
+class EndOfRunTest : public SaveSyncTest, public WithParamInterface<EndOfRun> {
+protected:
+    /// A start with the server's copy as far as the device's.
+    void start(const std::vector<std::string>& laterReplies) {
+        writeLocalSaves();
+        std::vector<std::string> replies = {kRefused, serverSave(saveText(100, kLocalBones))};
+        replies.insert(replies.end(), laterReplies.begin(), laterReplies.end());
+        logIn(replies);
+        loadAll();
+        link->settle();
+        ASSERT_TRUE(CommonProgress::getInstance()->getLoadComplete());
+        wallet().setCurrentValue(money::kBones, 7);
+    }
+
+    /// The outcomes that the upload at the end told, once it has settled.
+    std::vector<EndUpload> uploadAtTheEndOfTheRun() {
+        std::vector<EndUpload> outcomes;
+        uploadAtTheEnd([&](EndUpload outcome) { outcomes.push_back(outcome); });
+        if (link) link->settle();
+        return outcomes;
+    }
+};
+
+TEST_P(EndOfRunTest, UploadsWhatTheGameHoldsUnlessTheServerIsAhead) {
+    const EndOfRun& end = GetParam();
+    start(end.replies);
+    const std::size_t asked = server.requests().size();
+    EXPECT_THAT(uploadAtTheEndOfTheRun(), ElementsAre(end.outcome));
+    EXPECT_EQ(uploads(), end.uploads);
+    if (end.uploads > 0) {
+        EXPECT_THAT(server.forms().back(), HasSubstr(R"("gamemoney03":7)"));
+    }
+    EXPECT_EQ(server.requests().size() - asked, std::max<std::size_t>(end.replies.size(), 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavesFailing, EndOfRunTest, ValuesIn(kEndsOfRuns), PrintToStringParamName());
+
+TEST_F(EndOfRunTest, SendsNothingWithoutAnAccountOrBeforeTheStartUpLoadHasEnded) {
+    writeLocalSaves();
+    EXPECT_THAT(uploadAtTheEndOfTheRun(), ElementsAre(EndUpload::NotSignedIn)) << "no account";
+    logIn({});
+    EXPECT_THAT(uploadAtTheEndOfTheRun(), ElementsAre(EndUpload::NotSignedIn)) << "the game holds defaults still";
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(EndOfRunTest, SendsNothingThatTheRunsLastUploadHolds) {
+    start({kBehind, kAccepted, kBehind, kRefused, kBehind, kAccepted});
+    saveAll();
+    link->settle();
+    const std::size_t asked = server.requests().size();
+    EXPECT_THAT(uploadAtTheEndOfTheRun(), ElementsAre(EndUpload::AlreadyThere));
+    EXPECT_EQ(server.requests().size(), asked);
+
+    wallet().setCurrentValue(money::kBones, 8);
+    saveAll();  // which the server refuses
+    link->settle();
+    EXPECT_THAT(uploadAtTheEndOfTheRun(), ElementsAre(EndUpload::Uploaded));
+    EXPECT_EQ(uploads(), 3);
+}
+
+TEST_F(EndOfRunTest, SendsNothingWhileASaveFileCannotBeRead) {
+    start({kBehind, kAccepted});
+    SaveStoreState::getInstance()->cannotLoad = [](const std::string&) {};
+    std::filesystem::remove(dirs.writable() / "gamemoney.sav.new");
+    dirs.putUnreadable("gamemoney.sav.new", TempGameDirs::Unreadable::IoError);
+    load(SaveDataType::GameMoney);
+    const std::size_t asked = server.requests().size();
+    EXPECT_THAT(uploadAtTheEndOfTheRun(), ElementsAre(EndUpload::Held));
+    EXPECT_EQ(server.requests().size(), asked);
+}
+
 TEST_F(SaveSyncTest, TheIntegratedSaveHoldsFifteenRecordsInOrder) {
     EXPECT_EQ(integrationSaveData(), "");
     logIn({});
