@@ -147,11 +147,11 @@ TEST_F(StandIns, EachWriteOfTheRecordIsReportedAndAFailedOneCanBeWrittenAgain) {
         reports.emplace_back(written, written ? "" : reason);
         writeAgain = std::move(again);
     };
-    gpg::PlayerRecord record;
-    record.unlock("digger");
+    const auto record = std::make_shared<gpg::PlayerRecord>();
+    record->unlock("digger");
     std::filesystem::create_directory(file + ".temp");
-    record.setScore("merges", 50);
-    record.setScore("merges", 60);
+    record->setScore("merges", 50);
+    record->setScore("merges", 60);
     writeAgain();
     const std::string reason = file + ".temp is in the way: Is a directory";
     EXPECT_THAT(reports, ElementsAre(Pair(true, ""), Pair(false, reason), Pair(false, reason), Pair(false, reason)));
@@ -161,6 +161,33 @@ TEST_F(StandIns, EachWriteOfTheRecordIsReportedAndAFailedOneCanBeWrittenAgain) {
     EXPECT_THAT(reports.back(), Pair(true, ""));
     EXPECT_EQ(gpg::PlayerRecord().score("merges"), 60) << "the latest content";
     EXPECT_TRUE(gpg::PlayerRecord().isUnlocked("digger"));
+    gpg::PlayerRecordHooks::getInstance()->reportWrite = {};
+}
+
+// Nothing may be written over a record that could not be read, so each change is a write that failed, until nothing
+// lies at its names any more.
+TEST_F(StandIns, AChangeToARecordThatCannotBeReadIsReportedAsFailedUntilTheFileIsGone) {
+    const std::string file = (dirs_.writable() / "game_services.json").string();
+    std::vector<std::pair<bool, std::string>> reports;
+    std::function<void()> writeAgain;
+    gpg::PlayerRecordHooks::getInstance()->reportWrite = [&](const std::string&, bool written,
+                                                             const std::string& reason, std::function<void()> again) {
+        reports.emplace_back(written, reason);
+        writeAgain = std::move(again);
+    };
+    std::filesystem::create_directories(file + ".temp/inside");
+    const auto record = std::make_shared<gpg::PlayerRecord>();
+    EXPECT_EQ(record->score("merges"), 0);
+    EXPECT_THAT(reports, IsEmpty()) << "a read loses nothing";
+    record->setScore("merges", 70);
+    writeAgain();
+    const std::string reason = file + ".temp cannot be read: Is a directory";
+    EXPECT_THAT(reports, ElementsAre(Pair(false, reason), Pair(false, reason)));
+
+    std::filesystem::remove_all(file + ".temp");
+    writeAgain();
+    EXPECT_EQ(reports.back().first, true);
+    EXPECT_EQ(gpg::PlayerRecord().score("merges"), 70);
     gpg::PlayerRecordHooks::getInstance()->reportWrite = {};
 }
 

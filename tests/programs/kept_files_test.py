@@ -12,12 +12,12 @@ DEVICE_ID_FILE = "device_id.txt"
 RECORD_FILE = "game_services.json"
 MEALS = 3
 # A new game into the yard, past the guide and the welcome post, where each meal served raises the best score of meals
-# in the record. The record is read and written as the player signs in, before the first command has its answer; the
-# device id before the run's first frame.
+# in the record.
 COMMANDS = ["until scene_guide_popup 20", "tap name_button_close", "until scene_post_popup", "tap name_button_close",
             *["tap name_push_button"] * MEALS, "wait 20"]
-# How many commands have their answers when the folder is put in the file's way.
-BLOCKED_AFTER = {DEVICE_ID_FILE: 0, RECORD_FILE: 1}
+# Why each file cannot be kept while a folder lies at its temporary name. The record is read first, and a record that
+# cannot be read is never written over.
+REASONS = {DEVICE_ID_FILE: "is in the way: Is a directory", RECORD_FILE: "cannot be read: Is a directory"}
 
 
 class KeptFilesTest(ProgramTest):
@@ -25,10 +25,9 @@ class KeptFilesTest(ProgramTest):
         """Plays a new game in whose data directory a folder stands in the way of the file's writes, and answers how
         the run ended. If cleared, the folder goes 20 s into the yard, a few seconds before the player quits."""
         in_the_way = self.data / f"{name}.temp"
+        in_the_way.mkdir(parents=True)
         game = self.start("tessel-drive", "--data-dir", self.data)
-        for number, command in enumerate(COMMANDS):
-            if number == BLOCKED_AFTER[name]:
-                in_the_way.mkdir(parents=True)
+        for command in COMMANDS:
             game.stdin.write(command + "\n")
             game.stdin.flush()
             self.assertEqual(game.stdout.readline(), "= \n", command)
@@ -58,6 +57,7 @@ class KeptFilesTest(ProgramTest):
                 self.data = self.home / name
                 path = self.data / name
                 self.assertEqual(self.play(name, cleared=False),
-                                 (2, f"tessel-drive: cannot write {path}: {path}.temp is in the way: Is a directory\n"))
+                                 (2, f"tessel-drive: cannot write {path}: {path}.temp {REASONS[name]}\n"))
                 log = (self.data / "tessel.log").read_text().splitlines()
-                self.assertEqual(len([line for line in log if name in line]), 1, "one line, however often it fails")
+                self.assertEqual(len([line for line in log if "Fail!! " + str(path) in line]), 1,
+                                 "one line, however often it fails")

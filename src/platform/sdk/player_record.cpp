@@ -9,15 +9,10 @@ namespace {
 
 constexpr char kFileName[] = "game_services.json";
 
-/// Writes the text and reports how that went. A write again writes the text of the failed one: a later change that
-/// fails as well reports a write again of its own, which takes the place of this one.
-void keep(const std::string& text) {
-    vell_util::WriteFailure failure;
-    const bool written = vell_util::writeTempAndReplace(kFileName, toBytes(text), failure);
+void report(bool written, const std::string& reason, std::function<void()> writeAgain) {
     const PlayerRecordHooks& hooks = *PlayerRecordHooks::getInstance();
-    if (hooks.reportWrite) {
-        hooks.reportWrite(engine::getWritablePath() + kFileName, written, failure.message(), [text] { keep(text); });
-    }
+    if (hooks.reportWrite)
+        hooks.reportWrite(engine::getWritablePath() + kFileName, written, reason, std::move(writeAgain));
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ const Json& PlayerRecord::content() {
         const vell_util::ReadResult read = vell_util::loadOriginOrTempFile(kFileName, bytes);
         // It still holds what the player earned, so this run's changes stay in memory rather than replace it.
         if (read.isUnreadable()) {
-            isHeldBack_ = true;
+            heldBackBy_ = read.unreadablePath + " cannot be read: " + read.error.message();
             engine::log("cannot read %s: %s; this run's records are not kept", read.unreadablePath.c_str(),
                         read.error.message().c_str());
         }
@@ -76,7 +71,25 @@ void PlayerRecord::store(const std::string& section, const std::string& key, Jso
 
     entries.set(key, std::move(value));
     content_.set(section, std::move(entries));
-    if (!isHeldBack_) keep(content_.toPrettyString());
+    keep();
+}
+
+void PlayerRecord::keep() {
+    // The latest content, whenever the store asks: a record that is gone by then has nothing more to keep.
+    auto writeAgain = [record = weak_from_this()] {
+        if (const auto alive = record.lock()) alive->keep();
+    };
+    if (!heldBackBy_.empty() && !isGoneSinceItsRead()) return report(false, heldBackBy_, std::move(writeAgain));
+    heldBackBy_.clear();
+    vell_util::WriteFailure failure;
+    const bool written = vell_util::writeTempAndReplace(kFileName, toBytes(content_.toPrettyString()), failure);
+    report(written, failure.message(), std::move(writeAgain));
+}
+
+bool PlayerRecord::isGoneSinceItsRead() {
+    Bytes bytes;
+    const vell_util::ReadResult read = vell_util::loadOriginOrTempFile(kFileName, bytes);
+    return !read && !read.isUnreadable();
 }
 
 }  // namespace gpg

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/json.h"
@@ -19,9 +20,10 @@ struct PlayerRecordHooks : Singleton<PlayerRecordHooks> {
 };
 
 /// The local player's file. It is read at first use, and each change is written at once and reported
-/// (`PlayerRecordHooks`); but a file that exists and cannot be read is left as it is, and the changes are kept in
-/// memory only.
-class PlayerRecord {
+/// (`PlayerRecordHooks`). But a file that exists and cannot be read is left as it is: the changes are kept in memory
+/// only, and reported as writes that failed, until the file is gone. A write again needs the record to be owned by a
+/// `std::shared_ptr`.
+class PlayerRecord : public std::enable_shared_from_this<PlayerRecord> {
 public:
     bool isSignedIn();
     void setSignedIn(bool signedIn);
@@ -37,9 +39,13 @@ public:
 private:
     const Json& content();
     void store(const std::string& section, const std::string& key, Json value);
+    /// Writes the content and reports how that went.
+    void keep();
+    /// Whether nothing lies at the names that could not be read, so that a write loses nothing.
+    static bool isGoneSinceItsRead();
 
     Json content_;
-    bool isHeldBack_ = false;
+    std::string heldBackBy_;  ///< Why the file could not be read; empty once it can be written.
 };
 
 }  // namespace gpg
