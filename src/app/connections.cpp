@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "data/text_loader.h"
 #include "engine/director.h"
+#include "engine/event_scope.h"
 #include "engine/files.h"
 #include "net/network_manager.h"
 #include "platform/sdk/player_record.h"
@@ -40,6 +41,7 @@ void connectLoadingScreen() {
 void connectSaveStore() {
     SaveStoreState::getInstance()->cannotLoad = [](const std::string& line) { engine::director().endWithError(line); };
     engine::setPutOffFlushReporter(noteDirectoryFlush);
+    engine::setEventBrackets({.begin = openEventPass, .end = closeEventPass});
     // The achievements and best scores are the player's too, kept beside the save records.
     gpg::PlayerRecordHooks::getInstance()->reportWrite = noteKeptFileWrite;
 }

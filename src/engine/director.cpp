@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/audio.h"
+#include "engine/event_scope.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/main_thread.h"
@@ -29,6 +30,7 @@ Director& director() {
 }
 
 void shutDown() {
+    setEventBrackets({});  // which belong to the game that ran
     clearMainThreadQueue();
     if (instance) instance->releaseNodes();
     delete std::exchange(instance, nullptr);
@@ -80,17 +82,23 @@ void Director::runScene(Node* scene) {
 
 void Director::step(float dt) {
     if (!renames_) renames_.emplace();
+    runFrame(dt);
+    emptyPool();
+    textures_.endFrame();
+    ++frameCount_;
+    renamesAge_ += dt;
+    if (renamesAge_ >= kRenamesFlushSeconds) flushRenames();
+}
+
+void Director::runFrame(float dt) {
+    // One piece of work, whose end still joins the second's run of renames.
+    const EventScope frame;
     if (!paused_) {
         scheduler_.tick(dt);
         runMainThreadQueue();
     }
     audio().advance(dt);
     runCaptures();
-    emptyPool();
-    textures_.endFrame();
-    ++frameCount_;
-    renamesAge_ += dt;
-    if (renamesAge_ >= kRenamesFlushSeconds) flushRenames();
 }
 
 void Director::flushRenames() {

@@ -99,6 +99,8 @@ private:
         CaptureCallback callback;
     };
 
+    /// The frame's work: the game's schedule, the main thread's queue, the sound and the captures.
+    void runFrame(float dt);
     void runCaptures();
     bool writeSnapshot(const std::string& path);
     void emptyPool();
@@ -131,8 +133,8 @@ private:
 /// The director, made at first use.
 Director& director();
 
-/// Destroys the director with its scene and caches, and forgets queued calls and missing resources. The next use
-/// starts afresh. Destroy the game's singletons first: some of them are nodes.
+/// Destroys the director with its scene and caches, and forgets queued calls, missing resources and the event
+/// brackets. The next use starts afresh. Destroy the game's singletons first: some of them are nodes.
 void shutDown();
 
 }  // namespace engine

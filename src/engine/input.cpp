@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 #include "engine/edit_box.h"
+#include "engine/event_scope.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ std::vector<Input::Subscription> Input::activeSubscriptions() const {
 }
 
 void Input::beginTouch(const Touch& touch) {
+    const EventScope event;
     if (heldTouches_.contains(touch.id)) endTouch({touch.id, heldTouches_[touch.id].location});
     for (const Subscription& subscription : activeSubscriptions()) {
         if (subscription.listener.touchBegan && subscription.listener.touchBegan(touch)) {
@@ -31,6 +33,7 @@ void Input::beginTouch(const Touch& touch) {
 }
 
 void Input::moveTouch(const Touch& touch) {
+    const EventScope event;
     const auto held = heldTouches_.find(touch.id);
     if (held == heldTouches_.end()) return;
     held->second.location = touch.location;
@@ -39,6 +42,7 @@ void Input::moveTouch(const Touch& touch) {
 }
 
 void Input::endTouch(const Touch& touch) {
+    const EventScope event;
     const auto held = heldTouches_.extract(touch.id);
     if (!held) return;
     const Subscription& taker = held.mapped().taker;
@@ -46,6 +50,7 @@ void Input::endTouch(const Touch& touch) {
 }
 
 void Input::endAllTouches() {
+    const EventScope event;
     while (!heldTouches_.empty()) {
         const auto& [id, held] = *heldTouches_.begin();
         endTouch({id, held.location});
@@ -53,6 +58,7 @@ void Input::endAllTouches() {
 }
 
 void Input::pressKey(Key key) {
+    const EventScope event;
     if (focus_ && key == Key::Enter) return focus_->submit();
     if (focus_ && key == Key::Backspace) return focus_->eraseLast();
     for (const Subscription& subscription : activeSubscriptions()) {
@@ -61,6 +67,7 @@ void Input::pressKey(Key key) {
 }
 
 void Input::releaseKey(Key key) {
+    const EventScope event;
     if (focus_ && (key == Key::Enter || key == Key::Backspace)) return;
     for (const Subscription& subscription : activeSubscriptions()) {
         if (subscription.listener.keyReleased) subscription.listener.keyReleased(key);
@@ -68,14 +75,17 @@ void Input::releaseKey(Key key) {
 }
 
 void Input::turnWheel(Vec2 location, float notches) {
+    const EventScope event;
     if (Node* scene = director().scene()) scene->offerWheel(location, notches);
 }
 
 void Input::typeText(const std::string& text) {
+    const EventScope event;
     if (focus_) focus_->insert(text);
 }
 
 void Input::composeText(const std::string& text) {
+    const EventScope event;
     if (focus_) focus_->compose(text);
 }
 

@@ -248,11 +248,19 @@ void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
 }
 
 SavePass::SavePass() {
-    ++state().pass.depth;
+    openEventPass();
     state().pass.triesOthers = true;
 }
 
 SavePass::~SavePass() {
+    closePass();
+}
+
+void openEventPass() {
+    ++state().pass.depth;
+}
+
+void closeEventPass() {
     closePass();
 }
 

@@ -40,6 +40,12 @@ public:
     ~SavePass();
 };
 
+/// For work that no `SavePass` can span: each event of the host (a frame, a touch, a key; see engine::EventScope) is a
+/// pass of its own, so that a handler that saves several kinds, itself or through the rules, saves them as one. Such a
+/// pass tries nothing else again. Each open needs its close.
+void openEventPass();
+void closeEventPass();
+
 /// Saves every kind but the terms, with no server exchange, in one pass.
 void saveAllClient();
 

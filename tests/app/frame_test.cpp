@@ -3,7 +3,9 @@
 #include "core/codecs.h"
 #include "core/json.h"
 #include "core/settings.h"
+#include "drive/ui_inspector.h"
 #include "engine/director.h"
+#include "model/dog_collection.h"
 #include "model/game_money.h"
 #include "model/money_ids.h"
 #include "progress/common_progress.h"
@@ -30,6 +32,16 @@ protected:
     }
 
     void openQuitPrompt() { play("key back\n until scene_exit_popup"); }
+
+    std::int64_t playTimeIn(const std::string& fileName) const {
+        Bytes plain;
+        xxtea_decrypt(settings().saveKey, toBytes(dirs.readWritable(fileName)), plain);
+        return ConfigurationSaveData::loadPlayTimeFromSaveData(Json::parse(asText(plain))["config"]);
+    }
+
+    void block(const std::string& fileName) const {
+        std::filesystem::create_directory(dirs.writable() / (fileName + ".temp"));
+    }
 };
 
 TEST_F(FrameTest, FramesOfAnyLengthRunWholeLogicSteps) {
@@ -53,11 +65,7 @@ TEST_F(FrameTest, ASecondOfPlayTimeTakesSixtyOneSteps) {
 // The backup configuration stands in for a configuration that cannot be deciphered, beside the other kinds' current
 // copies or their backups, so it waits for either.
 TEST_F(FrameTest, TheBackupsOfALogicStepWriteTheirConfigurationOnlyWhileNoKindIsBehind) {
-    const auto backedUpPlayTime = [this] {
-        Bytes plain;
-        xxtea_decrypt(settings().saveKey, toBytes(dirs.readWritable("_configuration.sav.new")), plain);
-        return ConfigurationSaveData::loadPlayTimeFromSaveData(Json::parse(asText(plain))["config"]);
-    };
+    const auto backedUpPlayTime = [this] { return playTimeIn("_configuration.sav.new"); };
     const auto playAndBackUp = [this] {
         CommonProgress::getInstance()->setPlayTime(playTime() + 100);
         GameMoneyController::getInstance()->addGameMoney(money::kBones, 1);
@@ -80,6 +88,29 @@ TEST_F(FrameTest, TheBackupsOfALogicStepWriteTheirConfigurationOnlyWhileNoKindIs
         EXPECT_GT(backedUpPlayTime(), backedUp);
         EXPECT_EQ(describeFailedSaves(), "");
     }
+}
+
+// A purchase saves the dogs, their collection, the money and the achievements, one after another. Were each save a pass
+// of its own, the one that mends the collection would write the waiting configuration ahead of the money file.
+TEST_F(FrameTest, ATouchSavesAsOnePass) {
+    startOnField();
+    play("tap name_menu_1\n tap name_right_menu_icon_2\n wait 1");
+    const std::optional<engine::Vec2> buy = ui_inspector::tapPoint(game().object("name_store_group_1/name_button"));
+    ASSERT_TRUE(buy);
+    CommonProgress::getInstance()->setPlayTime(100);
+    saveAllClient();
+    block("dog_collection.sav.new");
+    DogCollection::getInstance()->addStoreCount("dog01");
+    CommonProgress::getInstance()->setPlayTime(200);
+    saveAllClient();
+    std::filesystem::remove(dirs.writable() / "dog_collection.sav.new.temp");
+    block("gamemoney.sav.new");
+    CommonProgress::getInstance()->setPlayTime(300);
+
+    engine::director().input().beginTouch({.location = *buy});
+    engine::director().input().endTouch({.location = *buy});
+    EXPECT_THAT(describeFailedSaves(), testing::EndsWith("/gamemoney.sav.new.temp is in the way: Is a directory"));
+    EXPECT_EQ(playTimeIn("configuration.sav.new"), 100);
 }
 
 TEST_F(FrameTest, OnlyTheLastRequestedModeIsEnteredAndLeavingOneSaves) {

@@ -52,7 +52,6 @@ void VLUiSceneStrollUpgrade::buy(const StrollUpgradeInfoBundle& upgrade) {
     if (!Row::buy(upgrade, ui("name_effect_parent2"))) return;
     redrawStrollMoney();
     setRefreshUpgradeGroup(true);
-    const SavePass pass;
     if (upgrade.getKeycode() == kLuckyMergeKeycode && upgrade.getCostType() == money::kFootPrints) {
         GameConfigProgress::getInstance()->setCrossGod(true);
         ::save(SaveDataType::Configuration);
