@@ -13,6 +13,7 @@ namespace desktop {
 namespace {
 
 constexpr char kDeviceIdFile[] = "device_id.txt";
+constexpr char kDeviceIdTemporaryCopy[] = "device_id.txt.temp";  // where vell_util::writeTempAndReplace writes first
 
 std::string_view localeName() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -60,6 +61,12 @@ void keepDeviceId(const std::string& id) {
                       [id] { keepDeviceId(id); });
 }
 
+std::string leftInTemporaryCopy() {
+    Bytes id;
+    const vell_util::ReadResult read = vell_util::readFromWritablePath(kDeviceIdTemporaryCopy, id);
+    return read ? std::string(asText(id)) : std::string();
+}
+
 std::string readOrMakeDeviceId() {
     Bytes id;
     const vell_util::ReadResult read = vell_util::readFromWritablePath(kDeviceIdFile, id);
@@ -68,6 +75,12 @@ std::string readOrMakeDeviceId() {
         throw std::runtime_error("cannot read the device id " + read.unreadablePath + ": " + read.error.message());
     }
     if (read && !id.empty()) return std::string(asText(id));
+    // A write whose rename failed leaves the id in its temporary copy alone, and a player may have signed in with it
+    // since; so it is given its name. Anything else there, a folder in the way, is no id.
+    if (const std::string left = leftInTemporaryCopy(); !left.empty()) {
+        keepDeviceId(left);
+        return left;
+    }
     // The run goes on with the new id even when it cannot be kept, but the next one would sign in as somebody else.
     std::string made = makeUuid();
     keepDeviceId(made);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "core/clock.h"
 #include "core/files.h"
@@ -81,6 +82,15 @@ TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndOneThatCannotBeKeptServesItsWholeR
     EXPECT_EQ(asText(*engine::readFile(file)), unkept) << "the id that the run signed in with";
     EXPECT_THAT(lines, ElementsAre("############################# saveToFile Fail!! " + file + ": " + reason,
                                    "############################# saveToFile works again: " + file));
+}
+
+TEST_F(PhoneServicesTest, ADeviceIdLeftInItsTemporaryCopyAloneIsTheOneKept) {
+    const std::string file = engine::getWritablePath() + "device_id.txt";
+    vell_util::removeFile("device_id.txt");
+    std::ofstream(file + ".temp") << "0b7e2f4c-5a51-4d8e-9c3a-2f61d0a4b7e9";
+    EXPECT_EQ(desktop::deviceId(), "0b7e2f4c-5a51-4d8e-9c3a-2f61d0a4b7e9");
+    EXPECT_EQ(asText(*engine::readFile(file)), "0b7e2f4c-5a51-4d8e-9c3a-2f61d0a4b7e9");
+    EXPECT_FALSE(fs::exists(file + ".temp"));
 }
 
 TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {
