@@ -163,6 +163,17 @@ class WindowTest(ProgramTest):
     def shows_a_toast(self, point=TOAST_PLATE):
         return all(abs(shown - plate) < 16 for shown, plate in zip(self.colour_at(*self.to_pixels(point)), COCOA))
 
+    def is_failing(self, save):
+        """Whether the log tells that the save has started failing."""
+        return f"saveToFile Fail!! {save}: " in (self.data / "tessel.log").read_text()
+
+    def drag_until_tried(self, save, patience_seconds=5):
+        """Drags one dog onto the other, and gives the game time to save the merge."""
+        self.go_back_and_drag(*DOGS)
+        deadline = time.monotonic() + patience_seconds
+        while not self.is_failing(save) and time.monotonic() < deadline:
+            time.sleep(0.05)
+
     def test_a_save_that_keeps_failing_is_shown_and_ends_the_game_with_one_line(self):
         in_the_way, save = self.data / "dog.sav.new.temp", self.data / "dog.sav.new"
         for mended in (False, True):
@@ -170,8 +181,10 @@ class WindowTest(ProgramTest):
                 game = self.open_game((640, 900), "--offline")
                 self.assertFalse(self.shows_a_toast())
                 in_the_way.mkdir()
-                # Its two lines name the file and the reason.
-                self.await_condition(lambda: self.shows_a_toast(TALL_TOAST_PLATE), lambda: self.go_back_and_drag(*DOGS))
+                # Its two lines name the file and the reason. The next touch would hide it, so the drags stop once the
+                # merge has been tried, which a busy machine may take a while to do.
+                self.await_condition(lambda: self.shows_a_toast(TALL_TOAST_PLATE),
+                                     lambda: self.is_failing(save) or self.drag_until_tried(save))
                 if mended:
                     # The yard saves the dogs every 15 seconds, and a toast of one line says that it works again.
                     in_the_way.rmdir()
