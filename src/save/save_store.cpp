@@ -80,9 +80,10 @@ bool isProgressBehind(SaveDataType configuration) {
 /// ahead at the next start and brings that kind back; what was played after the last upload is lost, as whenever the
 /// server's copy wins. It waits in a run without a server too: an earlier run may have left a good copy there, which a
 /// play time written forward offline would overtake. The backup stands in for a configuration that cannot be
-/// deciphered, beside the other kinds' current copies or their backups, so it waits for either.
+/// deciphered, beside the other kinds' current copies or their backups, so it waits for either. A kind whose file a
+/// read of this run could not read is not saved at all, and so holds it back as well.
 bool mustWait(SaveDataType type) {
-    return isConfiguration(type) && isProgressBehind(type);
+    return isConfiguration(type) && (isProgressBehind(type) || !state().unreadableSaves.empty());
 }
 
 /// What failed its last write and is not saved with every pass of the integrated save: the terms, the backups and
@@ -217,10 +218,44 @@ void loadDefaults(SaveDataType type) {
     state().unreadTypes.insert(type);
 }
 
+/// Within a pass, a configuration waits for its end; but a load that retires an older copy must know that the new one
+/// is written before it removes the old.
+enum class When { WithThePass, Now };
+
+bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
+    const auto record = createSaveByType(type);
+    if (!record) return false;
+    record->save();  // which may be the first use of a progress, and so the read of its kind
+    // Whatever the game holds for a kind whose file could not be read stands in for the player's data; so neither its
+    // file, nor its older copy or backup, may be replaced, by whoever asks and whatever the save lock says.
+    if (state().isHeld(type) || (when == When::WithThePass && deferToPassEnd(type))) return false;
+    if (mustWait(type)) {
+        state().waitingConfigurations.insert(type);
+        return false;
+    }
+    state().waitingConfigurations.erase(type);  // tried now, whatever comes of it
+    const LoneSave pass;
+    std::string text = record->toString();
+    std::string& written = state().writtenTexts[fileName];
+    if (text == written) return true;
+    vell_util::WriteFailure failure;
+    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
+    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, {.reason = failure.message(), .type = type},
+              replaced);
+    if (!replaced) {
+        // The file may hold the old text or, when only the flush after the rename failed, the new one; so the next
+        // save writes whatever text it has, the old one included.
+        state().writtenTexts.erase(fileName);
+        return false;
+    }
+    written = std::move(text);
+    return true;
+}
+
 /// The older copy may only go once its data is safe in a current one, and that cannot wait for the save lock.
 void retireOlderCopy(const std::string& fileName, SaveDataType type) {
     // The older copies go only once the new one's name has lasted, also within a run of renames.
-    if (!saveToFile(fileName, type) || !engine::flushPutOffDirectories()) return;
+    if (!writeRecord(fileName, type, When::Now) || !engine::flushPutOffDirectories()) return;
     vell_util::removeFile(fileName);
     if (const std::string backUp = getSaveFileName(getBackUpType(type)); !backUp.empty()) vell_util::removeFile(backUp);
 }
@@ -284,33 +319,7 @@ void saveBackUp(SaveDataType type) {
 }
 
 bool saveToFile(const std::string& fileName, SaveDataType type) {
-    const auto record = createSaveByType(type);
-    if (!record) return false;
-    record->save();  // which may be the first use of a progress, and so the read of its kind
-    // Whatever the game holds for a kind whose file could not be read stands in for the player's data; so neither its
-    // file, nor its older copy or backup, may be replaced, by whoever asks and whatever the save lock says.
-    if (state().isHeld(type) || deferToPassEnd(type)) return false;
-    if (mustWait(type)) {
-        state().waitingConfigurations.insert(type);
-        return false;
-    }
-    state().waitingConfigurations.erase(type);  // tried now, whatever comes of it
-    const LoneSave pass;
-    std::string text = record->toString();
-    std::string& written = state().writtenTexts[fileName];
-    if (text == written) return true;
-    vell_util::WriteFailure failure;
-    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
-    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, {.reason = failure.message(), .type = type},
-              replaced);
-    if (!replaced) {
-        // The file may hold the old text or, when only the flush after the rename failed, the new one; so the next
-        // save writes whatever text it has, the old one included.
-        state().writtenTexts.erase(fileName);
-        return false;
-    }
-    written = std::move(text);
-    return true;
+    return writeRecord(fileName, type, When::WithThePass);
 }
 
 std::string describeFailedSaves() {

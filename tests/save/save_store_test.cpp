@@ -162,6 +162,18 @@ TEST_F(SaveStoreTest, AnOlderCopyGoesOnlyOnceTheNewNameHasLastedAlsoWithinARunOf
     EXPECT_FALSE(exists("dog.sav"));
 }
 
+// In the window the start-up load comes with a reply, within a frame, which is a pass of saves.
+TEST_F(SaveStoreTest, AnOlderCopyOfTheConfigurationIsRetiredWithinAPassToo) {
+    putSave("configuration.sav", R"({"config":{"PlayTime":50}})");
+    putSave("_configuration.sav", R"({"config":{"PlayTime":10}})");
+    {
+        const SavePass frame;
+        loadAll();
+        EXPECT_EQ(playTimeOnDisk(), 50);
+    }
+    EXPECT_FALSE(exists("configuration.sav") || exists("_configuration.sav"));
+}
+
 TEST_F(SaveStoreTest, AnOlderCopyStaysWhenAFlushBeforeItsRemovalFails) {
     putSave("dog.sav", dogFile("dog06"));
     putSave("_dog.sav", dogFile("dog01"));
@@ -348,6 +360,19 @@ TEST_F(SaveStoreTest, ThePlayerIsToldWhenSavesStartFailingAndWhenTheyAllWorkAgai
                                      "Your progress can't be saved to dog.sav.new: dog.sav.new.temp is in the way: Is "
                                      "a directory",
                                      "Your progress is saved again"));
+}
+
+// Such a kind stops the game, whose end still saves every other kind.
+TEST_F(SaveStoreTest, TheConfigurationWaitsForAKindWhoseFileALaterReadCouldNotRead) {
+    loadAll();
+    CommonProgress::getInstance()->setPlayTime(100);
+    saveAllClient();
+    std::filesystem::remove(dirs.writable() / "quest.sav.new");
+    dirs.putUnreadable("quest.sav.new", TempGameDirs::Unreadable::IoError);
+    load(Type::Quest);
+    CommonProgress::getInstance()->setPlayTime(200);
+    saveAllClient();
+    EXPECT_EQ(playTimeOnDisk(), 100);
 }
 
 TEST_F(SaveStoreTest, TheEndsLineGivesEachFilesLatestReason) {
