@@ -1,6 +1,8 @@
 #include "desktop/device.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 
@@ -8,6 +10,8 @@
 #include "core/singleton.h"
 #include "engine/files.h"
 #include "save/save_store.h"
+
+namespace fs = std::filesystem;
 
 namespace desktop {
 namespace {
@@ -61,10 +65,27 @@ void keepDeviceId(const std::string& id) {
                       [id] { keepDeviceId(id); });
 }
 
+/// Whether the text is a whole id, such as `makeUuid` makes, and not the start of one that a write left.
+bool isWholeId(std::string_view text) {
+    constexpr std::size_t kIdLength = 36;
+    const auto isDigit = [&](std::size_t at) { return std::isxdigit(static_cast<unsigned char>(text[at])) != 0; };
+    if (text.size() != kIdLength) return false;
+    for (std::size_t at = 0; at < kIdLength; ++at) {
+        const bool isDash = at == 8 || at == 13 || at == 18 || at == 23;
+        if (isDash ? text[at] != '-' : !isDigit(at)) return false;
+    }
+    return true;
+}
+
+/// The id that an interrupted write left in the temporary copy, if any. A folder there is in the way of the write,
+/// and holds no id; but a file that cannot be read may, and a new id in its place would make a stranger of the player.
 std::string leftInTemporaryCopy() {
     Bytes id;
     const vell_util::ReadResult read = vell_util::readFromWritablePath(kDeviceIdTemporaryCopy, id);
-    return read ? std::string(asText(id)) : std::string();
+    if (read.isUnreadable() && !fs::is_directory(fs::symlink_status(read.unreadablePath))) {
+        throw std::runtime_error("cannot read the device id " + read.unreadablePath + ": " + read.error.message());
+    }
+    return read && isWholeId(asText(id)) ? std::string(asText(id)) : std::string();
 }
 
 std::string readOrMakeDeviceId() {

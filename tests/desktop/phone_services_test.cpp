@@ -86,11 +86,29 @@ TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndOneThatCannotBeKeptServesItsWholeR
 
 TEST_F(PhoneServicesTest, ADeviceIdLeftInItsTemporaryCopyAloneIsTheOneKept) {
     const std::string file = engine::getWritablePath() + "device_id.txt";
+    const std::string left = "0b7e2f4c-5a51-4d8e-9c3a-2f61d0a4b7e9";
     vell_util::removeFile("device_id.txt");
-    std::ofstream(file + ".temp") << "0b7e2f4c-5a51-4d8e-9c3a-2f61d0a4b7e9";
-    EXPECT_EQ(desktop::deviceId(), "0b7e2f4c-5a51-4d8e-9c3a-2f61d0a4b7e9");
-    EXPECT_EQ(asText(*engine::readFile(file)), "0b7e2f4c-5a51-4d8e-9c3a-2f61d0a4b7e9");
+    std::ofstream(file + ".temp") << left;
+    EXPECT_EQ(desktop::deviceId(), left);
+    EXPECT_EQ(asText(*engine::readFile(file)), left);
     EXPECT_FALSE(fs::exists(file + ".temp"));
+
+    destroyAllSingletons();  // as a later run does
+    vell_util::removeFile("device_id.txt");
+    std::ofstream(file + ".temp") << left.substr(0, 13);  // what a write cut short left: no id
+    EXPECT_NE(desktop::deviceId(), left.substr(0, 13));
+    EXPECT_EQ(asText(*engine::readFile(file)).size(), left.size());
+
+    destroyAllSingletons();
+    vell_util::removeFile("device_id.txt");
+    const std::string reason = dirs_.putUnreadable("device_id.txt.temp", TempGameDirs::Unreadable::IoError).message();
+    try {
+        desktop::deviceId();
+        ADD_FAILURE() << "a new id in place of the one that may lie there";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "cannot read the device id " + file + ".temp: " + reason);
+    }
+    EXPECT_TRUE(fs::is_symlink(file + ".temp") && !fs::exists(fs::symlink_status(file)));
 }
 
 TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {
