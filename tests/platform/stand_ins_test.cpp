@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/singleton.h"
 #include "engine/log.h"
 #include "engine/missing.h"
@@ -188,6 +191,13 @@ TEST_F(StandIns, AChangeToARecordThatCannotBeReadIsReportedAsFailedUntilTheFileI
     writeAgain();
     EXPECT_EQ(reports.back().first, true);
     EXPECT_EQ(gpg::PlayerRecord().score("merges"), 70);
+
+    const std::string damaged = R"({"unlocked": {"digger": true}, "scores": {"merges": 5)";
+    std::ofstream(file) << damaged;
+    const auto another = std::make_shared<gpg::PlayerRecord>();
+    another->setScore("merges", 80);
+    EXPECT_EQ(reports.back(), std::pair(false, file + " holds no record that can be read"));
+    EXPECT_EQ(dirs_.readWritable("game_services.json"), damaged);
     gpg::PlayerRecordHooks::getInstance()->reportWrite = {};
 }
 

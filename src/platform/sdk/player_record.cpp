@@ -60,7 +60,13 @@ const Json& PlayerRecord::content() {
             engine::log("cannot read %s: %s; this run's records are not kept", read.unreadablePath.c_str(),
                         read.error.message().c_str());
         }
-        content_ = Json::object(Json::parse(asText(bytes)).members());
+        const Json parsed = Json::parse(asText(bytes));
+        // A record that cannot be made out holds the player's achievements no less.
+        if (!bytes.empty() && !parsed.isObject() && heldBackBy_.empty()) {
+            heldBackBy_ = engine::getWritablePath() + kFileName + " holds no record that can be read";
+            engine::log("%s; this run's records are not kept", heldBackBy_.c_str());
+        }
+        content_ = Json::object(parsed.members());
     }
     return content_;
 }

@@ -20,9 +20,9 @@ struct PlayerRecordHooks : Singleton<PlayerRecordHooks> {
 };
 
 /// The local player's file. It is read at first use, and each change is written at once and reported
-/// (`PlayerRecordHooks`). But a file that exists and cannot be read is left as it is: the changes are kept in memory
-/// only, and reported as writes that failed, until the file is gone. A write again needs the record to be owned by a
-/// `std::shared_ptr`.
+/// (`PlayerRecordHooks`). But a file that exists and cannot be read, or holds no record, is left as it is: the changes
+/// are kept in memory only, and reported as writes that failed, until the file is gone. A write again needs the record
+/// to be owned by a `std::shared_ptr`.
 class PlayerRecord : public std::enable_shared_from_this<PlayerRecord> {
 public:
     bool isSignedIn();
