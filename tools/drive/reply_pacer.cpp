@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/event_scope.h"
 #include "net/http_client.h"
 
 using vell_network::HttpClientAdvance;
@@ -23,6 +24,8 @@ void ReplyPacer::beginFrame() {
     ++frame_;
 
     client.waitForTransfers();
+    // The window delivers its replies within a frame, which is one piece of work.
+    const engine::EventScope delivery;
     while (!dueFrames_.empty() && dueFrames_.front() <= frame_) {
         dueFrames_.pop_front();
         client.dispatchResponseCallbacks();
