@@ -1,5 +1,7 @@
 #include "app/connections.h"
 
+#include <memory>
+
 #include "account/network_flow_progress.h"
 #include "app/rule_connections.h"
 #include "app/tsl_main.h"
@@ -41,7 +43,7 @@ void connectLoadingScreen() {
 void connectSaveStore() {
     SaveStoreState::getInstance()->cannotLoad = [](const std::string& line) { engine::director().endWithError(line); };
     engine::setPutOffFlushReporter(noteDirectoryFlush);
-    engine::setEventBrackets({.begin = openEventPass, .end = closeEventPass});
+    engine::setEventOpener([] { return std::make_shared<SavePass>(SavePass::Retries::Nothing); });
     // The achievements and best scores are the player's too, kept beside the save records.
     gpg::PlayerRecordHooks::getInstance()->reportWrite = noteKeptFileWrite;
 }

@@ -30,7 +30,7 @@ Director& director() {
 }
 
 void shutDown() {
-    setEventBrackets({});  // which belong to the game that ran
+    setEventOpener({});  // which belongs to the game that ran
     clearMainThreadQueue();
     if (instance) instance->releaseNodes();
     delete std::exchange(instance, nullptr);

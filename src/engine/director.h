@@ -134,7 +134,7 @@ private:
 Director& director();
 
 /// Destroys the director with its scene and caches, and forgets queued calls, missing resources and the event
-/// brackets. The next use starts afresh. Destroy the game's singletons first: some of them are nodes.
+/// opener. The next use starts afresh. Destroy the game's singletons first: some of them are nodes.
 void shutDown();
 
 }  // namespace engine

@@ -5,20 +5,14 @@
 namespace engine {
 namespace {
 
-EventBrackets brackets;
+EventOpener opener;
 
 }  // namespace
 
-void setEventBrackets(EventBrackets replacement) {
-    brackets = std::move(replacement);
+void setEventOpener(EventOpener replacement) {
+    opener = std::move(replacement);
 }
 
-EventScope::EventScope() : end_(brackets.end) {
-    if (brackets.begin) brackets.begin();
-}
-
-EventScope::~EventScope() {
-    if (end_) end_();
-}
+EventScope::EventScope() : piece_(opener ? opener() : nullptr) {}
 
 }  // namespace engine

@@ -1,30 +1,28 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
 /// Whatever the game does in answer to one event of the host (a frame, a touch, a key) is one piece of work. A layer
-/// above may bracket each piece, so as to do once at its end what the piece asked of it several times.
-struct EventBrackets {
-    std::function<void()> begin;
-    std::function<void()> end;
-};
+/// above may open each piece, so as to do once at its end what the piece asked of it several times: the opener answers
+/// a token that lives as long as the piece, and whose destruction ends it.
+using EventOpener = std::function<std::shared_ptr<void>()>;
 
-/// Replaces the brackets; empty ones bracket nothing. Only for the main thread.
-void setEventBrackets(EventBrackets brackets);
+/// Replaces the opener; an empty one opens nothing. Only for the main thread.
+void setEventOpener(EventOpener opener);
 
-/// One piece of work for as long as it lives. Pieces may nest, within a touch that ends another, say; each begin has
-/// its end, also when the piece throws.
+/// One piece of work for as long as it lives. Pieces may nest, within a touch that ends another, say; each ends, also
+/// when it throws.
 class EventScope {
 public:
     EventScope();
     EventScope(const EventScope&) = delete;
     EventScope& operator=(const EventScope&) = delete;
-    ~EventScope();
 
 private:
-    std::function<void()> end_;  ///< As it was at the begin, so that a change of brackets meanwhile ends what began.
+    std::shared_ptr<void> piece_;
 };
 
 }  // namespace engine

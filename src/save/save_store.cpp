@@ -154,8 +154,7 @@ void tryOthersAgain(std::set<SaveDataType>& dueConfigurations) {
     }
 }
 
-/// Only a pass of several kinds tries the others again, as some screens save a kind on every frame; then come the
-/// configurations that are due and may go now.
+/// The others first, if the pass tries them again, then the configurations that are due and may go now.
 void endPass() {
     SaveStoreState& store = state();
     store.pass.isEnding = true;
@@ -173,20 +172,6 @@ void endPass() {
     if (std::optional<std::string> untold = std::exchange(store.untoldNotice, std::nullopt)) tell(*untold, true);
     store.pass.isEnding = false;
 }
-
-void closePass() {
-    SaveStoreState::Pass& pass = state().pass;
-    if (--pass.depth == 0 && !pass.isEnding) endPass();
-}
-
-/// A lone save is a pass of its own, whose end writes a configuration that waited for its kind.
-class LoneSave {
-public:
-    LoneSave() { ++state().pass.depth; }
-    LoneSave(const LoneSave&) = delete;
-    LoneSave& operator=(const LoneSave&) = delete;
-    ~LoneSave() { closePass(); }
-};
 
 Outcome loadCipher(const Bytes& cipher, SaveDataType type, Outcome onSuccess) {
     if (cipher.empty()) return Outcome::Missing;
@@ -233,8 +218,8 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
         state().waitingConfigurations.insert(type);
         return false;
     }
-    state().waitingConfigurations.erase(type);  // tried now, whatever comes of it
-    const LoneSave pass;
+    state().waitingConfigurations.erase(type);        // tried now, whatever comes of it
+    const SavePass pass(SavePass::Retries::Nothing);  // whose end writes a configuration that waited for this kind
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     if (text == written) return true;
@@ -282,21 +267,14 @@ void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
     if (flush.error) state().writtenTexts.clear();
 }
 
-SavePass::SavePass() {
-    openEventPass();
-    state().pass.triesOthers = true;
+SavePass::SavePass(Retries retries) {
+    ++state().pass.depth;
+    if (retries == Retries::FailedFiles) state().pass.triesOthers = true;
 }
 
 SavePass::~SavePass() {
-    closePass();
-}
-
-void openEventPass() {
-    ++state().pass.depth;
-}
-
-void closeEventPass() {
-    closePass();
+    SaveStoreState::Pass& pass = state().pass;
+    if (--pass.depth == 0 && !pass.isEnding) endPass();
 }
 
 void saveAllClient() {

@@ -30,21 +30,21 @@ bool save(SaveDataType type);
 /// next start weighs the device's files against the server's copy, so a configuration, or its backup, that is saved
 /// within the pass is written once, at its end, after every other kind has been tried, and only if no kind of the
 /// integrated save is behind its file then. One that waited is written at the end of the pass that mends the last such
-/// kind, and so is it after a lone save that does. The end of a pass also tries again the terms, the backups and the
-/// kept files (`noteKeptFileWrite`) whose last write failed. Passes may nest; the outermost one's end writes.
+/// kind. Passes may nest; the outermost one's end writes. Each event of the host (a frame, a touch, a key; see
+/// engine::EventScope) is a pass, so that a handler that saves several kinds, itself or through the rules, saves them
+/// as one; and so is each lone save.
 class SavePass {
 public:
-    SavePass();
+    /// What else the end of the pass writes: a pass of several kinds also tries again the terms, the backups and the
+    /// kept files (`noteKeptFileWrite`) whose last write failed; that of an event or of a lone save tries nothing
+    /// else, as some screens save a kind on every frame.
+    enum class Retries { FailedFiles, Nothing };
+
+    explicit SavePass(Retries retries = Retries::FailedFiles);
     SavePass(const SavePass&) = delete;
     SavePass& operator=(const SavePass&) = delete;
     ~SavePass();
 };
-
-/// For work that no `SavePass` can span: each event of the host (a frame, a touch, a key; see engine::EventScope) is a
-/// pass of its own, so that a handler that saves several kinds, itself or through the rules, saves them as one. Such a
-/// pass tries nothing else again. Each open needs its close.
-void openEventPass();
-void closeEventPass();
 
 /// Saves every kind but the terms, with no server exchange, in one pass.
 void saveAllClient();
@@ -146,7 +146,7 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     struct Pass {
         int depth = 0;
         bool isEnding = false;
-        bool triesOthers = false;                  ///< Whether it saves several kinds, or only one.
+        bool triesOthers = false;                  ///< Whether a pass of several kinds is among those open.
         std::set<SaveDataType> dueConfigurations;  ///< Saved within the pass, and written at its end.
     };
     Pass pass;
