@@ -1,6 +1,5 @@
 #include "app/tsl.h"
 #include "app/tsl_main.h"
-#include "core/codecs.h"
 #include "core/json.h"
 #include "core/settings.h"
 #include "drive/ui_inspector.h"
@@ -34,9 +33,7 @@ protected:
     void openQuitPrompt() { play("key back\n until scene_exit_popup"); }
 
     std::int64_t playTimeIn(const std::string& fileName) const {
-        Bytes plain;
-        xxtea_decrypt(settings().saveKey, toBytes(dirs.readWritable(fileName)), plain);
-        return ConfigurationSaveData::loadPlayTimeFromSaveData(Json::parse(asText(plain))["config"]);
+        return ConfigurationSaveData::loadPlayTimeFromSaveData(Json::parse(dirs.readSave(fileName))["config"]);
     }
 
     void block(const std::string& fileName) const {

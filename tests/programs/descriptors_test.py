@@ -1,7 +1,6 @@
 """The programs started without standard input, output or error."""
 
 import errno
-import json
 import os
 import subprocess
 import time
@@ -54,10 +53,7 @@ class DescriptorsTest(ProgramTest):
         saves = sorted(self.data.glob("*.sav*"))
         self.assertGreater(len(saves), 10)
         for save in saves:
-            with save.open("rb") as cipher:
-                plain = subprocess.run([PROGRAMS / "tessel-open-save"], stdin=cipher, capture_output=True)
-            self.assertEqual((plain.returncode, plain.stderr), (0, b""), save.name)
-            self.assertIsInstance(json.loads(plain.stdout), dict, save.name)
+            self.assertIsInstance(self.read_save(save.name), dict, save.name)
 
     def run_without_devices(self, program, redirections):
         """Status, output and errors of the program's help, with an empty /dev as in a bare container, in a view of

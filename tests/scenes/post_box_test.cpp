@@ -1,7 +1,6 @@
 #include <thread>
 
 #include "account/account_service_manager.h"
-#include "core/codecs.h"
 #include "core/settings.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -106,11 +105,7 @@ TEST_F(PostBoxTest, TakingAllSavesEachPostAsItIsPaid) {
     openWith({{"", money::kPoop, 1}, {"", "costume2_01_piece", 1}, {"", money::kPoop, 2}});
     QuestProgress::getInstance()->setCurrentQuest({.keycode = "any", .type = QuestType::earnPoop, .gauge = {0, 10}});
     QuestProgress::getInstance()->setQuestActive(true);
-    const auto onDisk = [&](SaveDataType kind) {
-        Bytes plain;
-        xxtea_decrypt(settings().saveKey, toBytes(dirs.readWritable(getSaveFileName(kind) + ".new")), plain);
-        return std::string(asText(plain));
-    };
+    const auto onDisk = [&](SaveDataType kind) { return dirs.readSave(getSaveFileName(kind) + ".new"); };
     const auto inMemory = [](SaveDataType kind) {
         const auto record = createSaveByType(kind);
         record->save();

@@ -72,9 +72,7 @@ void RulesTest::putSave(const std::string& fileName, const std::string& text) co
 }
 
 std::string RulesTest::readSave(const std::string& fileName) const {
-    Bytes plain;
-    xxtea_decrypt(settings().saveKey, toBytes(dirs.readWritable(fileName)), plain);
-    return std::string(asText(plain));
+    return dirs.readSave(fileName);
 }
 
 bool RulesTest::exists(const std::string& fileName) const {

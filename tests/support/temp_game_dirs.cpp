@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/codecs.h"
+#include "core/settings.h"
 #include "engine/files.h"
 
 namespace {
@@ -45,6 +47,12 @@ void TempGameDirs::putWritable(const std::string& name, std::string_view content
 
 std::string TempGameDirs::readWritable(const std::string& name) const {
     return std::string(asText(engine::readFile(writable() / name).value_or(Bytes())));
+}
+
+std::string TempGameDirs::readSave(const std::string& name) const {
+    Bytes plain;
+    xxtea_decrypt(settings().saveKey, toBytes(readWritable(name)), plain);
+    return std::string(asText(plain));
 }
 
 std::error_code TempGameDirs::putUnreadable(const std::string& name, Unreadable how) const {

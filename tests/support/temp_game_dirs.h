@@ -23,6 +23,9 @@ public:
     void putWritable(const std::string& name, std::string_view content) const;
     /// The content of a file of the writable directory; empty when there is none.
     std::string readWritable(const std::string& name) const;
+    /// The plain text of a save file of the writable directory, deciphered with the game's key; empty when there is
+    /// none or it does not decipher.
+    std::string readSave(const std::string& name) const;
 
     /// Ways in which a file can exist and still not be read, by root as by anyone.
     enum class Unreadable { Directory, NoPermission, IoError, BrokenLink, Pipe, Device };
