@@ -83,8 +83,7 @@ std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
 GameHost::GameHost(const LaunchOptions& options) : GameHost(options, chooseSettings(options)) {}
 
 GameHost::GameHost(const LaunchOptions& options, Settings settings)
-    : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)),
-      offline_(options.offline) {
+    : dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : fs::path(options.dataDirectory)) {
     engine::setAssetsPath(findAssets());
     if (std::error_code error; !engine::logToFile(engine::getWritablePath() + kLogFileName, error)) {
         throw cannotLog(dataDirectory_.path(), error);
@@ -124,7 +123,7 @@ void GameHost::finish() {
     engine::director().flushRenames();
     if (!hasFailedSaves()) return;
     // What was played since the last upload is on the disk no more than on the server, which can still keep it.
-    const std::string upload = offline_ ? "" : keepOnServer(deadline);
+    const std::string upload = keepOnServer(deadline);  // at once without an account, as offline
     if (const std::string failed = describeFailedSaves(); !failed.empty()) throw std::runtime_error(failed + upload);
 }
 

@@ -47,7 +47,6 @@ private:
     GameHost(const LaunchOptions& options, Settings settings);
 
     DataDirectory dataDirectory_;
-    bool offline_;
     std::unique_ptr<server::LocalServer> server_;
     std::optional<PhoneServices> phoneServices_;
     GameApplication application_;
