@@ -1,12 +1,16 @@
 """Runs the built programs, which TESSEL_PROGRAMS names, in a home directory of their own and without a display."""
 
+import http.client
+import http.server
 import json
 import os
 import sqlite3
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
+import urllib.parse
 from contextlib import closing
 from pathlib import Path
 
@@ -18,6 +22,77 @@ PATIENCE_SECONDS = 180
 # far more address space than that for themselves, so they go without the limit.
 ADDRESS_SPACE_BYTES = 3 * 1000**3
 SANITIZED = b"libasan.so" in (PROGRAMS / "tessel-drive").read_bytes()
+
+
+class ServerProxy(http.server.ThreadingHTTPServer):
+    """Stands between the game and a server on loopback: forwards each request as it is, and records the function that
+    each one calls, in order. The answers to a function can be held back for a while after the server has given them,
+    as those of a slow network would be."""
+
+    daemon_threads = True
+
+    def __init__(self, server_url):
+        super().__init__(("127.0.0.1", 0), ProxiedExchange)
+        self.target = urllib.parse.urlsplit(server_url)
+        self.lock = threading.Lock()
+        self.functions = []
+        self.holds = {}
+        self.opener = subprocess.Popen([PROGRAMS / "tessel-open-request"], stdin=subprocess.PIPE,
+                                       stdout=subprocess.PIPE, encoding="utf-8")
+
+    def url(self):
+        return "http://127.0.0.1:%d/" % self.server_address[1]
+
+    def calls(self):
+        """The functions called so far, the first first."""
+        with self.lock:
+            return list(self.functions)
+
+    def hold(self, function, seconds):
+        """From now on, each answer to that function reaches the game that much after the server gave it."""
+        with self.lock:
+            self.holds[function] = seconds
+
+    def note(self, body):
+        """Records the call that the body makes, and answers how long its answer is to be held."""
+        with self.lock:
+            self.opener.stdin.write(body.decode("latin-1") + "\n")
+            self.opener.stdin.flush()
+            function = self.opener.stdout.readline().rstrip("\n")
+            self.functions.append(function)
+            return self.holds.get(function, 0)
+
+    def server_close(self):
+        super().server_close()
+        self.opener.stdin.close()
+        self.opener.wait()
+        self.opener.stdout.close()
+
+
+class ProxiedExchange(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        held_seconds = self.server.note(body)
+        target = self.server.target
+        upstream = http.client.HTTPConnection(target.hostname, target.port, timeout=PATIENCE_SECONDS)
+        upstream.request("POST", self.path, body, {"Content-Type": self.headers.get("Content-Type", "")})
+        reply = upstream.getresponse()
+        content = reply.read()
+        upstream.close()
+        time.sleep(held_seconds)
+        try:
+            self.send_response(reply.status)
+            self.send_header("Content-Type", reply.getheader("Content-Type", "application/octet-stream"))
+            self.send_header("Content-Length", str(len(content)))
+            self.end_headers()
+            self.wfile.write(content)
+        except OSError:
+            pass  # the game gave up waiting
+
+    def log_message(self, *_):
+        pass
 
 
 class ProgramTest(unittest.TestCase):
@@ -40,6 +115,17 @@ class ProgramTest(unittest.TestCase):
         self.enterContext(process)
         self.addCleanup(process.kill)
         return process
+
+    def start_server_behind_proxy(self):
+        """A `tessel-server` on this data directory, as the game's own would keep it, behind a `ServerProxy`; answers
+        the proxy, whose address goes to the game's --server option."""
+        server = self.start("tessel-server", "--data-dir", self.data)
+        address = server.stdout.readline().split()[-1]
+        proxy = ServerProxy(address)
+        threading.Thread(target=proxy.serve_forever, daemon=True).start()
+        self.addCleanup(proxy.server_close)
+        self.addCleanup(proxy.shutdown)
+        return proxy
 
     def run_program(self, program, *arguments, commands=""):
         process = self.start(program, *arguments)
