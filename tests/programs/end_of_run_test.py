@@ -1,4 +1,5 @@
-"""The end of a run whose saves fail: what was played since the last upload is kept on the server, if it can be."""
+"""The end of a run: with every save working it sends nothing; with saves that fail, what was played since the last
+upload is kept on the server, if it can be."""
 
 import shutil
 import signal
@@ -9,6 +10,13 @@ MONEY_FILE = "gamemoney.sav.new"
 BONES = "gamemoney03"
 # A few minutes in the yard, whose timed upload comes only every 300 s; the sanitizers make each second slower.
 YARD_SECONDS = 100 if SANITIZED else 240
+# Two ways to end a run from the driver, once signed in and in the yard: the quit prompt's button, whose opening saves
+# and uploads, and the driver's own `quit`, which closes as the window's close button does.
+QUITS = (
+    ("the prompt's Quit", ("key back  # the notice of the day", "until scene_post_popup", "key back",
+                           "until scene_base", "key back", "until scene_exit_popup", "wait 1"), "tap name_button_quit"),
+    ("the driver's quit", ("wait 1",), "quit"),
+)
 
 
 class EndOfRunTest(ProgramTest):
@@ -20,6 +28,22 @@ class EndOfRunTest(ProgramTest):
     def cannot_save(self, in_the_way):
         return (f"tessel-drive: cannot write the save file {self.data / MONEY_FILE}: "
                 f"{in_the_way} is in the way: Is a directory")
+
+    def test_a_normal_quit_sends_nothing_to_the_server(self):
+        for name, prepare, leave in QUITS:
+            with self.subTest(name):
+                shutil.rmtree(self.data, ignore_errors=True)
+                self.write_starting_save("veteran")
+                proxy = self.start_server_behind_proxy()
+                game = self.start("tessel-drive", "--data-dir", self.data, "--server", proxy.url(), "--now", NOW)
+                self.ask(game, "wait 8  # signs in, loads and opens the yard")
+                for command in prepare:
+                    self.ask(game, command)
+                self.assertIn("LoadUserData", proxy.calls(), "signed in")
+                before = proxy.calls()
+                self.assertEqual(game.communicate(leave + "\n", PATIENCE_SECONDS)[1], "")
+                self.assertEqual(game.returncode, 0)
+                self.assertEqual(proxy.calls()[len(before):], [])
 
     def test_what_was_played_while_the_money_could_not_be_saved_is_on_the_server_after_quit(self):
         self.write_starting_save("veteran")
