@@ -61,6 +61,17 @@ class EndOfRunTest(ProgramTest):
         answers = self.drive(f"wait 6\nmoney {BONES}", "--now", NOW)
         self.assertGreaterEqual(int(answers[1][2:]), shown)
 
+    def test_with_a_later_save_on_the_server_the_line_says_that_nothing_was_uploaded(self):
+        self.write_starting_save("veteran")
+        in_the_way = self.block_money()
+        game = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
+        self.ask(game, "wait 10  # signs in and plays")
+        self.set_server_save({"config": {"PlayTime": 10**9}})  # as another device could have left it meanwhile
+        _, errors = game.communicate("quit\n", PATIENCE_SECONDS)
+        words = "nothing was uploaded, as the server holds a later save"
+        self.assertEqual((game.returncode, errors), (2, f"{self.cannot_save(in_the_way)}; {words}\n"))
+        self.assertEqual(self.server_save(), {"config": {"PlayTime": 10**9}})
+
     def test_with_the_server_down_at_the_end_the_line_says_that_the_upload_failed(self):
         for stop, words in ((signal.SIGTERM, "the upload to the server failed too"),
                             (signal.SIGSTOP, "the upload to the server failed too: no answer within 2 s")):
