@@ -285,6 +285,14 @@ TEST_F(FrameTest, TheQuitPromptSaysWhetherTheProgressIsSaved) {
     ASSERT_TRUE(hasFailedSaves());
     openQuitPrompt();
     EXPECT_EQ(message(), kSaved);
+    play("key back\n until scene_base");
+
+    // The prompt's configuration is written at the end of the key's pass, which finds it failing.
+    block("configuration.sav.new");
+    CommonProgress::getInstance()->setPlayTime(playTime() + 1);
+    ASSERT_FALSE(hasFailedSaves());
+    openQuitPrompt();
+    EXPECT_EQ(message(), kUnsaved);
 }
 
 TEST_F(FrameTest, TheTitleWaitsForTheTermsOnlyWhenAskedTo) {
