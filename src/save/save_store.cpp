@@ -176,7 +176,8 @@ bool isKnownThere(const std::string& path) {
     return true;
 }
 
-/// The others first, if the pass tries them again, then the configurations that are due and may go now.
+/// The failed terms, backups and kept files first, and the kept files that vanished, if the pass tries them again;
+/// then the configurations that are due and may go now.
 void endPass() {
     SaveStoreState& store = state();
     store.pass.isEnding = true;
