@@ -156,8 +156,10 @@ void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigura
 
 /// Nothing else writes a kept file that is not changing, so one that somebody removed (a clean-up, a sync tool, a
 /// player who empties the folder) would stay missing, and a missing device id makes a stranger of the player at the
-/// next start. Only what is gone is written: whatever lies at the name, readable or not, may be the player's, and a
-/// look that cannot tell leaves it too. One that is failing has been tried already.
+/// next start. Every pass looks, frames included, as the hotel and the stroll have no timed pass of several kinds and a
+/// crash there would keep the loss: one `lstat` a file. Only what is gone is written: whatever lies at the name,
+/// readable or not, may be the player's, and a look that cannot tell leaves it too. One that is failing is tried again
+/// with the failed files instead.
 void writeVanishedKeptFilesAgain() {
     const auto kept = state().keptFiles;  // a copy, as a write again changes it
     for (const auto& [path, writeAgain] : kept) {
@@ -176,17 +178,15 @@ bool isKnownThere(const std::string& path) {
     return true;
 }
 
-/// The failed terms, backups and kept files first, and the kept files that vanished, if the pass tries them again;
-/// then the configurations that are due and may go now.
+/// The failed terms, backups and kept files first, if the pass tries them again, and the kept files that vanished; then
+/// the configurations that are due and may go now.
 void endPass() {
     SaveStoreState& store = state();
     store.pass.isEnding = true;
     std::set<SaveDataType> due = std::exchange(store.pass.dueConfigurations, {});
     due.insert(store.waitingConfigurations.begin(), store.waitingConfigurations.end());
-    if (std::exchange(store.pass.retriesFailedFiles, false)) {
-        tryFailedTermsBackUpsAndKeptFilesAgain(due);
-        writeVanishedKeptFilesAgain();
-    }
+    if (std::exchange(store.pass.retriesFailedFiles, false)) tryFailedTermsBackUpsAndKeptFilesAgain(due);
+    writeVanishedKeptFilesAgain();
     for (const SaveDataType type : due) {
         if (mustWait(type)) {
             store.waitingConfigurations.insert(type);

@@ -38,8 +38,9 @@ bool save(SaveDataType type);
 class SavePass {
 public:
     /// What else the end of the pass writes: a pass of several kinds also tries again the terms, the backups and the
-    /// kept files (`noteKeptFileWrite`) whose last write failed, and writes again each other kept file (`noteKeptFile`)
-    /// that is gone; that of an event or of a lone save does neither, as some screens save a kind on every frame.
+    /// kept files (`noteKeptFileWrite`) whose last write failed; that of an event or of a lone save does not, as some
+    /// screens save a kind on every frame. The end of every pass writes again each other kept file (`noteKeptFile`)
+    /// that is gone.
     enum class Retries { FailedFiles, Nothing };
 
     explicit SavePass(Retries retries = Retries::FailedFiles);
@@ -59,8 +60,8 @@ void noteKeptFileWrite(const std::string& path, bool written, const std::string&
                        std::function<void()> writeAgain);
 
 /// Remembers a file of the player's beside the save records that the run holds, read or written; `path` is absolute.
-/// Should it vanish (a clean-up, a sync tool), the end of each later pass of several kinds, finding nothing at its
-/// name, calls `writeAgain`, which writes what the run holds of it. Whatever lies there, readable or not, is left.
+/// Should it vanish (a clean-up, a sync tool), the end of the next pass, finding nothing at its name, calls
+/// `writeAgain`, which writes what the run holds of it. Whatever lies there, readable or not, is left.
 void noteKeptFile(const std::string& path, std::function<void()> writeAgain);
 
 /// Whether some file of the player's data, backups, terms and kept files included, failed its last write.

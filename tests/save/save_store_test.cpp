@@ -491,10 +491,9 @@ protected:
     int writes = 0;
 };
 
-TEST_F(KeptFileTest, OneThatVanishedIsWrittenAgainAtTheEndOfTheNextPassOfSeveralKinds) {
+TEST_F(KeptFileTest, OneThatVanishedIsWrittenAgainAtTheEndOfTheNextPass) {
+    // A frame's pass: the hotel has no pass of several kinds on a timer.
     { const SavePass event(SavePass::Retries::Nothing); }
-    EXPECT_EQ(writes, 0) << "the frames leave it to the passes of several kinds";
-    saveAllClient();
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(dirs.readWritable("kept.txt"), "kept");
     saveAllClient();
@@ -502,6 +501,8 @@ TEST_F(KeptFileTest, OneThatVanishedIsWrittenAgainAtTheEndOfTheNextPassOfSeveral
 
     std::filesystem::remove(path);
     noteKeptFileWrite(path, false, "File too large", [this] { ++writes; });
+    { const SavePass event(SavePass::Retries::Nothing); }
+    EXPECT_EQ(writes, 1) << "one that fails is tried again with the failed files, not at every frame";
     saveAllClient();
     EXPECT_EQ(writes, 2) << "one that fails is tried again once a pass, as it is";
 }
