@@ -11,7 +11,7 @@
 #include "engine/event_scope.h"
 #include "engine/files.h"
 #include "net/network_manager.h"
-#include "platform/sdk/player_record.h"
+#include "platform/kept_file_hooks.h"
 #include "progress/rule_hooks.h"
 #include "save/save_store.h"
 #include "ui/ui_manager.h"
@@ -44,8 +44,9 @@ void connectSaveStore() {
     SaveStoreState::getInstance()->cannotLoad = [](const std::string& line) { engine::director().endWithError(line); };
     engine::setPutOffFlushReporter(noteDirectoryFlush);
     engine::setEventOpener([] { return std::make_shared<SavePass>(SavePass::Retries::Nothing); });
-    // The achievements and best scores are the player's too, kept beside the save records.
-    gpg::PlayerRecordHooks::getInstance()->reportWrite = noteKeptFileWrite;
+    // The install key, the achievements and the best scores are the player's too, kept beside the save records.
+    KeptFileHooks::getInstance()->reportWrite = noteKeptFileWrite;
+    KeptFileHooks::getInstance()->keep = noteKeptFile;
 }
 
 void connectModes() {

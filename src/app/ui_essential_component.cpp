@@ -37,17 +37,16 @@ void setUpQuitPrompt(const VLUiScene& prompt) {
 }
 
 /// The message says whether the player's files hold the game, and follows their saves for as long as it shows: the
-/// scenes below the prompt go on playing and saving.
+/// scenes below the prompt go on playing and saving. It is first told at the end of the frame that puts the prompt on
+/// the stack, before that frame is drawn, as keyed calls come last and run only on a scene that is on the stack.
 void followSaves(const UiRef& message) {
     VLUiObject* const label = message.get();
     if (!label) return;
-    auto show = [message, shownFailed = std::optional<bool>()](float) mutable {
+    label->schedule("followSaves", [message, shownFailed = std::optional<bool>()](float) mutable {
         if (shownFailed == hasFailedSaves()) return;
         shownFailed = hasFailedSaves();
         message.textKey(*shownFailed ? kUnsavedMessage : kSavedMessage);
-    };
-    show(0);
-    label->schedule("followSaves", show);
+    });
 }
 
 ParticleAdvance* createTapParticles(engine::Vec2 position) {
@@ -86,7 +85,8 @@ void UiEssentialComponent::pushSceneByEndGame() {
     }
     sound::play(kQuitPromptSound);
     saveAll();
-    // Told after that pass, which may have mended a failed save or found a new one.
+    // Its pass ends with that of the key that opened the prompt, and may mend a failed save or find a new one there; so
+    // the message is told only in a later frame, once that has ended.
     followSaves(message);
 }
 

@@ -22,8 +22,7 @@ std::string writablePath(const std::string& name) {
 
 /// Whether nothing at all, not even a directory or a broken link, has that name.
 bool isAbsent(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
+    return lookAt(path) == Presence::Gone;
 }
 
 /// A file that exists ends a search, whether or not it could be read.
@@ -70,6 +69,15 @@ std::vector<std::string> languageVariants(const std::string& name) {
 }
 
 }  // namespace
+
+Presence lookAt(const std::string& path) {
+    std::error_code error;
+    switch (std::filesystem::symlink_status(path, error).type()) {
+        case std::filesystem::file_type::not_found: return Presence::Gone;
+        case std::filesystem::file_type::none: return Presence::Unknown;  // the system could not tell
+        default: return Presence::There;
+    }
+}
 
 void addZipFile(std::shared_ptr<engine::ZipFile> pack) {
     ZipManager::getInstance()->packs.push_back(std::move(pack));

@@ -58,6 +58,12 @@ ReadResult readWithLanguage(const std::string& name, Bytes& out);
 /// Reads the file or, when there is no such file, the temporary copy that an interrupted writeTempAndReplace left.
 ReadResult loadOriginOrTempFile(const std::string& name, Bytes& out);
 
+/// What a look at a path finds: something at its name (a file, a folder, a link even to nothing), nothing at all, or
+/// an error of the system's other than that there is no such file, which tells neither.
+enum class Presence { There, Gone, Unknown };
+/// Looks at the path itself, without following a link there and without opening anything.
+Presence lookAt(const std::string& path);
+
 // These three name files of the writable directory.
 bool write(const std::string& name, const Bytes& bytes);
 bool removeFile(const std::string& name);

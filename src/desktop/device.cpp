@@ -65,6 +65,11 @@ void keepDeviceId(const std::string& id) {
                       [id] { keepDeviceId(id); });
 }
 
+/// The save store writes the run's id again should its file vanish during the run, whoever removes it.
+void noteKeptDeviceId(const std::string& id) {
+    noteKeptFile(engine::getWritablePath() + kDeviceIdFile, [id] { keepDeviceId(id); });
+}
+
 /// Whether the text is a whole id, such as `makeUuid` makes, and not the start of one that a write left.
 bool isWholeId(std::string_view text) {
     constexpr std::size_t kIdLength = 36;
@@ -117,7 +122,10 @@ struct DeviceId : Singleton<DeviceId> {
 
 std::string deviceId() {
     std::string& id = DeviceId::getInstance()->id;
-    if (id.empty()) id = readOrMakeDeviceId();
+    if (id.empty()) {
+        id = readOrMakeDeviceId();
+        noteKeptDeviceId(id);
+    }
     return id;
 }
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/event_scope.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,8 @@ void runOnMainThread(std::function<void()> function) {
 }
 
 void runMainThreadQueue() {
+    // One piece of work, whoever runs the queue: within a frame it joins the frame's, and without one it is its own.
+    const EventScope queued;
     for (const auto& function : takeQueue()) function();
 }
 

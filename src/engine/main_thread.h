@@ -8,7 +8,8 @@ namespace engine {
 /// Any thread may call it. A function queued by a queued function waits for the next frame.
 void runOnMainThread(std::function<void()> function);
 
-/// Runs what is queued now. The director does so every frame; a test without frames may do it by hand.
+/// Runs what is queued now, as one piece of work (see EventScope). The director does so every frame; a test without
+/// frames may do it by hand.
 void runMainThreadQueue();
 
 /// Drops what is queued, unrun.

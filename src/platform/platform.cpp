@@ -7,6 +7,7 @@
 #include "core/singleton.h"
 #include "engine/files.h"
 #include "platform/java_classes.h"
+#include "platform/kept_file_hooks.h"
 #include "platform/pending_request.h"
 
 using java_class::kPlatform;
@@ -44,6 +45,16 @@ std::string readOrMakeInstallKey() {
     return std::string(asText(key));
 }
 
+/// The key is the player's install, so a file that vanishes during the run is written again with the run's key.
+/// Nobody hears of a write that fails: the key's file simply stays missing, and is tried again as a vanished one.
+void keepInstallKey(const std::string& key) {
+    const KeptFileHooks& hooks = *KeptFileHooks::getInstance();
+    if (hooks.keep) {
+        hooks.keep(engine::getWritablePath() + kInstallKeyFile,
+                   [key] { vell_util::write(kInstallKeyFile, toBytes(key)); });
+    }
+}
+
 }  // namespace
 
 int getPlatformType() {
@@ -64,7 +75,10 @@ std::string createInstantUniqueKey() {
 
 std::string getInstantUniqueKey() {
     std::string& key = InstallKey::getInstance()->key;
-    if (key.empty()) key = readOrMakeInstallKey();
+    if (key.empty()) {
+        key = readOrMakeInstallKey();
+        keepInstallKey(key);
+    }
     return key;
 }
 

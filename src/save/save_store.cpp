@@ -49,12 +49,12 @@ bool isConfiguration(SaveDataType type) {
 }
 
 /// A kept file lies beside the records, and only its owner knows how to write it.
-bool isKeptFile(const SaveStoreState::Failure& failure) {
-    return static_cast<bool>(failure.writeAgain);
+bool isKeptFile(const std::string& path) {
+    return state().keptFiles.contains(path);
 }
 
-bool isPlayerData(const SaveStoreState::Failure& failure) {
-    return failure.type != SaveDataType::None || isKeptFile(failure);
+bool isPlayerData(const std::string& path, const SaveStoreState::Failure& failure) {
+    return failure.type != SaveDataType::None || isKeptFile(path);
 }
 
 bool isProgress(SaveDataType type) {
@@ -87,13 +87,13 @@ bool mustWait(SaveDataType type) {
 }
 
 /// What failed its last write and is not saved with every pass of the integrated save: the terms, the backups and
-/// the kept files. Copies, as a write again changes the list.
-std::vector<SaveStoreState::Failure> failingOthers() {
-    std::vector<SaveStoreState::Failure> others;
+/// the kept files, by path. Copies, as a write again changes the list.
+std::vector<std::pair<std::string, SaveStoreState::Failure>> failingTermsBackUpsAndKeptFiles() {
+    std::vector<std::pair<std::string, SaveStoreState::Failure>> failing;
     for (const auto& [path, failure] : state().failingFiles) {
-        if (isPlayerData(failure) && !isProgress(failure.type)) others.push_back(failure);
+        if (isPlayerData(path, failure) && !isProgress(failure.type)) failing.emplace_back(path, failure);
     }
-    return others;
+    return failing;
 }
 
 /// The player sees a path within the data directory, which is shorter and says as much.
@@ -142,25 +142,51 @@ bool deferToPassEnd(SaveDataType type) {
 
 /// Writes again the terms, backups and kept files whose last write failed. A backup configuration goes with the
 /// configurations that are due.
-void tryOthersAgain(std::set<SaveDataType>& dueConfigurations) {
-    for (const SaveStoreState::Failure& other : failingOthers()) {
-        if (isKeptFile(other)) {
-            other.writeAgain();
-        } else if (isConfiguration(other.type)) {
-            dueConfigurations.insert(other.type);
+void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigurations) {
+    for (const auto& [path, failure] : failingTermsBackUpsAndKeptFiles()) {
+        if (isKeptFile(path)) {
+            state().keptFiles.at(path)();
+        } else if (isConfiguration(failure.type)) {
+            dueConfigurations.insert(failure.type);
         } else {
-            saveToFile(getSaveFileName(other.type), other.type);
+            saveToFile(getSaveFileName(failure.type), failure.type);
         }
     }
 }
 
-/// The others first, if the pass tries them again, then the configurations that are due and may go now.
+/// Nothing else writes a kept file that is not changing, so one that somebody removed (a clean-up, a sync tool, a
+/// player who empties the folder) would stay missing, and a missing device id makes a stranger of the player at the
+/// next start. Only what is gone is written: whatever lies at the name, readable or not, may be the player's, and a
+/// look that cannot tell leaves it too. One that is failing has been tried already.
+void writeVanishedKeptFilesAgain() {
+    const auto kept = state().keptFiles;  // a copy, as a write again changes it
+    for (const auto& [path, writeAgain] : kept) {
+        if (!state().failingFiles.contains(path) && vell_util::lookAt(path) == vell_util::Presence::Gone) writeAgain();
+    }
+}
+
+/// A file that was written once may have been removed since, whose unchanged text must then be written again. One look
+/// a pass is enough, as a screen may save its kind on every frame; a look that cannot tell counts as a file that is
+/// gone, and the write then tells how things stand.
+bool isKnownThere(const std::string& path) {
+    std::set<std::string>& knownThere = state().pass.knownThere;
+    if (knownThere.contains(path)) return true;
+    if (vell_util::lookAt(path) != vell_util::Presence::There) return false;
+    knownThere.insert(path);
+    return true;
+}
+
+/// The failed terms, backups and kept files first, and the kept files that vanished, if the pass tries them again;
+/// then the configurations that are due and may go now.
 void endPass() {
     SaveStoreState& store = state();
     store.pass.isEnding = true;
     std::set<SaveDataType> due = std::exchange(store.pass.dueConfigurations, {});
     due.insert(store.waitingConfigurations.begin(), store.waitingConfigurations.end());
-    if (std::exchange(store.pass.triesOthers, false)) tryOthersAgain(due);
+    if (std::exchange(store.pass.retriesFailedFiles, false)) {
+        tryFailedTermsBackUpsAndKeptFilesAgain(due);
+        writeVanishedKeptFilesAgain();
+    }
     for (const SaveDataType type : due) {
         if (mustWait(type)) {
             store.waitingConfigurations.insert(type);
@@ -170,6 +196,7 @@ void endPass() {
     }
     // Whatever waits is still news: a change of the failures since would have replaced it or undone it.
     if (std::optional<std::string> untold = std::exchange(store.untoldNotice, std::nullopt)) tell(*untold, true);
+    store.pass.knownThere.clear();  // the next pass looks afresh
     store.pass.isEnding = false;
 }
 
@@ -222,11 +249,11 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
     const SavePass pass(SavePass::Retries::Nothing);  // whose end writes a configuration that waited for this kind
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
-    if (text == written) return true;
+    const std::string path = engine::getWritablePath() + fileName + kCurrentSuffix;
+    if (text == written && isKnownThere(path)) return true;
     vell_util::WriteFailure failure;
     const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
-    noteWrite(engine::getWritablePath() + fileName + kCurrentSuffix, {.reason = failure.message(), .type = type},
-              replaced);
+    noteWrite(path, {.reason = failure.message(), .type = type}, replaced);
     if (!replaced) {
         // The file may hold the old text or, when only the flush after the rename failed, the new one; so the next
         // save writes whatever text it has, the old one included.
@@ -234,6 +261,7 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
         return false;
     }
     written = std::move(text);
+    state().pass.knownThere.insert(path);
     return true;
 }
 
@@ -269,7 +297,7 @@ void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
 
 SavePass::SavePass(Retries retries) {
     ++state().pass.depth;
-    if (retries == Retries::FailedFiles) state().pass.triesOthers = true;
+    if (retries == Retries::FailedFiles) state().pass.retriesFailedFiles = true;
 }
 
 SavePass::~SavePass() {
@@ -285,11 +313,17 @@ void saveAllClient() {
 
 void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason,
                        std::function<void()> writeAgain) {
-    noteWrite(path, {.reason = reason, .writeAgain = std::move(writeAgain)}, written);
+    noteKeptFile(path, std::move(writeAgain));
+    noteWrite(path, {.reason = reason}, written);
+}
+
+void noteKeptFile(const std::string& path, std::function<void()> writeAgain) {
+    state().keptFiles.insert_or_assign(path, std::move(writeAgain));
 }
 
 bool hasFailedSaves() {
-    return std::ranges::any_of(state().failingFiles, [](const auto& file) { return isPlayerData(file.second); });
+    return std::ranges::any_of(state().failingFiles,
+                               [](const auto& file) { return isPlayerData(file.first, file.second); });
 }
 
 void saveBackUp(SaveDataType type) {
@@ -305,9 +339,9 @@ std::string describeFailedSaves() {
     for (const auto& [path, failure] : state().failingFiles) {
         // A waiting configuration has not been tried since, and the kind that it waits for is named anyway.
         const bool mayBeMended = state().waitingConfigurations.contains(failure.type);
-        if (!isPlayerData(failure) || mayBeMended) continue;
+        if (!isPlayerData(path, failure) || mayBeMended) continue;
         if (!line.empty()) line += "; ";
-        line += (isKeptFile(failure) ? "cannot write " : "cannot write the save file ") + path + ": " + failure.reason;
+        line += (isKeptFile(path) ? "cannot write " : "cannot write the save file ") + path + ": " + failure.reason;
     }
     return line;
 }

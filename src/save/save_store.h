@@ -32,12 +32,14 @@ bool save(SaveDataType type);
 /// integrated save is behind its file then. One that waited is written at the end of the pass that mends the last such
 /// kind. Passes may nest; the outermost one's end writes. Each event of the host (a frame, a touch, a key; see
 /// engine::EventScope) is a pass, so that a handler that saves several kinds, itself or through the rules, saves them
-/// as one; and so is each lone save.
+/// as one; and so is each lone save. What is written while a pass ends, by the end itself or by whatever it calls, goes
+/// straight to its file, as no end comes after it. A text unchanged since this run wrote it is written again only if
+/// its file is gone, which each pass looks at once.
 class SavePass {
 public:
     /// What else the end of the pass writes: a pass of several kinds also tries again the terms, the backups and the
-    /// kept files (`noteKeptFileWrite`) whose last write failed; that of an event or of a lone save tries nothing
-    /// else, as some screens save a kind on every frame.
+    /// kept files (`noteKeptFileWrite`) whose last write failed, and writes again each other kept file (`noteKeptFile`)
+    /// that is gone; that of an event or of a lone save does neither, as some screens save a kind on every frame.
     enum class Retries { FailedFiles, Nothing };
 
     explicit SavePass(Retries retries = Retries::FailedFiles);
@@ -51,9 +53,15 @@ void saveAllClient();
 
 /// Reports a write of a file of the player's that lies beside the save records, such as the device id; `path` is
 /// absolute. A failed one is told and named as a failed save is, but holds no configuration back. The end of
-/// each later pass calls `writeAgain`, which writes the file and reports once more, until a write works.
+/// each later pass of several kinds calls `writeAgain`, which writes the file and reports once more, until a write
+/// works. The file is kept from then on, as `noteKeptFile` keeps one.
 void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason,
                        std::function<void()> writeAgain);
+
+/// Remembers a file of the player's beside the save records that the run holds, read or written; `path` is absolute.
+/// Should it vanish (a clean-up, a sync tool), the end of each later pass of several kinds, finding nothing at its
+/// name, calls `writeAgain`, which writes what the run holds of it. Whatever lies there, readable or not, is left.
+void noteKeptFile(const std::string& path, std::function<void()> writeAgain);
 
 /// Whether some file of the player's data, backups, terms and kept files included, failed its last write.
 bool hasFailedSaves();
@@ -126,7 +134,6 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     struct Failure {
         std::string reason;                      ///< The system's words for the latest failure.
         SaveDataType type = SaveDataType::None;  ///< None for the directory and for a kept file.
-        std::function<void()> writeAgain;        ///< Only for a kept file.
     };
 
     /// The absolute paths of the current copies, and of the directory, whose last write or flush failed, so that the
@@ -139,6 +146,9 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     std::function<bool(const std::string& notice)> tellPlayer;
     std::optional<std::string> untoldNotice;
 
+    /// The files beside the save records that the run keeps, by absolute path, each with the call that writes it again.
+    std::map<std::string, std::function<void()>> keptFiles;
+
     /// The configuration and its backup, whichever waited for the other kinds and are still due.
     std::set<SaveDataType> waitingConfigurations;
 
@@ -146,8 +156,9 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     struct Pass {
         int depth = 0;
         bool isEnding = false;
-        bool triesOthers = false;                  ///< Whether a pass of several kinds is among those open.
+        bool retriesFailedFiles = false;           ///< Whether a pass of several kinds is among those open.
         std::set<SaveDataType> dueConfigurations;  ///< Saved within the pass, and written at its end.
+        std::set<std::string> knownThere;          ///< The current copies that the pass has looked at, or written.
     };
     Pass pass;
 
@@ -156,6 +167,6 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     std::vector<SaveDataType> backUpTypeList;
 
     /// The text that each file is known to hold, as the last write put it there; none after a failed one. Some screens
-    /// save on every frame, and an unchanged text is not rewritten.
+    /// save on every frame, and an unchanged text is not rewritten while its file is there.
     std::map<std::string, std::string> writtenTexts;
 };

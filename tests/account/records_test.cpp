@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <tinyxml2.h>
 
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -127,20 +128,30 @@ TEST_F(RecordsTest, OnlyTheStartOfALongMemberAndTheFirstMembersAreDescribed) {
     EXPECT_EQ(dump.str(), expected + "3 more members\n");
 }
 
+/// A character of two, three or four bytes whose first byte lies that many bytes before the cut: it is kept when it
+/// ends there, and goes whole when the cut would split it.
+struct Straddle {
+    const char* character;
+    std::size_t firstByteBeforeCut;
+};
+
+constexpr Straddle kStraddles[] = {
+    {"é", 1}, {"é", 2}, {"€", 1}, {"€", 2}, {"€", 3}, {"🐕", 1}, {"🐕", 2}, {"🐕", 3}, {"🐕", 4},
+};
+
 // A cut within a character would leave the log a byte that no reader can show.
 TEST_F(RecordsTest, ALongMemberIsCutBetweenCharacters) {
     const std::string bound = std::string(engine::kCutMark) + " is String value:";
-    for (const std::string character : {"é", "€", "🐕"}) {
-        SCOPED_TRACE(character);
-        const std::string straddled(Soap::kDescribedTextBytes - 1, 'n');
-        const std::string fitted(Soap::kDescribedTextBytes - character.size(), 'n');
-        for (const auto& [text, shown] :
-             {std::pair{straddled + character, straddled}, {fitted + character + "x", fitted + character}}) {
-            std::ostringstream dump;
-            Soap::printJsonObject(Json::object({{text, text}}), dump);
-            EXPECT_EQ(dump.str(), "value type: Object\nbundle size: 1\nType of member " + shown + bound + shown +
-                                      std::string(engine::kCutMark) + "\n");
-        }
+    for (const auto& [character, before] : kStraddles) {
+        SCOPED_TRACE(testing::Message() << character << " " << before << " bytes before the cut");
+        const std::string head(Soap::kDescribedTextBytes - before, 'n');
+        const bool fits = before == std::strlen(character);
+        const std::string text = head + character + "x";
+        const std::string shown = fits ? head + character : head;
+        std::ostringstream dump;
+        Soap::printJsonObject(Json::object({{text, text}}), dump);
+        EXPECT_EQ(dump.str(), "value type: Object\nbundle size: 1\nType of member " + shown + bound + shown +
+                                  std::string(engine::kCutMark) + "\n");
     }
 }
 

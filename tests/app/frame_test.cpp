@@ -4,9 +4,11 @@
 #include "core/settings.h"
 #include "drive/ui_inspector.h"
 #include "engine/director.h"
+#include "engine/main_thread.h"
 #include "model/dog_collection.h"
 #include "model/game_money.h"
 #include "model/money_ids.h"
+#include "net/http_client.h"
 #include "progress/common_progress.h"
 #include "progress/game_config_progress.h"
 #include "save/records.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::WithParamInterface;
 
 class FrameTest : public GameTest {
 protected:
@@ -109,6 +112,83 @@ TEST_F(FrameTest, ATouchSavesAsOnePass) {
     EXPECT_THAT(describeFailedSaves(), testing::EndsWith("/gamemoney.sav.new.temp is in the way: Is a directory"));
     EXPECT_EQ(playTimeIn("configuration.sav.new"), 100);
 }
+
+/// An event of the host that is a pass of saves, and how it gets the game to run a handler within it.
+struct PassOfSaves {
+    const char* name;
+    void (*runWithin)(drive::DrivenGame& game, std::function<void()> handler);
+};
+
+void PrintTo(const PassOfSaves& event, std::ostream* out) {
+    *out << event.name;
+}
+
+void onceInAFrame(drive::DrivenGame&, std::function<void()> handler) {
+    TslMain::getInstance()->schedule("handler", [handler = std::move(handler), isDone = false](float) mutable {
+        if (!std::exchange(isDone, true)) handler();
+    });
+    engine::director().step(Tsl::kStepSeconds);
+    TslMain::getInstance()->unschedule("handler");
+}
+
+void queuedForTheMainThread(drive::DrivenGame&, std::function<void()> handler) {
+    engine::runOnMainThread(std::move(handler));
+    engine::runMainThreadQueue();  // as work that comes between frames would be run
+}
+
+void inTheDriversDeliveryOfAReply(drive::DrivenGame& game, std::function<void()> handler) {
+    vell_network::HttpClientAdvance::getInstance()->send(
+        {.callback = [handler = std::move(handler)](auto&, const auto&) { handler(); }});
+    game.step();
+}
+
+void whenATouchBegins(drive::DrivenGame&, std::function<void()> handler) {
+    engine::Input& input = engine::director().input();
+    input.listen(TslMain::getInstance(), {.touchBegan = [handler = std::move(handler)](const engine::Touch&) {
+                     handler();
+                     return false;
+                 }});
+    input.beginTouch({.location = {320, 568}});
+    input.endTouch({.location = {320, 568}});
+}
+
+void whenAKeyIsPressed(drive::DrivenGame&, std::function<void()> handler) {
+    engine::Input& input = engine::director().input();
+    input.listen(TslMain::getInstance(), {.keyPressed = [handler = std::move(handler)](engine::Key) { handler(); }});
+    input.pressKey(engine::Key::Down);
+    input.releaseKey(engine::Key::Down);
+}
+
+const PassOfSaves kPassesOfSaves[] = {
+    {"AFrame", onceInAFrame},
+    {"WorkQueuedForTheMainThread", queuedForTheMainThread},
+    {"TheDriversDeliveryOfReplies", inTheDriversDeliveryOfAReply},
+    {"ATouchsBegin", whenATouchBegins},
+    {"AKeyPress", whenAKeyIsPressed},
+};
+
+class PassOfSavesTest : public FrameTest, public WithParamInterface<PassOfSaves> {};
+
+// A handler that saves the configuration and then a kind that fails would otherwise write the play time ahead of that
+// kind's file, and the next start would weigh the device's files as further on than they are.
+TEST_P(PassOfSavesTest, HoldsTheConfigurationBackForAKindThatFailsAfterIt) {
+    startOnField();
+    saveAllClient();
+    const std::int64_t onDisk = playTimeIn("configuration.sav.new");
+    block("gamemoney.sav.new");
+    CommonProgress::getInstance()->setPlayTime(onDisk + 1000);
+    GameMoneyController::getInstance()->addGameMoney(money::kBones, 1);
+
+    GetParam().runWithin(game(), [] {
+        ::save(SaveDataType::Configuration);
+        ::save(SaveDataType::GameMoney);
+    });
+    EXPECT_THAT(describeFailedSaves(), testing::HasSubstr("/gamemoney.sav.new: ")) << "the kind really failed";
+    EXPECT_EQ(playTimeIn("configuration.sav.new"), onDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEvent, PassOfSavesTest, testing::ValuesIn(kPassesOfSaves),
+                         testing::PrintToStringParamName());
 
 TEST_F(FrameTest, OnlyTheLastRequestedModeIsEnteredAndLeavingOneSaves) {
     startOnField();
@@ -205,6 +285,14 @@ TEST_F(FrameTest, TheQuitPromptSaysWhetherTheProgressIsSaved) {
     ASSERT_TRUE(hasFailedSaves());
     openQuitPrompt();
     EXPECT_EQ(message(), kSaved);
+    play("key back\n until scene_base");
+
+    // The prompt's configuration is written at the end of the key's pass, which finds it failing.
+    block("configuration.sav.new");
+    CommonProgress::getInstance()->setPlayTime(playTime() + 1);
+    ASSERT_FALSE(hasFailedSaves());
+    openQuitPrompt();
+    EXPECT_EQ(message(), kUnsaved);
 }
 
 TEST_F(FrameTest, TheTitleWaitsForTheTermsOnlyWhenAskedTo) {

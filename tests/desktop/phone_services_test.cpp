@@ -12,7 +12,9 @@
 #include "engine/log.h"
 #include "platform/ads.h"
 #include "platform/java_classes.h"
+#include "platform/kept_file_hooks.h"
 #include "platform/platform.h"
+#include "platform/sdk/player_record.h"
 #include "platform/social.h"
 #include "save/save_store.h"
 #include "support/engine_fixture.h"
@@ -109,6 +111,33 @@ TEST_F(PhoneServicesTest, ADeviceIdLeftInItsTemporaryCopyAloneIsTheOneKept) {
         EXPECT_EQ(error.what(), "cannot read the device id " + file + ".temp: " + reason);
     }
     EXPECT_TRUE(fs::is_symlink(file + ".temp") && !fs::exists(fs::symlink_status(file)));
+}
+
+// A clean-up, a sync tool or a player may empty the folder while the game runs; the next start must still be the same
+// player, with the same install and achievements.
+TEST_F(PhoneServicesTest, TheKeptFilesThatARunReadAreWrittenAgainShouldTheyVanish) {
+    const auto connect = [] {
+        KeptFileHooks::getInstance()->reportWrite = noteKeptFileWrite;
+        KeptFileHooks::getInstance()->keep = noteKeptFile;
+    };
+    connect();
+    desktop::deviceId();
+    getInstantUniqueKey();
+    std::make_shared<gpg::PlayerRecord>()->setScore("merges", 50);
+    const std::string names[] = {"device_id.txt", "instantuniquekey.txt", "game_services.json"};
+    std::map<std::string, std::string> kept;
+    for (const std::string& name : names) kept[name] = dirs_.readWritable(name);
+
+    destroyAllSingletons();  // as a later run does, which reads them all
+    connect();
+    desktop::deviceId();
+    getInstantUniqueKey();
+    const auto record = std::make_shared<gpg::PlayerRecord>();
+    record->score("merges");
+    for (const std::string& name : names) vell_util::removeFile(name);
+    { const SavePass tryingAgain; }
+    for (const std::string& name : names) EXPECT_EQ(dirs_.readWritable(name), kept[name]) << name;
+    EXPECT_FALSE(hasFailedSaves());
 }
 
 TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {

@@ -144,8 +144,8 @@ TEST_F(StandIns, EachWriteOfTheRecordIsReportedAndAFailedOneCanBeWrittenAgain) {
     const std::string file = (dirs_.writable() / "game_services.json").string();
     std::vector<std::pair<bool, std::string>> reports;
     std::function<void()> writeAgain;
-    gpg::PlayerRecordHooks::getInstance()->reportWrite = [&](const std::string& path, bool written,
-                                                             const std::string& reason, std::function<void()> again) {
+    KeptFileHooks::getInstance()->reportWrite = [&](const std::string& path, bool written, const std::string& reason,
+                                                    std::function<void()> again) {
         EXPECT_EQ(path, file);
         reports.emplace_back(written, written ? "" : reason);
         writeAgain = std::move(again);
@@ -164,7 +164,7 @@ TEST_F(StandIns, EachWriteOfTheRecordIsReportedAndAFailedOneCanBeWrittenAgain) {
     EXPECT_THAT(reports.back(), Pair(true, ""));
     EXPECT_EQ(gpg::PlayerRecord().score("merges"), 60) << "the latest content";
     EXPECT_TRUE(gpg::PlayerRecord().isUnlocked("digger"));
-    gpg::PlayerRecordHooks::getInstance()->reportWrite = {};
+    KeptFileHooks::getInstance()->reportWrite = {};
 }
 
 // Nothing may be written over a record that could not be read, so each change is a write that failed, until nothing
@@ -173,8 +173,8 @@ TEST_F(StandIns, AChangeToARecordThatCannotBeReadIsReportedAsFailedUntilTheFileI
     const std::string file = (dirs_.writable() / "game_services.json").string();
     std::vector<std::pair<bool, std::string>> reports;
     std::function<void()> writeAgain;
-    gpg::PlayerRecordHooks::getInstance()->reportWrite = [&](const std::string&, bool written,
-                                                             const std::string& reason, std::function<void()> again) {
+    KeptFileHooks::getInstance()->reportWrite = [&](const std::string&, bool written, const std::string& reason,
+                                                    std::function<void()> again) {
         reports.emplace_back(written, reason);
         writeAgain = std::move(again);
     };
@@ -198,7 +198,7 @@ TEST_F(StandIns, AChangeToARecordThatCannotBeReadIsReportedAsFailedUntilTheFileI
     another->setScore("merges", 80);
     EXPECT_EQ(reports.back(), std::pair(false, file + " holds no record that can be read"));
     EXPECT_EQ(dirs_.readWritable("game_services.json"), damaged);
-    gpg::PlayerRecordHooks::getInstance()->reportWrite = {};
+    KeptFileHooks::getInstance()->reportWrite = {};
 }
 
 TEST_F(StandIns, TheRecordSheetClosesOnATapOrTheBackKeyAndKeepsThemFromTheGame) {

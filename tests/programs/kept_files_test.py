@@ -1,5 +1,5 @@
-"""The files of the player's that lie beside the save records: the device id, which signs the player in, and the
-record of achievements and best scores."""
+"""The files of the player's that lie beside the save records: the device id, which signs the player in, the install
+key and the record of achievements and best scores."""
 
 import hashlib
 import json
@@ -10,6 +10,7 @@ from programs import PATIENCE_SECONDS, ProgramTest
 
 DEVICE_ID_FILE = "device_id.txt"
 RECORD_FILE = "game_services.json"
+KEY_FILE = "instantuniquekey.txt"
 MEALS = 3
 # A new game into the yard, past the guide and the welcome post, where each meal served raises the best score of meals
 # in the record.
@@ -18,6 +19,8 @@ COMMANDS = ["until scene_guide_popup 20", "tap name_button_close", "until scene_
 # Why each file cannot be kept while a folder lies at its temporary name. The record is read first, and a record that
 # cannot be read is never written over.
 REASONS = {DEVICE_ID_FILE: "is in the way: Is a directory", RECORD_FILE: "cannot be read: Is a directory"}
+# Past the yard's save of every kind, which comes every 300 s of play.
+SAVE_OF_EVERY_KIND = "wait 300"
 
 
 class KeptFilesTest(ProgramTest):
@@ -61,3 +64,24 @@ class KeptFilesTest(ProgramTest):
                 log = (self.data / "tessel.log").read_text().splitlines()
                 self.assertEqual(len([line for line in log if "Fail!! " + str(path) in line]), 1,
                                  "one line, however often it fails")
+
+    def test_the_files_removed_while_the_game_runs_are_written_again_and_sign_in_as_before(self):
+        game = self.start("tessel-drive", "--data-dir", self.data)
+        for command in COMMANDS:  # some 20 s into the yard
+            self.ask(game, command)
+        removed = {path.name: path.read_bytes() for path in self.data.iterdir()
+                   if ".sav" in path.name or path.name in (DEVICE_ID_FILE, RECORD_FILE, KEY_FILE)}
+        for name in removed:
+            (self.data / name).unlink()
+
+        self.ask(game, SAVE_OF_EVERY_KIND)
+        self.assertEqual(sorted(name for name in removed if not (self.data / name).exists()), [])
+        for name in (DEVICE_ID_FILE, RECORD_FILE, KEY_FILE):
+            self.assertEqual((self.data / name).read_bytes(), removed[name], name)
+        _, errors = game.communicate("quit\n", PATIENCE_SECONDS)
+        self.assertEqual((game.returncode, errors), (0, ""))
+
+        self.drive("wait 5")
+        device_id = removed[DEVICE_ID_FILE].decode()
+        self.assertEqual(self.signed_in_devices(), [hashlib.sha1(device_id.encode()).hexdigest()], "one account")
+        self.assertEqual((self.data / DEVICE_ID_FILE).read_text(), device_id)

@@ -221,6 +221,24 @@ class WindowTest(ProgramTest):
         self.await_condition(lambda: game.poll() is not None, lambda: self.go_back_and_drag(QUIT_BUTTON, QUIT_BUTTON))
         self.assert_ended_with_one_dog(game)
 
+    def test_a_window_closed_with_every_save_working_sends_nothing_to_the_server(self):
+        proxy = self.start_server_behind_proxy()
+        game = self.open_game((640, 900), "--server", proxy.url())
+        self.await_condition(lambda: "GetUserPostList" in proxy.calls())  # signed in, loaded, and in the yard
+        before = self.settled_calls(proxy)
+        game.send_signal(signal.SIGTERM)  # which SDL reports as it reports the window's close button
+        self.assertEqual(game.communicate(), ("", ""))
+        self.assertEqual(game.returncode, 0)
+        self.assertEqual(proxy.calls()[len(before):], [])
+
+    def settled_calls(self, proxy, quiet_seconds=1):
+        """The calls once a while has gone by without one."""
+        calls = []
+        while calls != proxy.calls():
+            calls = proxy.calls()
+            time.sleep(quiet_seconds)
+        return calls
+
     def test_a_narrow_window_merges_and_is_closed_from_outside(self):
         game = self.open_game((360, 800))
         self.await_condition(self.is_letterboxed)

@@ -458,6 +458,65 @@ TEST_F(SaveStoreTest, AnUnchangedRecordIsNotWrittenAgain) {
     EXPECT_EQ(dirs.readWritable("quest.sav.new"), "marker");
 }
 
+// A clean-up, a sync tool or a player may empty the folder while the game runs.
+TEST_F(SaveStoreTest, AKindWhoseFileWasRemovedIsWrittenAtItsNextSaveThoughUnchangedLookingOnceAPass) {
+    loadAll();
+    save(Type::Quest);
+    const std::string text = readSave("quest.sav.new");
+    std::filesystem::remove(dirs.writable() / "quest.sav.new");
+    {
+        const SavePass pass;
+        save(Type::Quest);
+        ASSERT_TRUE(exists("quest.sav.new"));
+        EXPECT_EQ(readSave("quest.sav.new"), text);
+        std::filesystem::remove(dirs.writable() / "quest.sav.new");
+        save(Type::Quest);
+        EXPECT_FALSE(exists("quest.sav.new")) << "the pass knows the file that it wrote";
+    }
+    save(Type::Quest);
+    EXPECT_TRUE(exists("quest.sav.new"));
+}
+
+/// A file kept beside the records, which nothing else writes again while it does not change.
+class KeptFileTest : public SaveStoreTest {
+protected:
+    KeptFileTest() {
+        noteKeptFile(path, [this] {
+            ++writes;
+            dirs.putWritable("kept.txt", "kept");
+        });
+    }
+
+    const std::string path = (dirs.writable() / "kept.txt").string();
+    int writes = 0;
+};
+
+TEST_F(KeptFileTest, OneThatVanishedIsWrittenAgainAtTheEndOfTheNextPassOfSeveralKinds) {
+    { const SavePass event(SavePass::Retries::Nothing); }
+    EXPECT_EQ(writes, 0) << "the frames leave it to the passes of several kinds";
+    saveAllClient();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(dirs.readWritable("kept.txt"), "kept");
+    saveAllClient();
+    EXPECT_EQ(writes, 1) << "a file that is there is left";
+
+    std::filesystem::remove(path);
+    noteKeptFileWrite(path, false, "File too large", [this] { ++writes; });
+    saveAllClient();
+    EXPECT_EQ(writes, 2) << "one that fails is tried again once a pass, as it is";
+}
+
+TEST_F(KeptFileTest, WhateverLiesAtItsNameIsLeft) {
+    dirs.putWritable("kept.txt", "somebody's");
+    saveAllClient();
+    for (const TempGameDirs::Unreadable way : TempGameDirs::kEveryWay) {
+        std::filesystem::remove_all(path);
+        dirs.putUnreadable("kept.txt", way);
+        saveAllClient();
+    }
+    EXPECT_EQ(writes, 0);
+}
+
 TEST_F(SaveStoreTest, TheKeyIsASetting) {
     putSave("dog.sav.new", dogFile("dog06"));
     setSettings({.saveKey = "anotherword123456"});

@@ -9,10 +9,13 @@ namespace {
 
 constexpr char kFileName[] = "game_services.json";
 
-void report(bool written, const std::string& reason, std::function<void()> writeAgain) {
-    const PlayerRecordHooks& hooks = *PlayerRecordHooks::getInstance();
-    if (hooks.reportWrite)
-        hooks.reportWrite(engine::getWritablePath() + kFileName, written, reason, std::move(writeAgain));
+std::string path() {
+    return engine::getWritablePath() + kFileName;
+}
+
+void report(bool written, const std::string& reason, KeptFileHooks::WriteAgain writeAgain) {
+    const KeptFileHooks& hooks = *KeptFileHooks::getInstance();
+    if (hooks.reportWrite) hooks.reportWrite(path(), written, reason, std::move(writeAgain));
 }
 
 }  // namespace
@@ -67,6 +70,11 @@ const Json& PlayerRecord::content() {
             engine::log("%s; this run's records are not kept", heldBackBy_.c_str());
         }
         content_ = Json::object(parsed.members());
+        // Only what the file held is the player's to keep: a record that could not be read holds none of it, with no
+        // file there is nothing to bring back yet, and a record that nobody shares cannot be written again.
+        const KeptFileHooks& hooks = *KeptFileHooks::getInstance();
+        const bool isKept = !bytes.empty() && heldBackBy_.empty() && !weak_from_this().expired();
+        if (isKept && hooks.keep) hooks.keep(path(), writeAgain());
     }
     return content_;
 }
@@ -81,15 +89,18 @@ void PlayerRecord::store(const std::string& section, const std::string& key, Jso
 }
 
 void PlayerRecord::keep() {
-    // The latest content, whenever the store asks: a record that is gone by then has nothing more to keep.
-    auto writeAgain = [record = weak_from_this()] {
-        if (const auto alive = record.lock()) alive->keep();
-    };
-    if (!heldBackBy_.empty() && !isGoneSinceItsRead()) return report(false, heldBackBy_, std::move(writeAgain));
+    if (!heldBackBy_.empty() && !isGoneSinceItsRead()) return report(false, heldBackBy_, writeAgain());
     heldBackBy_.clear();
     vell_util::WriteFailure failure;
     const bool written = vell_util::writeTempAndReplace(kFileName, toBytes(content_.toPrettyString()), failure);
-    report(written, failure.message(), std::move(writeAgain));
+    report(written, failure.message(), writeAgain());
+}
+
+KeptFileHooks::WriteAgain PlayerRecord::writeAgain() {
+    // The latest content, whenever the store asks: a record that is gone by then has nothing more to keep.
+    return [record = weak_from_this()] {
+        if (const auto alive = record.lock()) alive->keep();
+    };
 }
 
 bool PlayerRecord::isGoneSinceItsRead() {

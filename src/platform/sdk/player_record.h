@@ -6,23 +6,14 @@
 #include <string>
 
 #include "core/json.h"
-#include "core/singleton.h"
+#include "platform/kept_file_hooks.h"
 
 namespace gpg {
 
-/// How the player's record tells of its writes, as it holds progress that the player would miss.
-struct PlayerRecordHooks : Singleton<PlayerRecordHooks> {
-    /// Told of each write of the file: its absolute path, whether the write worked, the system's reason when it did
-    /// not, and a call that writes that content once more and reports again. Unconnected, nothing hears of it.
-    std::function<void(const std::string& path, bool written, const std::string& reason,
-                       std::function<void()> writeAgain)>
-        reportWrite;
-};
-
 /// The local player's file. It is read at first use, and each change is written at once and reported
-/// (`PlayerRecordHooks`). But a file that exists and cannot be read, or holds no record, is left as it is: the changes
-/// are kept in memory only, and reported as writes that failed, until the file is gone. A write again needs the record
-/// to be owned by a `std::shared_ptr`.
+/// (`KeptFileHooks`); a file read whole is told as kept, so that it is written again should it vanish. But a file that
+/// exists and cannot be read, or holds no record, is left as it is: the changes are kept in memory only, and reported
+/// as writes that failed, until the file is gone. A write again needs the record to be owned by a `std::shared_ptr`.
 class PlayerRecord : public std::enable_shared_from_this<PlayerRecord> {
 public:
     bool isSignedIn();
@@ -41,6 +32,8 @@ private:
     void store(const std::string& section, const std::string& key, Json value);
     /// Writes the content and reports how that went.
     void keep();
+    /// Writes the latest content again, if the record still lives by then.
+    KeptFileHooks::WriteAgain writeAgain();
     /// Whether nothing lies at the names that could not be read, so that a write loses nothing.
     static bool isGoneSinceItsRead();
 
