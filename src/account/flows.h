@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -46,6 +47,11 @@ namespace PostFlowManager {
 void getUserPostList(FlowCallback callback);
 /// Takes one post off the server; paying its reward is up to the caller. Refills the post table like the list.
 void receiveUserPost(std::int64_t postID, FlowCallback callback, bool showLoading);
+/// False once the run is ending, which asks the server for nothing new: a post asked for then is refused unsent.
+bool canReceiveUserPost();
+/// The takes that have left for the server and whose answer has not been delivered. The server forgets a post as it
+/// answers, so each may have been paid there and never in the game.
+std::size_t getUnansweredPostCount();
 /// Adds the waiting posts to the post table, in the background.
 void checkTimePost(FlowCallback callback);
 /// Blocks. The reward of a good code arrives as a post.

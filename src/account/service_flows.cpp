@@ -3,6 +3,8 @@
 #include "account/account_service_manager.h"
 #include "account/flow_steps.h"
 #include "account/flows.h"
+#include "core/singleton.h"
+#include "net/http_client.h"
 #include "net/service_requests.h"
 
 using namespace JsonRequest;
@@ -19,6 +21,21 @@ void runBlocking(SessionRequest send, FlowCallback callback) {
     if (const auto session = requireSession(callback)) {
         send(session->userKey, session->userID, behindLoadingScreen(std::move(callback)));
     }
+}
+
+/// See `PostFlowManager::getUnansweredPostCount`.
+struct PostTakes : Singleton<PostTakes> {
+    std::size_t unanswered = 0;
+};
+
+/// Counts the take until its reply is delivered, if it leaves at all.
+NetworkCallback countedTake(NetworkCallback handler) {
+    if (!PostFlowManager::canReceiveUserPost()) return handler;
+    ++PostTakes::getInstance()->unanswered;
+    return [handler = std::move(handler)](const NetworkCallbackParameter& reply) {
+        --PostTakes::getInstance()->unanswered;
+        handler(reply);
+    };
 }
 
 }  // namespace
@@ -56,8 +73,16 @@ void PostFlowManager::receiveUserPost(std::int64_t postID, FlowCallback callback
         AccountServiceManager::getInstance()->clearAccountUserPost();
         const auto makeHandler = showLoading ? behindLoadingScreen : inBackground;
         PostServiceRequest::receiveUserPost(session->userKey, session->userID, postID,
-                                            makeHandler(std::move(callback)));
+                                            countedTake(makeHandler(std::move(callback))));
     }
+}
+
+bool PostFlowManager::canReceiveUserPost() {
+    return vell_network::HttpClientAdvance::getInstance()->letsThrough();
+}
+
+std::size_t PostFlowManager::getUnansweredPostCount() {
+    return PostTakes::getInstance()->unanswered;
 }
 
 void PostFlowManager::checkTimePost(FlowCallback callback) {

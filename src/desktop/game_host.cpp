@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "account/flows.h"
 #include "core/singleton.h"
 #include "desktop/device.h"
 #include "desktop/toast.h"
@@ -51,6 +52,10 @@ fs::path findAssets() {
     return assets;
 }
 
+std::string withinTheLimit() {
+    return " within " + std::to_string(kLastRequestsLimit.count()) + " s";
+}
+
 /// The line's words on the upload that tries to keep the run on the server, within the end's time; empty when the
 /// server holds what the game holds.
 std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
@@ -62,9 +67,9 @@ std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         HttpClientAdvance::getInstance()->drain(left);
     }
+    // The server may have taken it all the same, and only be slow to say so.
     if (!*outcome) {
-        return "; the upload to the server failed too: no answer within " + std::to_string(kLastRequestsLimit.count()) +
-               " s";
+        return "; the upload to the server got no answer" + withinTheLimit() + ", so the server may not hold this run";
     }
     switch (**outcome) {
         case EndUpload::NotSignedIn:
@@ -75,6 +80,26 @@ std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
         case EndUpload::Failed: return "; the upload to the server failed too";
     }
     return "";
+}
+
+/// The line's words on the posts whose take left for the server and got no answer in time, which the server may have
+/// paid and the game never will; empty when there is none.
+std::string postsWithoutAnswer() {
+    const std::size_t count = PostFlowManager::getUnansweredPostCount();
+    const std::string noAnswer = " got no answer" + withinTheLimit() + "; ";
+    if (count == 0) return "";
+    if (count == 1) return "a post being taken" + noAnswer + "its reward may be lost";
+    return std::to_string(count) + " posts being taken" + noAnswer + "their rewards may be lost";
+}
+
+/// The line that names each file whose last save failed, with the words on the upload that tries to make up for it;
+/// empty when every save worked.
+std::string failedSaves(std::chrono::steady_clock::time_point deadline) {
+    if (!hasFailedSaves()) return "";
+    // What was played since the last upload is on the disk no more than on the server, which can still keep it.
+    const std::string upload = keepOnServer(deadline);  // at once without an account, as offline
+    const std::string failed = describeFailedSaves();
+    return failed.empty() ? "" : failed + upload;
 }
 
 }  // namespace
@@ -119,12 +144,15 @@ void GameHost::divertStandardOutput() const {
 
 void GameHost::finish() {
     const auto deadline = std::chrono::steady_clock::now() + kLastRequestsLimit;
-    HttpClientAdvance::getInstance()->drain(kLastRequestsLimit);
+    HttpClientAdvance& client = *HttpClientAdvance::getInstance();
+    // The player has left, so nothing new is asked for on their behalf, and the end waits only on what is on its way.
+    client.closeGate();
+    client.drain(kLastRequestsLimit);
     engine::director().flushRenames();
-    if (!hasFailedSaves()) return;
-    // What was played since the last upload is on the disk no more than on the server, which can still keep it.
-    const std::string upload = keepOnServer(deadline);  // at once without an account, as offline
-    if (const std::string failed = describeFailedSaves(); !failed.empty()) throw std::runtime_error(failed + upload);
+    std::string line = failedSaves(deadline);
+    // Read last, as the upload's wait delivers the replies that came later still.
+    if (const std::string posts = postsWithoutAnswer(); !posts.empty()) line += (line.empty() ? "" : "; ") + posts;
+    if (!line.empty()) throw std::runtime_error(line);
 }
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/event_scope.h"
 #include "engine/files.h"
 #include "engine/main_thread.h"
 
@@ -25,7 +26,7 @@ HttpClientAdvance::~HttpClientAdvance() {
 
 void HttpClientAdvance::send(HttpRequestAdvance request) {
     lazyInitThreadSemphore();
-    Job job{std::move(request), options_};
+    Job job{std::move(request), currentOptions()};
     if (automaticDelivery_) job.announce = makeAnnouncement([this] { dispatchResponseCallbacks(); });
     ++undeliveredCount_;
     {
@@ -40,7 +41,7 @@ void HttpClientAdvance::sendImmediate(HttpRequestAdvance request) {
         return transfer.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
     });
     const auto response = std::make_shared<HttpResponseAdvance>();
-    Job job{std::move(request), options_, makeAnnouncement([this, response] { deliver(*response); })};
+    Job job{std::move(request), currentOptions(), makeAnnouncement([this, response] { deliver(*response); })};
     immediateTransfers_.push_back(
         std::async(std::launch::async, &HttpClientAdvance::networkThreadAlone, this, std::move(job), response));
 }
@@ -66,6 +67,10 @@ void HttpClientAdvance::setOffline(bool offline) {
     options_.offline = offline;
 }
 
+void HttpClientAdvance::closeGate() {
+    isGateClosed_ = true;
+}
+
 void HttpClientAdvance::setAutomaticDelivery(bool automatic) {
     automaticDelivery_ = automatic;
 }
@@ -81,8 +86,9 @@ bool HttpClientAdvance::drain(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (undeliveredCount_ > 0 && std::chrono::steady_clock::now() < deadline) {
         std::unique_lock lock(finishedLock);
-        finishedSignal_.wait_until(lock, deadline, [this] { return !finishedResponses.empty(); });
+        if (!finishedSignal_.wait_until(lock, deadline, [this] { return !finishedResponses.empty(); })) break;
         lock.unlock();
+        const engine::EventScope delivery;
         dispatchResponseCallbacks();
     }
     return undeliveredCount_ == 0;
@@ -140,6 +146,13 @@ void HttpClientAdvance::deliver(const HttpResponseAdvance& response) {
     } else if (request.target && request.targetMethod) {
         std::invoke(request.targetMethod, request.target, *this, response);
     }
+}
+
+TransferOptions HttpClientAdvance::currentOptions() const {
+    TransferOptions options = options_;
+    // Refused as offline, so that its flow ends as it would in a run without a server.
+    if (!letsThrough()) options.offline = true;
+    return options;
 }
 
 HttpClientAdvance::Action HttpClientAdvance::makeAnnouncement(Action onMainThread) {

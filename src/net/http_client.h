@@ -43,11 +43,29 @@ public:
     /// While offline, every transfer fails like a refused connection, without opening a socket.
     void setOffline(bool offline);
 
+    /// For the end of a run, which asks for nothing new and so waits on nothing that it has no use for: from now on,
+    /// each request fails at once as it would offline, unless a `GatePass` lives while it is sent.
+    void closeGate();
+    /// Whether a request sent now would leave.
+    bool letsThrough() const { return !isGateClosed_ || passes_ > 0; }
+
+    /// While one lives, the requests sent pass the closed gate: for the few that the end of a run makes itself.
+    class GatePass {
+    public:
+        GatePass() : client_(*getInstance()) { ++client_.passes_; }
+        ~GatePass() { --client_.passes_; }
+        GatePass(const GatePass&) = delete;
+        GatePass& operator=(const GatePass&) = delete;
+
+    private:
+        HttpClientAdvance& client_;
+    };
+
     /// Hands the oldest finished response, if there is one, to its callback.
     void dispatchResponseCallbacks();
 
-    /// For the way out: delivers responses as they arrive, follow-up requests included, for at most `limit`.
-    /// Answers whether nothing is left in flight.
+    /// For the way out: delivers responses as they arrive, follow-up requests included, for at most `limit`, each in a
+    /// piece of work of its own (`engine::EventScope`), as a frame would. Answers whether nothing is left in flight.
     bool drain(std::chrono::milliseconds limit);
 
     /// With false, responses to later `send` calls wait until someone calls `dispatchResponseCallbacks`.
@@ -73,8 +91,12 @@ private:
     std::optional<HttpResponseAdvance> takeResponse();
     void deliver(const HttpResponseAdvance& response);
     Action makeAnnouncement(Action onMainThread);
+    /// Those of a request sent now.
+    TransferOptions currentOptions() const;
 
     TransferOptions options_;
+    bool isGateClosed_ = false;
+    int passes_ = 0;
     bool automaticDelivery_ = true;
     std::size_t undeliveredCount_ = 0;
     std::shared_ptr<bool> lifetime_ = std::make_shared<bool>();  ///< Watched by deliveries that are still queued.

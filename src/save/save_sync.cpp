@@ -7,10 +7,12 @@
 #include "core/log.h"
 #include "core/singleton.h"
 #include "core/text.h"
+#include "net/http_client.h"
 #include "progress/common_progress.h"
 #include "save/integration_save_data.h"
 #include "save/records.h"
 
+using GatePass = vell_network::HttpClientAdvance::GatePass;
 using vell_util::printAndroidLog;
 
 namespace {
@@ -159,9 +161,12 @@ void uploadAtTheEnd(std::function<void(EndUpload)> done) {
     std::string text = integrationSaveData();
     if (!store().unreadableSaves.empty()) return done(EndUpload::Held);
     if (text == Uploads::getInstance()->lastAccepted) return done(EndUpload::AlreadyThere);
+    // The end of the run lets no other request leave, but these two are its own: each passes while it is sent.
+    const GatePass checkPasses;
     DataSaveFlowManager::loadUserData([text = std::move(text), done = std::move(done)](const FlowResult& result) {
         if (result.code != ResultCode::kSuccess) return done(EndUpload::Failed);
         if (!segregationSaveDataCheck(account().getAccountUserSaveData())) return done(EndUpload::ServerAhead);
+        const GatePass uploadPasses;
         const bool sent =
             upload(text, [done](bool accepted) { done(accepted ? EndUpload::Uploaded : EndUpload::Failed); });
         if (!sent) done(EndUpload::Held);

@@ -35,6 +35,7 @@ enum class EndUpload {
 /// For the end of a run in which a save failed, when the server's copy is all that can keep what was played since the
 /// last upload: sends what the game holds as `saveAll` does, after the same check, so a server's copy that is ahead
 /// stays; but writes no file. Calls `done` exactly once: at once when nothing is to be sent, else with the last reply.
+/// Its two requests, and no others, pass the gate that the end of a run closes (`HttpClientAdvance::closeGate`).
 void uploadAtTheEnd(std::function<void(EndUpload)> done);
 
 /// The integrated save of the game as it stands; empty without an account.

@@ -124,6 +124,23 @@ TEST_F(FlowsTest, EachFlowHoldsTheLoadingScreenAsLongAsItShould) {
     EXPECT_THAT(eventsOf(AccountFlowManager::ShowCouponMenu), ElementsAre("show", "callback", "hide"));
 }
 
+// The server forgets a post as it answers, so the end of a run must know of each take whose answer it has not had.
+TEST_F(FlowsTest, ATakeIsUnansweredUntilItsReplyIsDeliveredAndARefusedOneNeverIs) {
+    account.setUserID(7);
+    const Flow take = [](FlowCallback done) { PostFlowManager::receiveUserPost(1, done, false); };
+    take({});
+    EXPECT_EQ(PostFlowManager::getUnansweredPostCount(), 1u);
+    link.settle();
+    EXPECT_EQ(PostFlowManager::getUnansweredPostCount(), 0u);
+
+    vell_network::HttpClientAdvance::getInstance()->closeGate();
+    EXPECT_FALSE(PostFlowManager::canReceiveUserPost());
+    take({});
+    EXPECT_EQ(PostFlowManager::getUnansweredPostCount(), 0u);
+    EXPECT_EQ(link.run(take).code, kUnreadableReply);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(FlowsTest, AResultIsReportedWhileAnotherWaitIsOpen) {
     account.setUserID(7);
     waits.start();

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "drive/reply_pacer.h"
+#include "engine/event_scope.h"
 #include "engine/main_thread.h"
 #include "net/http_client.h"
 #include "support/scripted_server.h"
@@ -12,6 +13,7 @@ using namespace std::chrono_literals;
 using namespace vell_network;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Type = HttpRequestAdvance::Type;
 
 namespace {
@@ -94,6 +96,25 @@ TEST_F(HttpClientTest, ReachesNothingButTheWebAndOfflineNotEvenThat) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+// The end of a run closes the gate, and lets only its own upload through.
+TEST_F(HttpClientTest, TheClosedGateRefusesAllButWhatIsSentWhileAPassLives) {
+    server.queue({.body = " passed"});
+    client().closeGate();
+    client().send(request(Type::Get));
+    {
+        const HttpClientAdvance::GatePass pass;
+        EXPECT_TRUE(client().letsThrough());
+        client().send(request(Type::Get));
+    }
+    EXPECT_FALSE(client().letsThrough());
+    client().send(request(Type::Get));
+    client().sendImmediate(request(Type::Get));
+    runMainThreadUntilDelivered(4);
+
+    EXPECT_THAT(delivered, UnorderedElementsAre("failed -1", "ok 200 passed", "failed -1", "failed -1"));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(HttpClientTest, AnImmediateTransferOvertakesTheQueue) {
     server.serve("/slow", {.body = " slow", .delay = 500ms});
     client().send(request(Type::Get, "slow"));
@@ -128,6 +149,27 @@ TEST_F(HttpClientTest, DrainingFinishesFollowUpsButNotBeyondItsLimit) {
     client().send(request(Type::Get));
     EXPECT_FALSE(client().drain(10ms));
     EXPECT_EQ(delivered.size(), 1u);
+}
+
+// The end of a run delivers its last replies as a frame would, so that what they pay is saved as one pass.
+TEST_F(HttpClientTest, DrainingDeliversEachReplyInAPieceOfWorkOfItsOwn) {
+    int opened = 0;
+    int open = 0;
+    engine::setEventOpener([&] {
+        ++opened;
+        ++open;
+        return std::shared_ptr<void>(nullptr, [&](void*) { --open; });
+    });
+    std::vector<int> openAtDelivery;
+    for (int reply = 0; reply < 2; ++reply) {
+        client().send({.callback = [&](auto&, auto&) { openAtDelivery.push_back(open); }});
+    }
+    EXPECT_TRUE(client().drain(30s));
+    engine::setEventOpener({});
+
+    EXPECT_THAT(openAtDelivery, ElementsAre(1, 1));
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(open, 0);
 }
 
 TEST_F(HttpClientTest, APacerDeliversAFixedNumberOfFramesAfterEachRequest) {

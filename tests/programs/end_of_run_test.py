@@ -17,6 +17,9 @@ QUITS = (
                            "until scene_base", "key back", "until scene_exit_popup", "wait 1"), "tap name_button_quit"),
     ("the driver's quit", ("wait 1",), "quit"),
 )
+# An answer that comes this much after the server has given it comes after the end's 2 s; and what the line says then.
+LATE_ANSWER_SECONDS = 3
+LATE_UPLOAD = "the upload to the server got no answer within 2 s, so the server may not hold this run"
 
 
 class EndOfRunTest(ProgramTest):
@@ -72,18 +75,40 @@ class EndOfRunTest(ProgramTest):
         self.assertEqual((game.returncode, errors), (2, f"{self.cannot_save(in_the_way)}; {words}\n"))
         self.assertEqual(self.server_save(), {"config": {"PlayTime": 10**9}})
 
+    def quit_with_the_money_unsaved(self, address, before_quit):
+        """Plays with that server while the money cannot be saved, runs `before_quit` and quits; answers the line that
+        follows the one on the money."""
+        self.write_starting_save("veteran")
+        in_the_way = self.block_money()
+        game = self.start("tessel-drive", "--data-dir", self.data, "--server", address)
+        self.ask(game, "wait 30  # signs in and plays")
+        before_quit()
+        _, errors = game.communicate("quit\n", PATIENCE_SECONDS)
+        self.assertEqual(game.returncode, 2)
+        self.assertTrue(errors.startswith(self.cannot_save(in_the_way) + "; "), errors)
+        return errors[len(self.cannot_save(in_the_way)) + 2:]
+
     def test_with_the_server_down_at_the_end_the_line_says_that_the_upload_failed(self):
         for stop, words in ((signal.SIGTERM, "the upload to the server failed too"),
-                            (signal.SIGSTOP, "the upload to the server failed too: no answer within 2 s")):
+                            (signal.SIGSTOP, LATE_UPLOAD)):
             with self.subTest(server=stop.name):
                 shutil.rmtree(self.data, ignore_errors=True)
-                self.write_starting_save("veteran")
-                in_the_way = self.block_money()
                 server = self.start("tessel-server", "--data-dir", self.home / f"server-{stop.name}")
                 address = server.stdout.readline().split()[-1]
-                game = self.start("tessel-drive", "--data-dir", self.data, "--server", address)
-                self.ask(game, "wait 30  # signs in and plays")
-                server.send_signal(stop)  # gone, or there but never answering
-                _, errors = game.communicate("quit\n", PATIENCE_SECONDS)
-                self.assertEqual((game.returncode, errors), (2, f"{self.cannot_save(in_the_way)}; {words}\n"))
+                # gone, or there but never answering
+                self.assertEqual(self.quit_with_the_money_unsaved(address, lambda: server.send_signal(stop)),
+                                 words + "\n")
                 server.kill()
+
+    def test_an_upload_at_the_end_that_is_answered_late_is_not_called_a_failure(self):
+        proxy = self.start_server_behind_proxy()
+        calls_before_quit = []
+
+        def hold_the_upload():
+            proxy.hold("SaveUserData", LATE_ANSWER_SECONDS)
+            calls_before_quit.extend(proxy.calls())
+
+        self.assertEqual(self.quit_with_the_money_unsaved(proxy.url(), hold_the_upload), LATE_UPLOAD + "\n")
+        self.assertEqual(proxy.calls()[len(calls_before_quit):], ["LoadUserData", "SaveUserData"],
+                         "the end's own upload, and nothing else")
+        self.assertIn("gamemoney", self.server_save(), "the server took it")

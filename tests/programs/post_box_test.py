@@ -29,7 +29,13 @@ KILL_AFTER_POSTS = (1, 50, 120) if SANITIZED else (1, 400, 800)
 COUNT_SECONDS = 0.002
 # Of half a second each.
 ARRIVAL_ROUNDS = 60
-
+# The quit comes this many of the game's seconds after the tap on "Take all": at once, and twice later in the run, which
+# takes one post a frame. The sanitized build takes ten times as long for each post, so it quits earlier.
+QUIT_AFTER_SECONDS = (0, 0.5, 1) if SANITIZED else (0, 1, 3)
+# The most that the end of a run may take once it asks for no more posts, as the one on its way comes at once. The
+# sanitized build takes several times as long to pay and save that post and to close, but still less than the end's 2 s
+# wait, which a quit that kept taking posts would use up.
+QUIT_SECONDS = 2 if SANITIZED else 1
 
 class PostBoxTest(ProgramTest):
     def set_up_post_box(self, gifts, keep_welcome=True):
@@ -43,12 +49,6 @@ class PostBoxTest(ProgramTest):
             database.executemany("INSERT INTO posts (user, title, money, amount) VALUES (?, ?, ?, ?)",
                                  ((user, *gift) for gift in gifts))
         database.close()
-
-    def posts_on_the_server(self):
-        with sqlite3.connect(self.data / "server.db") as database:
-            (count,) = database.execute("SELECT count(*) FROM posts").fetchone()
-        database.close()
-        return count
 
     def paw_prints_after_arrival(self):
         driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
@@ -68,13 +68,21 @@ class PostBoxTest(ProgramTest):
         self.assertEqual((driver.returncode, errors), (0, ""))
         self.assertEqual(answers.splitlines(), ["= "] * OPEN_AND_CLOSE.count("\n"))
 
+    def open_box(self):
+        """A driver in front of the post box, which opens at the start, and the paw prints that the player has then."""
+        driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
+        self.ask(driver, "until scene_post_popup 60")
+        return driver, int(self.ask(driver, "money " + PAW_PRINTS))
+
+    def open_taken_posts(self):
+        """The same, in front of a box of TAKEN_POSTS posts."""
+        self.set_up_post_box((("Paw print", PAW_PRINTS, 1),) * TAKEN_POSTS, keep_welcome=False)
+        return self.open_box()
+
     def kill_while_taking_all(self, posts):
         """The paw prints that the player has after a restart, less those from before, and the posts that left the
         server."""
-        self.set_up_post_box((("Paw print", PAW_PRINTS, 1),) * TAKEN_POSTS, keep_welcome=False)
-        driver = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW)
-        self.ask(driver, "until scene_post_popup 60")
-        before = int(self.ask(driver, "money " + PAW_PRINTS))
+        driver, before = self.open_taken_posts()
         # The driver moves the game on only while a command runs: this one lasts until the run ends.
         driver.stdin.write("tap name_button_right\nuntil scene_post_popup %d\n" % PATIENCE_SECONDS)
         driver.stdin.flush()
@@ -100,3 +108,22 @@ class PostBoxTest(ProgramTest):
 
     def test_a_kill_late_in_taking_all_keeps_each_post_that_left_the_server(self):
         self.assert_kept_what_left_the_server(2)
+
+    def test_a_quit_while_taking_all_keeps_each_post_that_left_the_server_and_ends_at_once(self):
+        driver, before = self.open_taken_posts()
+        for seconds in QUIT_AFTER_SECONDS:
+            with self.subTest(quit_after_seconds=seconds):
+                posts_before = self.posts_on_the_server()
+                self.ask(driver, "tap name_button_right")
+                self.ask(driver, f"wait {seconds}")
+                quit_began = time.monotonic()
+                _, errors = driver.communicate("quit\n", PATIENCE_SECONDS)
+                quit_seconds = time.monotonic() - quit_began
+                self.assertEqual((driver.returncode, errors), (0, ""))
+                taken = posts_before - self.posts_on_the_server()
+                self.assertLess(taken, posts_before, "the run had ended before the quit")
+                # The next start pays each post that left the server, and nothing more.
+                driver, after = self.open_box()
+                self.assertEqual(after - before, taken)
+                self.assertLess(quit_seconds, QUIT_SECONDS)
+                before = after

@@ -154,6 +154,11 @@ class ProgramTest(unittest.TestCase):
         with closing(sqlite3.connect(self.data / "server.db")) as database:
             return json.loads(database.execute("SELECT data FROM saves").fetchone()[0])
 
+    def posts_on_the_server(self):
+        """How many posts the game's own server holds for its players."""
+        with closing(sqlite3.connect(self.data / "server.db")) as database:
+            return database.execute("SELECT count(*) FROM posts").fetchone()[0]
+
     def set_server_save(self, save):
         """Gives the player that the game's own server knows that copy of a save."""
         with closing(sqlite3.connect(self.data / "server.db")) as database, database:

@@ -20,6 +20,14 @@ SCREEN = (1000, 900)
 DOGS = ((140, 380), (260, 380))
 QUIT_BUTTON = (200, 458)
 PROMOTION = (320, 296)
+# The button that closes the news at the start, and then the first row's button that takes its post, in the box that
+# opens after the news with the welcome gift.
+CLOSE_NEWS_BUTTON = (508, 260)
+TAKE_BUTTON = (484, 801)
+# The answer to a take reaches the game that long after the server has given it, and the window is closed soon after
+# the tap, well before that.
+TAKE_ANSWER_SECONDS = 3
+CLOSE_AFTER_TAKE_SECONDS = 0.3
 # Where the plate of every toast lies, and where only that of a toast of more than one line; and their colour as the
 # screen holds it, blue first.
 TOAST_PLATE = (45, 70)
@@ -63,9 +71,9 @@ class WindowTest(ProgramTest):
         result = subprocess.run(["xdotool", *command.split()], env=self.environment, capture_output=True, text=True)
         return result.stdout.strip()
 
-    def open_game(self, size, *options):
+    def open_game(self, size, *options, save="two_still_dogs"):
         self.size = size
-        self.write_starting_save("two_still_dogs")
+        self.write_starting_save(save)
         game = self.start("tessel", "--data-dir", self.data, *options)
         # The window is made anew while the drawing context is chosen, so it is sought only once the game runs.
         log = self.data / "tessel.log"
@@ -73,6 +81,14 @@ class WindowTest(ProgramTest):
         window = self.xdotool("search --sync --onlyvisible --name ^Tessel$")
         self.xdotool(f"windowmove {window} 0 0 windowsize {window} {size[0]} {size[1]} windowfocus {window}")
         return game
+
+    def tap(self, point):
+        self.xdotool("mousemove %d %d mousedown 1 sleep 0.1 mouseup 1 sleep 0.5" % self.to_pixels(point))
+
+    def take_the_first_post(self):
+        """The news may still be up, and the tap that closes it falls on the post box's frame once it is down."""
+        self.tap(CLOSE_NEWS_BUTTON)
+        self.tap(TAKE_BUTTON)
 
     def to_pixels(self, point):
         scale = min(self.size[0] / VIEW[0], self.size[1] / VIEW[1])
@@ -229,3 +245,15 @@ class WindowTest(ProgramTest):
         self.merge_the_dogs()
         game.send_signal(signal.SIGTERM)
         self.assert_ended_with_one_dog(game)
+
+    def test_a_window_closed_while_a_post_is_being_taken_names_the_post(self):
+        proxy = self.start_server_behind_proxy()
+        proxy.hold("ReceiveUserPost", TAKE_ANSWER_SECONDS)
+        game = self.open_game((640, 900), "--server", proxy.url(), save="regular")
+        self.await_condition(lambda: "ReceiveUserPost" in proxy.calls(), self.take_the_first_post)
+        time.sleep(CLOSE_AFTER_TAKE_SECONDS)
+        game.send_signal(signal.SIGTERM)
+        line = "tessel: a post being taken got no answer within 2 s; its reward may be lost\n"
+        self.assertEqual(game.communicate(), ("", line))
+        self.assertEqual(game.returncode, 2)
+        self.assertEqual(self.posts_on_the_server(), 0, "the server forgot the post as it answered")
