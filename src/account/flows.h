@@ -49,8 +49,9 @@ void getUserPostList(FlowCallback callback);
 void receiveUserPost(std::int64_t postID, FlowCallback callback, bool showLoading);
 /// False once the run is ending, which asks the server for nothing new: a post asked for then is refused unsent.
 bool canReceiveUserPost();
-/// The takes that have left for the server and whose answer has not been delivered. The server forgets a post as it
-/// answers, so each may have been paid there and never in the game.
+/// The takes that were sent, and not refused, and whose answer has not been delivered. The server forgets a post as it
+/// answers, so each may have been paid there and never in the game; one still waiting its turn to leave counts too, as
+/// nobody can tell from here.
 std::size_t getUnansweredPostCount();
 /// Adds the waiting posts to the post table, in the background.
 void checkTimePost(FlowCallback callback);

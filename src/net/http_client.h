@@ -44,7 +44,8 @@ public:
     void setOffline(bool offline);
 
     /// For the end of a run, which asks for nothing new and so waits on nothing that it has no use for: from now on,
-    /// each request fails at once as it would offline, unless a `GatePass` lives while it is sent.
+    /// each request sent fails as it would offline, without a socket, as soon as its turn comes after the transfers
+    /// already in hand; unless a `GatePass` lives while it is sent.
     void closeGate();
     /// Whether a request sent now would leave.
     bool letsThrough() const { return !isGateClosed_ || passes_ > 0; }
