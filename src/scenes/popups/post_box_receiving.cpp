@@ -103,12 +103,10 @@ void VLUiScenePost::receiveNextPost() {
         // Each post taken after a payment that could not be saved would be lost with the next kill.
         if (isReceived && !isSaved)
             printAndroidLog("############################# receiveAll stops: a post is not saved");
-        // The end of a run asks for nothing new: the posts left stay on the server for the next run.
-        const bool goesOn = isSaved && PostFlowManager::canReceiveUserPost();
-        if (box && goesOn && !box->receiveQueue_.empty()) return box->receiveNextPost();
+        if (box && isSaved && !box->receiveQueue_.empty()) return box->receiveNextPost();
 
         NetworkFlowProgress::getInstance()->end();
-        if (box) box->showReceiveAllResult(isSaved && box->receiveQueue_.empty());
+        if (box) box->showReceiveAllResult(isSaved);  // only here when the queue is done, unless something failed
         collectCostumesAndSave();
     };
     PostFlowManager::receiveUserPost(post.id, onReply, !kShowLoading);
