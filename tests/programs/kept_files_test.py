@@ -66,9 +66,9 @@ class KeptFilesTest(ProgramTest):
                                  "one line, however often it fails")
 
     def test_the_files_removed_while_the_game_runs_are_written_again_and_sign_in_as_before(self):
+        self.drive("\n".join(COMMANDS))  # so that the next run reads each kept file, rather than make it
         game = self.start("tessel-drive", "--data-dir", self.data)
-        for command in COMMANDS:  # some 20 s into the yard
-            self.ask(game, command)
+        self.ask(game, "wait 20  # into the yard")
         removed = {path.name: path.read_bytes() for path in self.data.iterdir()
                    if ".sav" in path.name or path.name in (DEVICE_ID_FILE, RECORD_FILE, KEY_FILE)}
         for name in removed:
