@@ -67,9 +67,10 @@ std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         HttpClientAdvance::getInstance()->drain(left);
     }
-    // The server may have taken it all the same, and only be slow to say so.
+    // No answer is no failure: the server may have taken it and be slow to say so, or the upload may still wait its
+    // turn behind a post on its way, which holds the one worker.
     if (!*outcome) {
-        return "; the upload to the server got no answer" + withinTheLimit() + ", so the server may not hold this run";
+        return "; the upload to the server got no answer in time, so the server may not hold this run";
     }
     switch (**outcome) {
         case EndUpload::NotSignedIn:

@@ -19,7 +19,7 @@ QUITS = (
 )
 # An answer that comes this much after the server has given it comes after the end's 2 s; and what the line says then.
 LATE_ANSWER_SECONDS = 3
-LATE_UPLOAD = "the upload to the server got no answer within 2 s, so the server may not hold this run"
+LATE_UPLOAD = "the upload to the server got no answer in time, so the server may not hold this run"
 
 
 class EndOfRunTest(ProgramTest):
