@@ -47,8 +47,6 @@ namespace PostFlowManager {
 void getUserPostList(FlowCallback callback);
 /// Takes one post off the server; paying its reward is up to the caller. Refills the post table like the list.
 void receiveUserPost(std::int64_t postID, FlowCallback callback, bool showLoading);
-/// False once the run is ending, which asks the server for nothing new: a post asked for then is refused unsent.
-bool canReceiveUserPost();
 /// The takes that were sent, and not refused, and whose answer has not been delivered. The server forgets a post as it
 /// answers, so each may have been paid there and never in the game; one still waiting its turn to leave counts too, as
 /// nobody can tell from here.

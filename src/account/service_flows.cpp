@@ -30,7 +30,8 @@ struct PostTakes : Singleton<PostTakes> {
 
 /// Counts the take until its reply is delivered, if it leaves at all.
 NetworkCallback countedTake(NetworkCallback handler) {
-    if (!PostFlowManager::canReceiveUserPost()) return handler;
+    // Once the run is ending, the take is refused unsent (`HttpClientAdvance::closeGate`), and nothing can be lost.
+    if (!vell_network::HttpClientAdvance::getInstance()->letsThrough()) return handler;
     ++PostTakes::getInstance()->unanswered;
     return [handler = std::move(handler)](const NetworkCallbackParameter& reply) {
         --PostTakes::getInstance()->unanswered;
@@ -75,10 +76,6 @@ void PostFlowManager::receiveUserPost(std::int64_t postID, FlowCallback callback
         PostServiceRequest::receiveUserPost(session->userKey, session->userID, postID,
                                             countedTake(makeHandler(std::move(callback))));
     }
-}
-
-bool PostFlowManager::canReceiveUserPost() {
-    return vell_network::HttpClientAdvance::getInstance()->letsThrough();
 }
 
 std::size_t PostFlowManager::getUnansweredPostCount() {

@@ -52,10 +52,6 @@ fs::path findAssets() {
     return assets;
 }
 
-std::string withinTheLimit() {
-    return " within " + std::to_string(kLastRequestsLimit.count()) + " s";
-}
-
 /// The line's words on the upload that tries to keep the run on the server, within the end's time; empty when the
 /// server holds what the game holds.
 std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
@@ -87,7 +83,7 @@ std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
 /// paid and the game never will; empty when there is none.
 std::string postsWithoutAnswer() {
     const std::size_t count = PostFlowManager::getUnansweredPostCount();
-    const std::string noAnswer = " got no answer" + withinTheLimit() + "; ";
+    const std::string noAnswer = " got no answer within " + std::to_string(kLastRequestsLimit.count()) + " s; ";
     if (count == 0) return "";
     if (count == 1) return "a post being taken" + noAnswer + "its reward may be lost";
     return std::to_string(count) + " posts being taken" + noAnswer + "their rewards may be lost";

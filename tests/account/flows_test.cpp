@@ -134,7 +134,6 @@ TEST_F(FlowsTest, ATakeIsUnansweredUntilItsReplyIsDeliveredAndARefusedOneNeverIs
     EXPECT_EQ(PostFlowManager::getUnansweredPostCount(), 0u);
 
     vell_network::HttpClientAdvance::getInstance()->closeGate();
-    EXPECT_FALSE(PostFlowManager::canReceiveUserPost());
     take({});
     EXPECT_EQ(PostFlowManager::getUnansweredPostCount(), 0u);
     EXPECT_EQ(link.run(take).code, kUnreadableReply);
