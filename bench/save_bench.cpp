@@ -4,6 +4,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "progress/costume_progress.h"
+#include "save/save_store.h"
 #include "save/save_sync.h"
 #include "support/advanced_player.h"
 #include "support/temp_game_dirs.h"
@@ -47,5 +48,19 @@ void saveUnchangedQuest(benchmark::State& state) {
     for (auto _ : state) save(SaveDataType::Quest);
 }
 BENCHMARK(saveUnchangedQuest)->Unit(benchmark::kMicrosecond);
+
+/// What each frame pays to look at the fifteen kinds' files and the three kept files, all of them the run's own.
+void lookAtTheRunsFiles(benchmark::State& state) {
+    const LateGame game;
+    for (const char* kept : {"device_id.txt", "instantuniquekey.txt", "game_services.json"}) {
+        game.dirs.putWritable(kept, "kept");
+        rememberKeptFile(engine::getWritablePath() + kept, [] { return true; });
+    }
+    for (auto _ : state) {
+        const SavePass frame(SavePass::For::AFrame);
+    }
+    state.counters["files"] = static_cast<double>(SaveStoreState::getInstance()->ownFiles.size());
+}
+BENCHMARK(lookAtTheRunsFiles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -43,10 +43,13 @@ void connectLoadingScreen() {
 void connectSaveStore() {
     SaveStoreState::getInstance()->cannotLoad = [](const std::string& line) { engine::director().endWithError(line); };
     engine::setPutOffFlushReporter(noteDirectoryFlush);
-    engine::setEventOpener([] { return std::make_shared<SavePass>(SavePass::Retries::Nothing); });
+    engine::setEventOpener([](engine::Event event) {
+        return std::make_shared<SavePass>(event == engine::Event::Frame ? SavePass::For::AFrame
+                                                                        : SavePass::For::AnEvent);
+    });
     // The install key, the achievements and the best scores are the player's too, kept beside the save records.
     KeptFileHooks::getInstance()->reportWrite = noteKeptFileWrite;
-    KeptFileHooks::getInstance()->keep = noteKeptFile;
+    KeptFileHooks::getInstance()->remember = rememberKeptFile;
 }
 
 void connectModes() {

@@ -1,5 +1,6 @@
 #include "core/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,7 +23,7 @@ std::string writablePath(const std::string& name) {
 
 /// Whether nothing at all, not even a directory or a broken link, has that name.
 bool isAbsent(const std::string& path) {
-    return lookAt(path) == Presence::Gone;
+    return lookAt(path).presence == Presence::Gone;
 }
 
 /// A file that exists ends a search, whether or not it could be read.
@@ -70,13 +71,22 @@ std::vector<std::string> languageVariants(const std::string& name) {
 
 }  // namespace
 
-Presence lookAt(const std::string& path) {
-    std::error_code error;
-    switch (std::filesystem::symlink_status(path, error).type()) {
-        case std::filesystem::file_type::not_found: return Presence::Gone;
-        case std::filesystem::file_type::none: return Presence::Unknown;  // the system could not tell
-        default: return Presence::There;
+Look lookAt(const std::string& path) {
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) != 0) {
+        // A file where a folder should be leaves no room for anything at the name.
+        return {errno == ENOENT || errno == ENOTDIR ? Presence::Gone : Presence::Unknown};
     }
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    return {Presence::There,
+            {.device = found.st_dev,
+             .inode = found.st_ino,
+             .mode = found.st_mode,
+             .size = found.st_size,
+             .modifiedNs = nanoseconds(found.st_mtim),
+             .changedNs = nanoseconds(found.st_ctim)}};
 }
 
 void addZipFile(std::shared_ptr<engine::ZipFile> pack) {

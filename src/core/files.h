@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,8 +62,28 @@ ReadResult loadOriginOrTempFile(const std::string& name, Bytes& out);
 /// What a look at a path finds: something at its name (a file, a folder, a link even to nothing), nothing at all, or
 /// an error of the system's other than that there is no such file, which tells neither.
 enum class Presence { There, Gone, Unknown };
+
+/// Which file lies at a name, as far as a look can tell without opening it: its identity, type, size and times. A
+/// write, a copy put back, a file emptied or a link put in its place each give another, as does a touch.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint32_t mode = 0;  ///< The type and the permissions.
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;  ///< Of the file's status, which no copy that sets the modification time can set.
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// A look at a path: what lies there, and which it is.
+struct Look {
+    Presence presence = Presence::Unknown;
+    FileStamp stamp;  ///< Of what lies there; all zero unless `presence` is `There`.
+};
+
 /// Looks at the path itself, without following a link there and without opening anything.
-Presence lookAt(const std::string& path);
+Look lookAt(const std::string& path);
 
 // These three name files of the writable directory.
 bool write(const std::string& name, const Bytes& bytes);

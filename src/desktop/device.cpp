@@ -58,16 +58,18 @@ namespace {
 
 /// Writes the run's id, and tells the save store how that went: the id is the player's way back to their account, so
 /// one that cannot be kept is told and tried again as a save is.
-void keepDeviceId(const std::string& id) {
+bool keepDeviceId(const std::string& id) {
     vell_util::WriteFailure failure;
     const bool written = vell_util::writeTempAndReplace(kDeviceIdFile, toBytes(id), failure);
     noteKeptFileWrite(engine::getWritablePath() + kDeviceIdFile, written, failure.message(),
-                      [id] { keepDeviceId(id); });
+                      [id] { return keepDeviceId(id); });
+    return written;
 }
 
-/// The save store writes the run's id again should its file vanish during the run, whoever removes it.
-void noteKeptDeviceId(const std::string& id) {
-    noteKeptFile(engine::getWritablePath() + kDeviceIdFile, [id] { keepDeviceId(id); });
+/// The save store writes the run's id again should another file take its name during the run (one emptied, a link to
+/// another id), or none, whoever does it: the id that the run signed in with holds the run's progress.
+void rememberDeviceId(const std::string& id) {
+    rememberKeptFile(engine::getWritablePath() + kDeviceIdFile, [id] { return keepDeviceId(id); });
 }
 
 /// Whether the text is a whole id, such as `makeUuid` makes, and not the start of one that a write left.
@@ -124,7 +126,7 @@ std::string deviceId() {
     std::string& id = DeviceId::getInstance()->id;
     if (id.empty()) {
         id = readOrMakeDeviceId();
-        noteKeptDeviceId(id);
+        rememberDeviceId(id);
     }
     return id;
 }

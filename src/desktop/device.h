@@ -18,10 +18,10 @@ std::string makeUuid();
 
 /// Made at first use and kept in the writable directory; it says nothing about the machine. Read once a run: one that
 /// cannot be kept still serves the whole run, and is reported to the save store as a file of the player's
-/// (`noteKeptFileWrite`), which tells the player and tries it again; a file removed during the run is written again
-/// with the run's id (`noteKeptFile`). An id that an interrupted write left in its temporary copy is kept under its
-/// name. Throws `std::runtime_error`, writing nothing, when the file, or a temporary copy other than a folder, exists
-/// but cannot be read.
+/// (`noteKeptFileWrite`), which tells the player and tries it again; a file removed or replaced during the run is
+/// written again with the run's id (`rememberKeptFile`). An id that an interrupted write left in its temporary copy is
+/// kept under its name. Throws `std::runtime_error`, writing nothing, when the file, or a temporary copy other than a
+/// folder, exists but cannot be read.
 std::string deviceId();
 
 }  // namespace desktop

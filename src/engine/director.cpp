@@ -92,7 +92,7 @@ void Director::step(float dt) {
 
 void Director::runFrame(float dt) {
     // One piece of work, whose end still joins the second's run of renames.
-    const EventScope frame;
+    const EventScope frame(Event::Frame);
     if (!paused_) {
         scheduler_.tick(dt);
         runMainThreadQueue();

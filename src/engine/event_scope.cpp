@@ -13,6 +13,6 @@ void setEventOpener(EventOpener replacement) {
     opener = std::move(replacement);
 }
 
-EventScope::EventScope() : piece_(opener ? opener() : nullptr) {}
+EventScope::EventScope(Event event) : piece_(opener ? opener(event) : nullptr) {}
 
 }  // namespace engine

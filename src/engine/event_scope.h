@@ -5,10 +5,14 @@
 
 namespace engine {
 
+/// The events of the host: a frame, and whatever comes between frames (a touch, a key, a reply delivered at the end).
+enum class Event { Frame, Other };
+
 /// Whatever the game does in answer to one event of the host (a frame, a touch, a key) is one piece of work. A layer
 /// above may open each piece, so as to do once at its end what the piece asked of it several times: the opener answers
-/// a token that lives as long as the piece, and whose destruction ends it.
-using EventOpener = std::function<std::shared_ptr<void>()>;
+/// a token that lives as long as the piece, and whose destruction ends it. It hears which event it is, so that what
+/// wants doing once a frame, rather than once an event, is done so.
+using EventOpener = std::function<std::shared_ptr<void>(Event event)>;
 
 /// Replaces the opener; an empty one opens nothing. Only for the main thread.
 void setEventOpener(EventOpener opener);
@@ -17,7 +21,7 @@ void setEventOpener(EventOpener opener);
 /// when it throws.
 class EventScope {
 public:
-    EventScope();
+    explicit EventScope(Event event = Event::Other);
     EventScope(const EventScope&) = delete;
     EventScope& operator=(const EventScope&) = delete;
 

@@ -34,25 +34,30 @@ struct InstallKey : Singleton<InstallKey> {
     std::string key;
 };
 
-std::string readOrMakeInstallKey() {
-    Bytes key;
-    const vell_util::ReadResult read = vell_util::read(kInstallKeyFile, key);
-    // An empty file is what an interrupted write leaves, and an empty key would be everybody's.
-    if (read && !key.empty()) return std::string(asText(key));
-    key = toBytes(createInstantUniqueKey());
-    // One that exists but cannot be read now is left as it is, and the run makes do with a key of its own.
-    if (!read.isUnreadable()) vell_util::write(kInstallKeyFile, key);
-    return std::string(asText(key));
+/// The key is the player's install, so a file that another takes the place of during the run, or none, is written
+/// again with the run's key. Nobody hears of a write that fails: the key's file simply stays as it is.
+void rememberInstallKey(const std::string& key) {
+    const KeptFileHooks& hooks = *KeptFileHooks::getInstance();
+    if (hooks.remember) {
+        hooks.remember(engine::getWritablePath() + kInstallKeyFile,
+                       [key] { return vell_util::write(kInstallKeyFile, toBytes(key)); });
+    }
 }
 
-/// The key is the player's install, so a file that vanishes during the run is written again with the run's key.
-/// Nobody hears of a write that fails: the key's file simply stays missing, and is tried again as a vanished one.
-void keepInstallKey(const std::string& key) {
-    const KeptFileHooks& hooks = *KeptFileHooks::getInstance();
-    if (hooks.keep) {
-        hooks.keep(engine::getWritablePath() + kInstallKeyFile,
-                   [key] { vell_util::write(kInstallKeyFile, toBytes(key)); });
+std::string readOrMakeInstallKey() {
+    Bytes read;
+    const vell_util::ReadResult found = vell_util::read(kInstallKeyFile, read);
+    // An empty file is what an interrupted write leaves, and an empty key would be everybody's.
+    if (found && !read.empty()) {
+        std::string key(asText(read));
+        rememberInstallKey(key);
+        return key;
     }
+    std::string made = createInstantUniqueKey();
+    // One that exists but cannot be read now is left as it is, and the run makes do with a key of its own, which is not
+    // the file's to be written again.
+    if (!found.isUnreadable() && vell_util::write(kInstallKeyFile, toBytes(made))) rememberInstallKey(made);
+    return made;
 }
 
 }  // namespace
@@ -77,7 +82,6 @@ std::string getInstantUniqueKey() {
     std::string& key = InstallKey::getInstance()->key;
     if (key.empty()) {
         key = readOrMakeInstallKey();
-        keepInstallKey(key);
     }
     return key;
 }

@@ -18,8 +18,8 @@ std::string getPlatformId();
 /// A fresh UUID.
 std::string createInstantUniqueKey();
 /// The key of this installation, made at first use and kept in the writable directory. It signs the player in, so
-/// never log it. One key serves the whole run, and is told as a kept file (`KeptFileHooks`), so that a file removed
-/// during the run is written again.
+/// never log it. One key serves the whole run. A key file that the run read or wrote is told as a kept file
+/// (`KeptFileHooks`), so that one removed or replaced during the run is written again.
 std::string getInstantUniqueKey();
 
 void vibrate();

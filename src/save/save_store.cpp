@@ -140,12 +140,49 @@ bool deferToPassEnd(SaveDataType type) {
     return true;
 }
 
+/// Notes which file lies at the path now, as the run has just written it or read it there.
+void noteOwnFile(const std::string& path, SaveDataType type) {
+    const vell_util::Look look = vell_util::lookAt(path);
+    state().ownFiles.insert_or_assign(
+        path, SaveStoreState::OwnFile{
+                  .stamp = look.presence == vell_util::Presence::There ? std::optional(look.stamp) : std::nullopt,
+                  .type = type});
+}
+
+/// Whether the file at the path is the very one that the run last wrote or read there, as no other (a copy put back,
+/// a file emptied) holds what the run does. One look a pass is enough, as a screen may save its kind on every frame; a
+/// look that cannot tell counts as another file, and the write then tells how things stand.
+bool isOwnThere(const std::string& path) {
+    std::set<std::string>& foundOwn = state().pass.foundOwn;
+    if (foundOwn.contains(path)) return true;
+    const auto own = state().ownFiles.find(path);
+    if (own == state().ownFiles.end() || !own->second.stamp) return false;
+    const vell_util::Look look = vell_util::lookAt(path);
+    if (look.presence != vell_util::Presence::There || look.stamp != *own->second.stamp) return false;
+    foundOwn.insert(path);
+    return true;
+}
+
+/// Writes a kept file again through its owner's call. A copy of the call runs, as its report replaces the very entry
+/// that holds it, and a call destroyed while it runs would leave its own captures dangling. A write that nobody is told
+/// of, and that fails, is not tried again: nothing of the run's lies at that name.
+void writeKeptFileAgain(const std::string& path) {
+    const KeptFileWriter writeAgain = state().keptFiles.at(path);
+    if (writeAgain()) {
+        noteOwnFile(path, SaveDataType::None);
+    } else if (!state().failingFiles.contains(path)) {
+        printAndroidLog("############################# cannot write " + path + " again; it is left as it is");
+        state().keptFiles.erase(path);
+        state().ownFiles.erase(path);
+    }
+}
+
 /// Writes again the terms, backups and kept files whose last write failed. A backup configuration goes with the
 /// configurations that are due.
 void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigurations) {
     for (const auto& [path, failure] : failingTermsBackUpsAndKeptFiles()) {
         if (isKeptFile(path)) {
-            state().keptFiles.at(path)();
+            writeKeptFileAgain(path);
         } else if (isConfiguration(failure.type)) {
             dueConfigurations.insert(failure.type);
         } else {
@@ -154,39 +191,41 @@ void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigura
     }
 }
 
-/// Nothing else writes a kept file that is not changing, so one that somebody removed (a clean-up, a sync tool, a
-/// player who empties the folder) would stay missing, and a missing device id makes a stranger of the player at the
-/// next start. Every pass looks, frames included, as the hotel and the stroll have no timed pass of several kinds and a
-/// crash there would keep the loss: one `lstat` a file. Only what is gone is written: whatever lies at the name,
-/// readable or not, may be the player's, and a look that cannot tell leaves it too. One that is failing is tried again
-/// with the failed files instead.
-void writeVanishedKeptFilesAgain() {
-    const auto kept = state().keptFiles;  // a copy, as a write again changes it
-    for (const auto& [path, writeAgain] : kept) {
-        if (!state().failingFiles.contains(path) && vell_util::lookAt(path) == vell_util::Presence::Gone) writeAgain();
+/// Nothing else writes a file that is not changing: a kind that the mode does not save, or a kept file, which changes
+/// seldom or never. So one that somebody removes (a clean-up, a sync tool, a player who empties the folder) would stay
+/// missing until a kill, a crash or a power cut loses it; and one put in its place (a backup restored, an emptied
+/// device id) would win at the next start, the player's progress or account lost with it. Each frame therefore looks
+/// at every file that the run holds, one `lstat` a file, and writes again from what the run holds each whose name holds
+/// another file now, or none. A kept file whose look cannot tell is left, as it may be the player's; and one whose last
+/// write failed is tried again with the failed files instead, as is a configuration that waits.
+void writeAgainWhatIsNoLongerTheRunsOwn() {
+    std::vector<std::pair<std::string, SaveDataType>> strays;  // the paths, as the writes change the map
+    for (const auto& [path, own] : state().ownFiles) {
+        if (state().failingFiles.contains(path) || state().waitingConfigurations.contains(own.type)) continue;
+        if (state().pass.foundOwn.contains(path)) continue;  // written or looked at within the frame
+        const vell_util::Look look = vell_util::lookAt(path);
+        const bool isOwn = look.presence == vell_util::Presence::There && own.stamp && look.stamp == *own.stamp;
+        const bool mayBeThePlayers = own.type == SaveDataType::None && look.presence == vell_util::Presence::Unknown;
+        if (!isOwn && !mayBeThePlayers) strays.emplace_back(path, own.type);
+    }
+    for (const auto& [path, type] : strays) {
+        if (type == SaveDataType::None) {
+            writeKeptFileAgain(path);
+        } else {
+            save(type);
+        }
     }
 }
 
-/// A file that was written once may have been removed since, whose unchanged text must then be written again. One look
-/// a pass is enough, as a screen may save its kind on every frame; a look that cannot tell counts as a file that is
-/// gone, and the write then tells how things stand.
-bool isKnownThere(const std::string& path) {
-    std::set<std::string>& knownThere = state().pass.knownThere;
-    if (knownThere.contains(path)) return true;
-    if (vell_util::lookAt(path) != vell_util::Presence::There) return false;
-    knownThere.insert(path);
-    return true;
-}
-
-/// The failed terms, backups and kept files first, if the pass tries them again, and the kept files that vanished; then
-/// the configurations that are due and may go now.
+/// The failed terms, backups and kept files first, if the pass tries them again, and at the end of a frame the files
+/// that are no longer the run's own; then the configurations that are due and may go now.
 void endPass() {
     SaveStoreState& store = state();
     store.pass.isEnding = true;
     std::set<SaveDataType> due = std::exchange(store.pass.dueConfigurations, {});
     due.insert(store.waitingConfigurations.begin(), store.waitingConfigurations.end());
     if (std::exchange(store.pass.retriesFailedFiles, false)) tryFailedTermsBackUpsAndKeptFilesAgain(due);
-    writeVanishedKeptFilesAgain();
+    if (std::exchange(store.pass.looksAtFiles, false)) writeAgainWhatIsNoLongerTheRunsOwn();
     for (const SaveDataType type : due) {
         if (mustWait(type)) {
             store.waitingConfigurations.insert(type);
@@ -196,7 +235,7 @@ void endPass() {
     }
     // Whatever waits is still news: a change of the failures since would have replaced it or undone it.
     if (std::optional<std::string> untold = std::exchange(store.untoldNotice, std::nullopt)) tell(*untold, true);
-    store.pass.knownThere.clear();  // the next pass looks afresh
+    store.pass.foundOwn.clear();  // the next pass looks afresh
     store.pass.isEnding = false;
 }
 
@@ -245,12 +284,12 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
         state().waitingConfigurations.insert(type);
         return false;
     }
-    state().waitingConfigurations.erase(type);        // tried now, whatever comes of it
-    const SavePass pass(SavePass::Retries::Nothing);  // whose end writes a configuration that waited for this kind
+    state().waitingConfigurations.erase(type);    // tried now, whatever comes of it
+    const SavePass pass(SavePass::For::AnEvent);  // whose end writes a configuration that waited for this kind
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     const std::string path = engine::getWritablePath() + fileName + kCurrentSuffix;
-    if (text == written && isKnownThere(path)) return true;
+    if (text == written && isOwnThere(path)) return true;
     vell_util::WriteFailure failure;
     const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
     noteWrite(path, {.reason = failure.message(), .type = type}, replaced);
@@ -258,10 +297,12 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
         // The file may hold the old text or, when only the flush after the rename failed, the new one; so the next
         // save writes whatever text it has, the old one included.
         state().writtenTexts.erase(fileName);
+        state().ownFiles.insert_or_assign(path, SaveStoreState::OwnFile{.type = type});
         return false;
     }
     written = std::move(text);
-    state().pass.knownThere.insert(path);
+    noteOwnFile(path, type);
+    state().pass.foundOwn.insert(path);
     return true;
 }
 
@@ -295,9 +336,10 @@ void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
     if (flush.error) state().writtenTexts.clear();
 }
 
-SavePass::SavePass(Retries retries) {
+SavePass::SavePass(For what) {
     ++state().pass.depth;
-    if (retries == Retries::FailedFiles) state().pass.retriesFailedFiles = true;
+    if (what == For::SeveralKinds) state().pass.retriesFailedFiles = true;
+    if (what == For::AFrame) state().pass.looksAtFiles = true;
 }
 
 SavePass::~SavePass() {
@@ -311,14 +353,14 @@ void saveAllClient() {
     for (const SaveDataType type : integrationList) save(type);
 }
 
-void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason,
-                       std::function<void()> writeAgain) {
-    noteKeptFile(path, std::move(writeAgain));
+void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason, KeptFileWriter writeAgain) {
+    rememberKeptFile(path, std::move(writeAgain));
     noteWrite(path, {.reason = reason}, written);
 }
 
-void noteKeptFile(const std::string& path, std::function<void()> writeAgain) {
+void rememberKeptFile(const std::string& path, KeptFileWriter writeAgain) {
     state().keptFiles.insert_or_assign(path, std::move(writeAgain));
+    noteOwnFile(path, SaveDataType::None);
 }
 
 bool hasFailedSaves() {
@@ -365,9 +407,15 @@ void loadFromFile(const std::string& fileName, SaveDataType type) {
     printAndroidLog("############################# loadFromFile start");
     printAndroidLog(fileName);
     state().writtenTexts.erase(fileName);
+    const std::string path = engine::getWritablePath() + fileName + kCurrentSuffix;
+    state().ownFiles.erase(path);
     switch (loadEitherCopy(fileName, type)) {
-        case Outcome::LoadedCurrent: return;
+        case Outcome::LoadedCurrent:
+            // The file that was read, unless it was the temporary copy, which the next frame gives its name.
+            noteOwnFile(path, type);
+            return;
         case Outcome::LoadedOlder:
+            state().ownFiles.insert_or_assign(path, SaveStoreState::OwnFile{.type = type});
             // Only a whole load retires it, once it knows that no file stops the game.
             if (state().olderCopies) state().olderCopies->emplace_back(fileName, type);
             return;

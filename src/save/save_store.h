@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/singleton.h"
 #include "engine/files.h"
 #include "progress/save_data_type.h"
@@ -34,16 +35,17 @@ bool save(SaveDataType type);
 /// engine::EventScope) is a pass, so that a handler that saves several kinds, itself or through the rules, saves them
 /// as one; and so is each lone save. What is written while a pass ends, by the end itself or by whatever it calls, goes
 /// straight to its file, as no end comes after it. A text unchanged since this run wrote it is written again only if
-/// its file is gone, which each pass looks at once.
+/// the file at its name is no longer the one that the run wrote, which each pass looks at once.
 class SavePass {
 public:
-    /// What else the end of the pass writes: a pass of several kinds also tries again the terms, the backups and the
-    /// kept files (`noteKeptFileWrite`) whose last write failed; that of an event or of a lone save does not, as some
-    /// screens save a kind on every frame. The end of every pass writes again each other kept file (`noteKeptFile`)
-    /// that is gone.
-    enum class Retries { FailedFiles, Nothing };
+    /// What else the end of the pass does. That of several kinds also tries again the terms, the backups and the kept
+    /// files (`noteKeptFileWrite`) whose last write failed. That of a frame looks at each file that the run holds, its
+    /// kinds' and its kept files (`rememberKeptFile`), and writes again from what the run holds each whose name holds
+    /// another file now, or none, unless its last write failed. That of another event or of a lone save does neither,
+    /// as some screens save a kind on every frame and every motion of the mouse is an event.
+    enum class For { SeveralKinds, AFrame, AnEvent };
 
-    explicit SavePass(Retries retries = Retries::FailedFiles);
+    explicit SavePass(For what = For::SeveralKinds);
     SavePass(const SavePass&) = delete;
     SavePass& operator=(const SavePass&) = delete;
     ~SavePass();
@@ -52,17 +54,21 @@ public:
 /// Saves every kind but the terms, with no server exchange, in one pass.
 void saveAllClient();
 
+/// Writes what the run holds of a kept file once more, and answers whether that worked.
+using KeptFileWriter = std::function<bool()>;
+
 /// Reports a write of a file of the player's that lies beside the save records, such as the device id; `path` is
 /// absolute. A failed one is told and named as a failed save is, but holds no configuration back. The end of
 /// each later pass of several kinds calls `writeAgain`, which writes the file and reports once more, until a write
-/// works. The file is kept from then on, as `noteKeptFile` keeps one.
-void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason,
-                       std::function<void()> writeAgain);
+/// works. The file is remembered from then on, as `rememberKeptFile` remembers one.
+void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason, KeptFileWriter writeAgain);
 
-/// Remembers a file of the player's beside the save records that the run holds, read or written; `path` is absolute.
-/// Should it vanish (a clean-up, a sync tool), the end of the next pass, finding nothing at its name, calls
-/// `writeAgain`, which writes what the run holds of it. Whatever lies there, readable or not, is left.
-void noteKeptFile(const std::string& path, std::function<void()> writeAgain);
+/// Remembers a file of the player's beside the save records that the run holds, as it lies at its name now, just read
+/// or written; `path` is absolute. Should another file take its name (a copy put back, the file emptied, a link), or
+/// none (a clean-up, a sync tool), the end of the next frame calls `writeAgain`, which writes what the run holds of
+/// it; but a look that cannot tell leaves it. A write again that fails, and that nobody is told of, ends the
+/// remembering, so that it is not tried on every frame.
+void rememberKeptFile(const std::string& path, KeptFileWriter writeAgain);
 
 /// Whether some file of the player's data, backups, terms and kept files included, failed its last write.
 bool hasFailedSaves();
@@ -148,7 +154,16 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     std::optional<std::string> untoldNotice;
 
     /// The files beside the save records that the run keeps, by absolute path, each with the call that writes it again.
-    std::map<std::string, std::function<void()>> keptFiles;
+    std::map<std::string, KeptFileWriter> keptFiles;
+
+    /// A file that the run holds, a kind's current copy or a kept file, and which file lay at its name when the run
+    /// last wrote it or read it there: none when that was another name (a temporary copy), or its last write failed.
+    struct OwnFile {
+        std::optional<vell_util::FileStamp> stamp;
+        SaveDataType type = SaveDataType::None;  ///< None for a kept file.
+    };
+    /// By absolute path. A file at such a name is the run's own only while it is that very file.
+    std::map<std::string, OwnFile> ownFiles;
 
     /// The configuration and its backup, whichever waited for the other kinds and are still due.
     std::set<SaveDataType> waitingConfigurations;
@@ -158,8 +173,9 @@ struct SaveStoreState : Singleton<SaveStoreState> {
         int depth = 0;
         bool isEnding = false;
         bool retriesFailedFiles = false;           ///< Whether a pass of several kinds is among those open.
+        bool looksAtFiles = false;                 ///< Whether a frame's pass is among those open.
         std::set<SaveDataType> dueConfigurations;  ///< Saved within the pass, and written at its end.
-        std::set<std::string> knownThere;          ///< The current copies that the pass has looked at, or written.
+        std::set<std::string> foundOwn;            ///< The current copies that the pass found the run's own, or wrote.
     };
     Pass pass;
 
@@ -168,6 +184,6 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     std::vector<SaveDataType> backUpTypeList;
 
     /// The text that each file is known to hold, as the last write put it there; none after a failed one. Some screens
-    /// save on every frame, and an unchanged text is not rewritten while its file is there.
+    /// save on every frame, and an unchanged text is not rewritten while the file is the run's own (`ownFiles`).
     std::map<std::string, std::string> writtenTexts;
 };

@@ -209,6 +209,28 @@ TEST_F(Files, AnEmptyWriteMakesAnEmptyFile) {
     EXPECT_EQ(getFileSizeFromPath(dirs.writable() / "empty"), -1);
 }
 
+// A look tells what lies at the name itself, and which file it is, or says that it cannot tell.
+TEST_F(Files, ALookTellsWhatLiesAtTheNameWithoutFollowingALink) {
+    const fs::path folder = dirs.writable();
+    std::ofstream(folder / "file") << "bytes";
+    fs::create_symlink(folder / "nowhere", folder / "dangling");
+    const std::pair<std::string, Presence> looks[] = {
+        {"missing", Presence::Gone},   {"file", Presence::There},      {".", Presence::There},
+        {"dangling", Presence::There}, {"file/under", Presence::Gone}, {std::string(300, 'n'), Presence::Unknown},
+    };
+    for (const auto& [name, presence] : looks) EXPECT_EQ(lookAt(folder / name).presence, presence) << name.size();
+
+    const Look file = lookAt(folder / "file");
+    EXPECT_EQ(file.stamp.size, 5);
+    EXPECT_TRUE(S_ISREG(file.stamp.mode));
+    EXPECT_TRUE(S_ISLNK(lookAt(folder / "dangling").stamp.mode));
+    EXPECT_EQ(lookAt(folder / "file").stamp, file.stamp);
+    fs::last_write_time(folder / "file", fs::last_write_time(folder / "file") - std::chrono::hours(1));
+    EXPECT_NE(lookAt(folder / "file").stamp, file.stamp) << "a file put back with an older time";
+    EXPECT_TRUE(vell_util::write("file", toBytes("other")));
+    EXPECT_NE(lookAt(folder / "file").stamp.inode, file.stamp.inode) << "a write makes another file";
+}
+
 TEST(EncodedFiles, EachTypeHasItsOwnExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"bg/title.png", "c_idx/bg/title.pdx"},

@@ -113,31 +113,80 @@ TEST_F(PhoneServicesTest, ADeviceIdLeftInItsTemporaryCopyAloneIsTheOneKept) {
     EXPECT_TRUE(fs::is_symlink(file + ".temp") && !fs::exists(fs::symlink_status(file)));
 }
 
-// A clean-up, a sync tool or a player may empty the folder while the game runs; the next start must still be the same
-// player, with the same install and achievements.
-TEST_F(PhoneServicesTest, TheKeptFilesThatARunReadAreWrittenAgainShouldTheyVanish) {
+/// Where the kept files come from in a run, and what becomes of them while it runs.
+enum class KeptFrom { AnEarlierRun, ThisRun };
+enum class Change { Removed, Emptied, LinkedToAnotherFile };
+
+struct KeptFiles {
+    const char* name;
+    KeptFrom from;
+    Change change;
+};
+
+void PrintTo(const KeptFiles& row, std::ostream* out) {
+    *out << row.name;
+}
+
+constexpr KeptFiles kKeptFiles[] = {
+    {"ReadAndRemoved", KeptFrom::AnEarlierRun, Change::Removed},
+    {"MadeAndRemoved", KeptFrom::ThisRun, Change::Removed},
+    {"ReadAndEmptied", KeptFrom::AnEarlierRun, Change::Emptied},
+    {"MadeAndLinkedElsewhere", KeptFrom::ThisRun, Change::LinkedToAnotherFile},
+};
+
+class KeptFilesTest : public PhoneServicesTest, public testing::WithParamInterface<KeptFiles> {};
+
+// A clean-up, a sync tool or a player may empty the folder while the game runs, or empty a file or put another in its
+// place; the next start must still be the same player, with the same install and achievements.
+TEST_P(KeptFilesTest, AreWrittenAgainAtTheNextFrameShouldAnotherFileOrNoneTakeTheirName) {
     const auto connect = [] {
         KeptFileHooks::getInstance()->reportWrite = noteKeptFileWrite;
-        KeptFileHooks::getInstance()->keep = noteKeptFile;
+        KeptFileHooks::getInstance()->remember = rememberKeptFile;
     };
     connect();
     desktop::deviceId();
     getInstantUniqueKey();
-    std::make_shared<gpg::PlayerRecord>()->setScore("merges", 50);
+    auto record = std::make_shared<gpg::PlayerRecord>();
+    record->setScore("merges", 50);
     const std::string names[] = {"device_id.txt", "instantuniquekey.txt", "game_services.json"};
     std::map<std::string, std::string> kept;
     for (const std::string& name : names) kept[name] = dirs_.readWritable(name);
 
-    destroyAllSingletons();  // as a later run does, which reads them all
-    connect();
-    desktop::deviceId();
-    getInstantUniqueKey();
-    const auto record = std::make_shared<gpg::PlayerRecord>();
-    record->score("merges");
-    for (const std::string& name : names) vell_util::removeFile(name);
-    { const SavePass tryingAgain; }
-    for (const std::string& name : names) EXPECT_EQ(dirs_.readWritable(name), kept[name]) << name;
+    if (GetParam().from == KeptFrom::AnEarlierRun) {
+        destroyAllSingletons();  // as a later run does, which reads them all
+        connect();
+        desktop::deviceId();
+        getInstantUniqueKey();
+        record = std::make_shared<gpg::PlayerRecord>();
+        record->score("merges");
+    }
+    for (const std::string& name : names) {
+        vell_util::removeFile(name);
+        if (GetParam().change == Change::Emptied) dirs_.putWritable(name, "");
+        if (GetParam().change == Change::LinkedToAnotherFile) {
+            dirs_.putWritable("elsewhere", "somebody else's");
+            fs::create_symlink(dirs_.writable() / "elsewhere", dirs_.writable() / name);
+        }
+    }
+    { const SavePass frame(SavePass::For::AFrame); }
+    for (const std::string& name : names) {
+        EXPECT_EQ(dirs_.readWritable(name), kept[name]) << name;
+        EXPECT_FALSE(fs::is_symlink(dirs_.writable() / name)) << name;
+    }
     EXPECT_FALSE(hasFailedSaves());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, KeptFilesTest, testing::ValuesIn(kKeptFiles), testing::PrintToStringParamName());
+
+// The file may still hold the player's key, which no key of the run's may replace once it can be read again.
+TEST_F(PhoneServicesTest, AnInstallKeyThatCannotBeReadIsNeverWrittenOver) {
+    KeptFileHooks::getInstance()->remember = rememberKeptFile;
+    dirs_.putUnreadable("instantuniquekey.txt", TempGameDirs::Unreadable::IoError);
+    EXPECT_FALSE(getInstantUniqueKey().empty());
+    fs::remove(dirs_.writable() / "instantuniquekey.txt");
+    dirs_.putWritable("instantuniquekey.txt", "the player's key");
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(dirs_.readWritable("instantuniquekey.txt"), "the player's key");
 }
 
 TEST_F(PhoneServicesTest, SharesLandInTheOutbox) {

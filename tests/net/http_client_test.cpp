@@ -155,7 +155,7 @@ TEST_F(HttpClientTest, DrainingFinishesFollowUpsButNotBeyondItsLimit) {
 TEST_F(HttpClientTest, DrainingDeliversEachReplyInAPieceOfWorkOfItsOwn) {
     int opened = 0;
     int open = 0;
-    engine::setEventOpener([&] {
+    engine::setEventOpener([&](engine::Event) {
         ++opened;
         ++open;
         return std::shared_ptr<void>(nullptr, [&](void*) { --open; });

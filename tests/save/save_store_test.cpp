@@ -7,6 +7,7 @@
 #include "progress/common_progress.h"
 #include "progress/cool_times.h"
 #include "progress/game_config_progress.h"
+#include "progress/quest_progress.h"
 #include "progress/upgrade_progress.h"
 #include "save/integration_save_data.h"
 #include "save/records.h"
@@ -450,12 +451,75 @@ TEST_F(SaveStoreTest, ARecordThatReturnsToItsTextBeforeAFailedSaveIsWrittenAgain
     EXPECT_EQ(describeFailedSaves(), "");
 }
 
-TEST_F(SaveStoreTest, AnUnchangedRecordIsNotWrittenAgain) {
+/// What may lie at the name of a kind's file once the run has written it, and whether its next save, with the text
+/// unchanged, writes over it: only the very file that the run wrote is left.
+struct AtTheName {
+    const char* name;
+    void (*put)(const std::filesystem::path& file, const std::filesystem::path& olderCopy);
+    bool isWrittenOver;
+};
+
+void PrintTo(const AtTheName& row, std::ostream* out) {
+    *out << row.name;
+}
+
+namespace fs = std::filesystem;
+
+constexpr AtTheName kAtTheName[] = {
+    {"TheFileThisRunWrote", [](const fs::path&, const fs::path&) {}, false},
+    {"Nothing", [](const fs::path& file, const fs::path&) { fs::remove(file); }, true},
+    {"OtherBytes", [](const fs::path& file, const fs::path&) { std::ofstream(file) << "marker"; }, true},
+    // As a backup restored with its own time: in place, the same size, the modification time of the older save.
+    {"AnOlderCopy",
+     [](const fs::path& file, const fs::path& olderCopy) {
+         fs::copy_file(olderCopy, file, fs::copy_options::overwrite_existing);
+         fs::last_write_time(file, fs::last_write_time(olderCopy));
+     },
+     true},
+    {"ALinkToAnotherFile",
+     [](const fs::path& file, const fs::path& olderCopy) {
+         fs::remove(file);
+         fs::create_symlink(olderCopy, file);
+     },
+     true},
+};
+
+class AtTheNameTest : public SaveStoreTest, public WithParamInterface<AtTheName> {};
+
+TEST_P(AtTheNameTest, AnUnchangedTextIsSkippedOnlyWhileTheFileIsTheOneThatTheRunWrote) {
+    loadAll();
+    const fs::path file = dirs.writable() / "quest.sav.new";
+    const fs::path olderCopy = dirs.writable() / "older";
+    QuestProgress::getInstance()->setTotalClearQuest(1);
+    save(Type::Quest);
+    fs::copy_file(file, olderCopy);
+    fs::last_write_time(olderCopy, fs::last_write_time(file) - std::chrono::hours(1));
+    QuestProgress::getInstance()->setTotalClearQuest(2);
+    save(Type::Quest);
+    const std::string text = readSave("quest.sav.new");
+    ASSERT_EQ(fs::file_size(olderCopy), fs::file_size(file)) << "the older copy differs in its bytes alone";
+    const vell_util::Look written = vell_util::lookAt(file.string());
+
+    GetParam().put(file, olderCopy);
+    EXPECT_TRUE(save(Type::Quest));
+
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(readSave("quest.sav.new"), text);
+    const bool isTheSameFile = vell_util::lookAt(file.string()).stamp == written.stamp;
+    EXPECT_EQ(isTheSameFile, !GetParam().isWrittenOver);
+    EXPECT_EQ(describeFailedSaves(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AtTheNameTest, ValuesIn(kAtTheName), PrintToStringParamName());
+
+TEST_F(SaveStoreTest, AFolderAtTheNameOfAnUnchangedKindFailsItsNextSaveAndIsNamed) {
     loadAll();
     save(Type::Quest);
-    dirs.putWritable("quest.sav.new", "marker");
-    save(Type::Quest);
-    EXPECT_EQ(dirs.readWritable("quest.sav.new"), "marker");
+    const fs::path file = dirs.writable() / "quest.sav.new";
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_FALSE(save(Type::Quest));
+    EXPECT_THAT(describeFailedSaves(), StartsWith("cannot write the save file " + file.string() + ": "));
 }
 
 // A clean-up, a sync tool or a player may empty the folder while the game runs.
@@ -463,13 +527,13 @@ TEST_F(SaveStoreTest, AKindWhoseFileWasRemovedIsWrittenAtItsNextSaveThoughUnchan
     loadAll();
     save(Type::Quest);
     const std::string text = readSave("quest.sav.new");
-    std::filesystem::remove(dirs.writable() / "quest.sav.new");
+    fs::remove(dirs.writable() / "quest.sav.new");
     {
         const SavePass pass;
         save(Type::Quest);
         ASSERT_TRUE(exists("quest.sav.new"));
         EXPECT_EQ(readSave("quest.sav.new"), text);
-        std::filesystem::remove(dirs.writable() / "quest.sav.new");
+        fs::remove(dirs.writable() / "quest.sav.new");
         save(Type::Quest);
         EXPECT_FALSE(exists("quest.sav.new")) << "the pass knows the file that it wrote";
     }
@@ -477,45 +541,150 @@ TEST_F(SaveStoreTest, AKindWhoseFileWasRemovedIsWrittenAtItsNextSaveThoughUnchan
     EXPECT_TRUE(exists("quest.sav.new"));
 }
 
-/// A file kept beside the records, which nothing else writes again while it does not change.
+/// The current copies of the kinds, by file name, with their texts.
+std::map<std::string, std::string> currentCopies(const TempGameDirs& dirs) {
+    std::map<std::string, std::string> copies;
+    for (const SaveDataType type : integrationList) {
+        const std::string name = getSaveFileName(type) + ".new";
+        copies[name] = dirs.readSave(name);
+    }
+    return copies;
+}
+
+void removeCurrentCopies(const TempGameDirs& dirs) {
+    for (const SaveDataType type : integrationList) fs::remove(dirs.writable() / (getSaveFileName(type) + ".new"));
+}
+
+// The hotel and the stroll save few kinds, and a kill there must not lose the others.
+TEST_F(SaveStoreTest, AFramePutsBackEveryKindThatIsGoneWhetherTheRunWroteItOrReadIt) {
+    loadAll();
+    addDogs({3});
+    saveAllClient();
+    const std::map<std::string, std::string> written = currentCopies(dirs);
+    removeCurrentCopies(dirs);
+    { const SavePass event(SavePass::For::AnEvent); }
+    EXPECT_FALSE(exists("dog.sav.new")) << "an event does not look";
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_TRUE(currentCopies(dirs) == written) << "a run that wrote them";
+
+    restart();
+    loadAll();
+    removeCurrentCopies(dirs);
+    { const SavePass frame(SavePass::For::AFrame); }
+    const std::map<std::string, std::string> restored = currentCopies(dirs);
+    EXPECT_THAT(restored, Each(Pair(_, Not(IsEmpty())))) << "a run that read them";
+    saveAllClient();
+    EXPECT_EQ(currentCopies(dirs), restored) << "what the run holds";
+}
+
+TEST_F(SaveStoreTest, AFrameLeavesTheConfigurationGoneWhileAnotherKindFails) {
+    loadAll();
+    saveAllClient();
+    block("dog.sav.new");
+    addDogs({1});
+    save(Type::Dog);
+    fs::remove(dirs.writable() / "configuration.sav.new");
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_FALSE(exists("configuration.sav.new"));
+    clear("dog.sav.new");
+    saveAllClient();
+    EXPECT_TRUE(exists("configuration.sav.new"));
+}
+
+/// A file kept beside the records, which nothing else writes again while it does not change, written and reported as
+/// the device id is.
 class KeptFileTest : public SaveStoreTest {
 protected:
-    KeptFileTest() {
-        noteKeptFile(path, [this] {
-            ++writes;
-            dirs.putWritable("kept.txt", "kept");
-        });
-    }
+    KeptFileTest() { rememberKeptFile(path, writer); }
 
     const std::string path = (dirs.writable() / "kept.txt").string();
     int writes = 0;
+    KeptFileWriter writer = [this] {
+        ++writes;
+        vell_util::WriteFailure failure;
+        const bool written = vell_util::writeTempAndReplace("kept.txt", toBytes("kept"), failure);
+        noteKeptFileWrite(path, written, failure.message(), writer);
+        return written;
+    };
 };
 
-TEST_F(KeptFileTest, OneThatVanishedIsWrittenAgainAtTheEndOfTheNextPass) {
-    // A frame's pass: the hotel has no pass of several kinds on a timer.
-    { const SavePass event(SavePass::Retries::Nothing); }
+TEST_F(KeptFileTest, OneThatVanishedIsWrittenAgainAtTheEndOfTheNextFrame) {
+    { const SavePass event(SavePass::For::AnEvent); }
+    EXPECT_EQ(writes, 0) << "an event does not look";
+    { const SavePass frame(SavePass::For::AFrame); }
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(dirs.readWritable("kept.txt"), "kept");
     saveAllClient();
-    EXPECT_EQ(writes, 1) << "a file that is there is left";
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(writes, 1) << "the file that the run wrote is left";
 
-    std::filesystem::remove(path);
-    noteKeptFileWrite(path, false, "File too large", [this] { ++writes; });
-    { const SavePass event(SavePass::Retries::Nothing); }
-    EXPECT_EQ(writes, 1) << "one that fails is tried again with the failed files, not at every frame";
+    fs::remove(path);
+    fs::create_directory(path);
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(writes, 2);
+    EXPECT_THAT(describeFailedSaves(), StartsWith("cannot write " + path + ": "));
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(writes, 2) << "one that fails is tried again with the failed files, not at every frame";
+    fs::remove(path);
     saveAllClient();
-    EXPECT_EQ(writes, 2) << "one that fails is tried again once a pass, as it is";
+    EXPECT_EQ(writes, 3) << "one that fails is tried again once a pass of several kinds, as it is";
+    EXPECT_EQ(dirs.readWritable("kept.txt"), "kept");
+    EXPECT_FALSE(hasFailedSaves());
 }
 
-TEST_F(KeptFileTest, WhateverLiesAtItsNameIsLeft) {
-    dirs.putWritable("kept.txt", "somebody's");
-    saveAllClient();
-    for (const TempGameDirs::Unreadable way : TempGameDirs::kEveryWay) {
-        std::filesystem::remove_all(path);
-        dirs.putUnreadable("kept.txt", way);
-        saveAllClient();
+TEST_F(KeptFileTest, AnotherFileAtItsNameIsWrittenOver) {
+    { const SavePass frame(SavePass::For::AFrame); }
+    const auto others = {"emptied", "somebody's", "link"};
+    for (const std::string other : others) {
+        fs::remove(path);
+        if (other == "link") {
+            dirs.putWritable("elsewhere", "another id");
+            fs::create_symlink(dirs.writable() / "elsewhere", path);
+        } else {
+            dirs.putWritable("kept.txt", other == "emptied" ? "" : other);
+        }
+        { const SavePass frame(SavePass::For::AFrame); }
+        EXPECT_FALSE(fs::is_symlink(path)) << other;
+        EXPECT_EQ(dirs.readWritable("kept.txt"), "kept") << other;
     }
-    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(dirs.readWritable("elsewhere"), "another id") << "nothing is written through a link";
+}
+
+TEST_F(KeptFileTest, OneWhoseLookCannotTellIsLeft) {
+    const std::string tooLong = (dirs.writable() / std::string(300, 'k')).string();
+    rememberKeptFile(tooLong, [this] { return ++writes, true; });
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(writes, 1) << "only the one that is gone";
+}
+
+// Its report replaces the very entry that holds the call, which must live on until the call returns.
+TEST_F(KeptFileTest, AWriteAgainMayReportItselfAndStillUseWhatItHolds) {
+    const std::string other = (dirs.writable() / "other.txt").string();
+    std::string seen;
+    KeptFileWriter reporting = [&, held = std::string(64, 'x')] {
+        noteKeptFileWrite(other, true, "", reporting);
+        seen = held;
+        return true;
+    };
+    noteKeptFileWrite(other, false, "File too large", reporting);
+    saveAllClient();
+    EXPECT_EQ(seen, std::string(64, 'x'));
+    seen.clear();
+    fs::remove(other);
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(seen, std::string(64, 'x'));
+}
+
+// Nobody hears of such a write, so a failed one is not tried on every frame.
+TEST_F(KeptFileTest, AWriteAgainThatFailsUntoldEndsTheRemembering) {
+    int tries = 0;
+    const std::string untold = (dirs.writable() / "untold.txt").string();
+    rememberKeptFile(untold, [&] { return ++tries, false; });
+    for (int frame = 0; frame < 3; ++frame) {
+        const SavePass pass(SavePass::For::AFrame);
+    }
+    EXPECT_EQ(tries, 1);
+    EXPECT_FALSE(hasFailedSaves());
 }
 
 TEST_F(SaveStoreTest, TheKeyIsASetting) {

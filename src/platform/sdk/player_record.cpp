@@ -74,7 +74,7 @@ const Json& PlayerRecord::content() {
         // file there is nothing to bring back yet, and a record that nobody shares cannot be written again.
         const KeptFileHooks& hooks = *KeptFileHooks::getInstance();
         const bool isKept = !bytes.empty() && heldBackBy_.empty() && !weak_from_this().expired();
-        if (isKept && hooks.keep) hooks.keep(path(), writeAgain());
+        if (isKept && hooks.remember) hooks.remember(path(), writeAgain());
     }
     return content_;
 }
@@ -88,18 +88,23 @@ void PlayerRecord::store(const std::string& section, const std::string& key, Jso
     keep();
 }
 
-void PlayerRecord::keep() {
-    if (!heldBackBy_.empty() && !isGoneSinceItsRead()) return report(false, heldBackBy_, writeAgain());
+bool PlayerRecord::keep() {
+    if (!heldBackBy_.empty() && !isGoneSinceItsRead()) {
+        report(false, heldBackBy_, writeAgain());
+        return false;
+    }
     heldBackBy_.clear();
     vell_util::WriteFailure failure;
     const bool written = vell_util::writeTempAndReplace(kFileName, toBytes(content_.toPrettyString()), failure);
     report(written, failure.message(), writeAgain());
+    return written;
 }
 
 KeptFileHooks::WriteAgain PlayerRecord::writeAgain() {
     // The latest content, whenever the store asks: a record that is gone by then has nothing more to keep.
     return [record = weak_from_this()] {
-        if (const auto alive = record.lock()) alive->keep();
+        const auto alive = record.lock();
+        return alive && alive->keep();
     };
 }
 

@@ -11,9 +11,10 @@
 namespace gpg {
 
 /// The local player's file. It is read at first use, and each change is written at once and reported
-/// (`KeptFileHooks`); a file read whole is told as kept, so that it is written again should it vanish. But a file that
-/// exists and cannot be read, or holds no record, is left as it is: the changes are kept in memory only, and reported
-/// as writes that failed, until the file is gone. A write again needs the record to be owned by a `std::shared_ptr`.
+/// (`KeptFileHooks`); a file read whole is told as one to remember, so that it is written again should it vanish or
+/// another file take its name. But a file that exists and cannot be read, or holds no record, is left as it is: the
+/// changes are kept in memory only, and reported as writes that failed, until the file is gone. A write again needs the
+/// record to be owned by a `std::shared_ptr`.
 class PlayerRecord : public std::enable_shared_from_this<PlayerRecord> {
 public:
     bool isSignedIn();
@@ -30,8 +31,8 @@ public:
 private:
     const Json& content();
     void store(const std::string& section, const std::string& key, Json value);
-    /// Writes the content and reports how that went.
-    void keep();
+    /// Writes the content, reports how that went, and answers it.
+    bool keep();
     /// Writes the latest content again, if the record still lives by then.
     KeptFileHooks::WriteAgain writeAgain();
     /// Whether nothing lies at the names that could not be read, so that a write loses nothing.
