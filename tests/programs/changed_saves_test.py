@@ -2,6 +2,7 @@
 folder at a save's name, every save removed."""
 
 import os
+import shutil
 
 from programs import NOW, PATIENCE_SECONDS, ProgramTest
 
@@ -43,8 +44,14 @@ class ChangedSavesTest(ProgramTest):
     def test_an_unchanged_save_is_written_over_at_the_quit_unless_its_file_is_the_one_that_this_run_wrote(self):
         self.data = self.home / "older"
         self.write_starting_save(OLDER_PLAYER)
-        older = (self.data / HOTEL_FILE).read_bytes()
+        older = self.data / HOTEL_FILE
         self.assertNotEqual(self.read_save(HOTEL_FILE)["hotel"]["MaxHotelDog"], HOTEL_ROOMS)
+
+        def put_other_bytes(path):
+            # as a sync tool would: beside it, and then renamed over it
+            beside = path.with_name("synced")
+            beside.write_bytes(b"from somewhere else")
+            beside.replace(path)
 
         def put_folder(path):
             path.unlink()
@@ -54,8 +61,9 @@ class ChangedSavesTest(ProgramTest):
             pass
 
         for name, put_back in {
-            "an older copy": lambda path: path.write_bytes(older),
-            "other bytes": lambda path: path.write_bytes(b"restored by something else"),
+            # as a backup is put back: into the same file, of the same size, with the backup's own time
+            "an older copy": lambda path: shutil.copy2(older, path),
+            "other bytes": put_other_bytes,
             "a folder": put_folder,
             "the file that this run wrote": leave,
         }.items():
@@ -66,6 +74,7 @@ class ChangedSavesTest(ProgramTest):
                 game = self.start_in("yard")
                 self.ask(game, "wait 20  # in the yard")
                 written = path.read_bytes()
+                self.assertEqual(len(written), older.stat().st_size, "so that the older copy keeps the file's size")
                 put_back(path)
                 there = os.lstat(path)
                 self.ask(game, "wait 20  # before the player quits")
