@@ -4,7 +4,7 @@ import resource
 import sqlite3
 import time
 
-from programs import ADDRESS_SPACE_BYTES, NOW, PATIENCE_SECONDS, SANITIZED, ProgramTest
+from programs import ADDRESS_SPACE_BYTES, ARRIVAL_ROUNDS, NOW, PATIENCE_SECONDS, SANITIZED, ProgramTest
 
 # Near the most that one reply may hold, which is 16 MiB.
 POSTS = 100_000
@@ -27,8 +27,6 @@ TAKEN_POSTS = 1000
 KILL_AFTER_POSTS = (1, 50, 120) if SANITIZED else (1, 400, 800)
 # How often the server's posts are counted while the run goes on.
 COUNT_SECONDS = 0.002
-# Of half a second each.
-ARRIVAL_ROUNDS = 60
 # The quit comes this many of the game's seconds after the tap on "Take all": at once, and twice later in the run, which
 # takes one post a frame. The sanitized build takes ten times as long for each post, so it quits earlier.
 QUIT_AFTER_SECONDS = (0, 0.5, 1) if SANITIZED else (0, 1, 3)

@@ -18,6 +18,8 @@ PROGRAMS = Path(os.environ["TESSEL_PROGRAMS"]).resolve()
 NOW = "2030-01-02T03:04:05"
 # Far more than anything takes, as the machine may be busy with every other test.
 PATIENCE_SECONDS = 180
+# Of half a second each, in the game's time.
+ARRIVAL_ROUNDS = 60
 # A game that grows without end is stopped there rather than let loose on the machine's memory. The sanitizers reserve
 # far more address space than that for themselves, so they go without the limit.
 ADDRESS_SPACE_BYTES = 3 * 1000**3
@@ -171,6 +173,19 @@ class ProgramTest(unittest.TestCase):
         answer = driver.stdout.readline().rstrip("\n")
         self.assertTrue(answer.startswith("= "), (command, answer))
         return answer[2:]
+
+    def arrive(self, driver):
+        """Runs a driver started with `start` on to the yard, and closes the popups that greet the player there with
+        the back key."""
+        for _ in range(ARRIVAL_ROUNDS):
+            self.ask(driver, "wait 0.5")
+            scenes = self.ask(driver, "scenes")
+            if not self.ask(driver, "buttons") or not scenes.startswith("scene_base"):
+                continue
+            if scenes == "scene_base":
+                return
+            self.ask(driver, "key back")
+        self.fail("the yard never came free")
 
     def read_save(self, name):
         """The record in a save file of the data directory, deciphered as the game deciphers it."""
