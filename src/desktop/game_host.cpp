@@ -79,8 +79,8 @@ std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
     return "";
 }
 
-/// The line's words on the posts whose take left for the server and got no answer in time, which the server may have
-/// paid and the game never will; empty when there is none.
+/// The line's words on the posts whose take was sent, whether it left for the server or still waited its turn, and got
+/// no answer in time, which the server may have paid and the game never will; empty when there is none.
 std::string postsWithoutAnswer() {
     const std::size_t count = PostFlowManager::getUnansweredPostCount();
     const std::string noAnswer = " got no answer within " + std::to_string(kLastRequestsLimit.count()) + " s; ";

@@ -151,7 +151,7 @@ void HttpClientAdvance::deliver(const HttpResponseAdvance& response) {
 TransferOptions HttpClientAdvance::currentOptions() const {
     TransferOptions options = options_;
     // Refused as offline, so that its flow ends as it would in a run without a server.
-    if (!letsThrough()) options.offline = true;
+    if (!passesGate()) options.offline = true;
     return options;
 }
 

@@ -47,8 +47,8 @@ public:
     /// each request sent fails as it would offline, without a socket, as soon as its turn comes after the transfers
     /// already in hand; unless a `GatePass` lives while it is sent.
     void closeGate();
-    /// Whether a request sent now would leave.
-    bool letsThrough() const { return !isGateClosed_ || passes_ > 0; }
+    /// Whether a request sent now passes the gate. Offline, one that passes still fails without a socket.
+    bool passesGate() const { return !isGateClosed_ || passes_ > 0; }
 
     /// While one lives, the requests sent pass the closed gate: for the few that the end of a run makes itself.
     class GatePass {

@@ -103,10 +103,10 @@ TEST_F(HttpClientTest, TheClosedGateRefusesAllButWhatIsSentWhileAPassLives) {
     client().send(request(Type::Get));
     {
         const HttpClientAdvance::GatePass pass;
-        EXPECT_TRUE(client().letsThrough());
+        EXPECT_TRUE(client().passesGate());
         client().send(request(Type::Get));
     }
-    EXPECT_FALSE(client().letsThrough());
+    EXPECT_FALSE(client().passesGate());
     client().send(request(Type::Get));
     client().sendImmediate(request(Type::Get));
     runMainThreadUntilDelivered(4);
