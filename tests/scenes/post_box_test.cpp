@@ -275,4 +275,30 @@ TEST_F(PostBoxTest, ATakeWhoseReplyHasComeWhenTheEndsTimeRunsOutIsPaidAndNotName
     }
 }
 
+TEST_F(PostBoxTest, TheEndsLineNamesAFailedSaveAndATakeWithoutAnAnswer) {
+    openWith({{"a", money::kPoop, 1}});
+    const std::filesystem::path money = std::filesystem::path(dirs.writable()) / "gamemoney.sav.new";
+    std::filesystem::create_directory(money.string() + ".temp");
+    GameMoneyController::getInstance()->addGameMoney(money::kBones, 1);
+    save(SaveDataType::GameMoney);
+    // Sent between frames, as each frame of the driver waits for every transfer; and behind one that holds the one
+    // worker for longer than the end waits.
+    ScriptedServer slow;
+    slow.queue({.delay = 4s});
+    HttpClientAdvance::getInstance()->send({.type = HttpRequestAdvance::Type::Get, .url = slow.url()});
+    PostFlowManager::receiveUserPost(
+        database().run("SELECT id FROM posts").front().number(0), [](const FlowResult&) {}, false);
+
+    try {
+        game().finish();
+        ADD_FAILURE() << "the end names nothing";
+    } catch (const std::runtime_error& line) {
+        EXPECT_EQ(std::string(line.what()),
+                  "cannot write the save file " + money.string() + ": " + money.string() +
+                      ".temp is in the way: Is a directory; the upload to the server got no answer in time, so the "
+                      "server may not hold this run; a post being taken got no answer within 2 s; its reward may be "
+                      "lost");
+    }
+}
+
 }  // namespace
