@@ -260,6 +260,7 @@ TEST_F(PostBoxTest, ATakeWhoseReplyHasComeWhenTheEndsTimeRunsOutIsPaidAndNotName
         saveAllClient();
         const std::string counts = std::filesystem::path(dirs.writable()) / "gaevolution.sav.new";
         if (!paymentSaves) std::filesystem::create_directory(counts + ".temp");
+        // Delivered first, it lasts the end's 2 s.
         HttpClientAdvance::getInstance()->send({.callback = [](auto&, auto&) { std::this_thread::sleep_for(2s); }});
         play("tap name_post_group_1/name_button");
 
@@ -284,7 +285,7 @@ TEST_F(PostBoxTest, TheEndsLineNamesAFailedSaveAndATakeWithoutAnAnswer) {
     // Sent between frames, as each frame of the driver waits for every transfer; and behind one that holds the one
     // worker for longer than the end waits.
     ScriptedServer slow;
-    slow.queue({.delay = 4s});
+    slow.queue({.delay = 5s});
     HttpClientAdvance::getInstance()->send({.type = HttpRequestAdvance::Type::Get, .url = slow.url()});
     PostFlowManager::receiveUserPost(
         database().run("SELECT id FROM posts").front().number(0), [](const FlowResult&) {}, false);
