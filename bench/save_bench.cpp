@@ -1,8 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "app/connections.h"
 #include "app/rule_connections.h"
+#include "desktop/device.h"
+#include "engine/director.h"
+#include "engine/event_scope.h"
 #include "engine/files.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "platform/platform.h"
+#include "platform/sdk/player_record.h"
 #include "progress/costume_progress.h"
 #include "save/save_store.h"
 #include "save/save_sync.h"
@@ -49,16 +58,41 @@ void saveUnchangedQuest(benchmark::State& state) {
 }
 BENCHMARK(saveUnchangedQuest)->Unit(benchmark::kMicrosecond);
 
-/// What each frame pays to look at the fifteen kinds' files and the three kept files, all of them the run's own.
+/// The same game with its layers connected, as a run has them, so that each event of the host is a pass of saves; and
+/// with the files that a run keeps beside the saves: the device id, the install key and the record of achievements.
+struct ConnectedLateGame : LateGame {
+    ConnectedLateGame() {
+        connectLayers();
+        desktop::deviceId();
+        getInstantUniqueKey();
+        record->setSignedIn(true);
+    }
+
+    ~ConnectedLateGame() { engine::setEventOpener({}); }
+
+    std::shared_ptr<gpg::PlayerRecord> record = std::make_shared<gpg::PlayerRecord>();
+};
+
+/// What every event of the host pays that saves nothing.
+void emptySavePass(benchmark::State& state) {
+    const ConnectedLateGame game;
+    for (auto _ : state) const SavePass pass(SavePass::For::AnEvent);
+}
+BENCHMARK(emptySavePass)->Unit(benchmark::kMicrosecond);
+
+/// The mouse moved over the window with no button held, as the window delivers it: an event of its own.
+void mouseMotion(benchmark::State& state) {
+    const ConnectedLateGame game;
+    engine::Input& input = engine::director().input();
+    for (auto _ : state) input.moveTouch({.id = 0, .location = {100, 100}});
+}
+BENCHMARK(mouseMotion)->Unit(benchmark::kMicrosecond);
+
+/// What each frame pays to look at the files that the run holds, the fifteen kinds' and the three kept ones, all of
+/// them the run's own.
 void lookAtTheRunsFiles(benchmark::State& state) {
-    const LateGame game;
-    for (const char* kept : {"device_id.txt", "instantuniquekey.txt", "game_services.json"}) {
-        game.dirs.putWritable(kept, "kept");
-        rememberKeptFile(engine::getWritablePath() + kept, [] { return true; });
-    }
-    for (auto _ : state) {
-        const SavePass frame(SavePass::For::AFrame);
-    }
+    const ConnectedLateGame game;
+    for (auto _ : state) const SavePass frame(SavePass::For::AFrame);
     state.counters["files"] = static_cast<double>(SaveStoreState::getInstance()->ownFiles.size());
 }
 BENCHMARK(lookAtTheRunsFiles)->Unit(benchmark::kMicrosecond);

@@ -28,10 +28,10 @@ struct PostTakes : Singleton<PostTakes> {
     std::size_t unanswered = 0;
 };
 
-/// Counts the take until its reply is delivered, if it leaves at all.
+/// Counts the take until its reply is delivered, if it passes the gate.
 NetworkCallback countedTake(NetworkCallback handler) {
     // Once the run is ending, the take is refused unsent (`HttpClientAdvance::closeGate`), and nothing can be lost.
-    if (!vell_network::HttpClientAdvance::getInstance()->letsThrough()) return handler;
+    if (!vell_network::HttpClientAdvance::getInstance()->passesGate()) return handler;
     ++PostTakes::getInstance()->unanswered;
     return [handler = std::move(handler)](const NetworkCallbackParameter& reply) {
         --PostTakes::getInstance()->unanswered;

@@ -79,8 +79,8 @@ std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
     return "";
 }
 
-/// The line's words on the posts whose take left for the server and got no answer in time, which the server may have
-/// paid and the game never will; empty when there is none.
+/// The line's words on the posts whose take was sent, whether it left for the server or still waited its turn, and got
+/// no answer in time, which the server may have paid and the game never will; empty when there is none.
 std::string postsWithoutAnswer() {
     const std::size_t count = PostFlowManager::getUnansweredPostCount();
     const std::string noAnswer = " got no answer within " + std::to_string(kLastRequestsLimit.count()) + " s; ";
@@ -89,14 +89,15 @@ std::string postsWithoutAnswer() {
     return std::to_string(count) + " posts being taken" + noAnswer + "their rewards may be lost";
 }
 
-/// The line that names each file whose last save failed, with the words on the upload that tries to make up for it;
-/// empty when every save worked.
-std::string failedSaves(std::chrono::steady_clock::time_point deadline) {
+/// The line that names each file whose last save failed, with the words on the upload that tries to make up for it
+/// (`upload`, else one made now); empty when every save worked.
+std::string failedSaves(std::chrono::steady_clock::time_point deadline, std::optional<std::string> upload) {
     if (!hasFailedSaves()) return "";
-    // What was played since the last upload is on the disk no more than on the server, which can still keep it.
-    const std::string upload = keepOnServer(deadline);  // at once without an account, as offline
+    // A save that first failed in the end's last deliveries has no time left for its upload, but the line must not
+    // read as if the server held the run.
+    if (!upload) upload = keepOnServer(deadline);
     const std::string failed = describeFailedSaves();
-    return failed.empty() ? "" : failed + upload;
+    return failed.empty() ? "" : failed + *upload;
 }
 
 }  // namespace
@@ -145,9 +146,14 @@ void GameHost::finish() {
     // The player has left, so nothing new is asked for on their behalf, and the end waits only on what is on its way.
     client.closeGate();
     client.drain(kLastRequestsLimit);
+    // What was played since the last upload is on the disk no more than on the server, which can still keep it.
+    std::optional<std::string> upload;
+    if (hasFailedSaves()) upload = keepOnServer(deadline);  // at once without an account, as offline
+    // A reply that came as the waits ran out is here all the same: a take's pays, rather than be named. Its saves then
+    // reach the line, and their renames the flush.
+    client.deliverArrived();
     engine::director().flushRenames();
-    std::string line = failedSaves(deadline);
-    // Read last, as the upload's wait delivers the replies that came later still.
+    std::string line = failedSaves(deadline, std::move(upload));
     if (const std::string posts = postsWithoutAnswer(); !posts.empty()) line += (line.empty() ? "" : "; ") + posts;
     if (!line.empty()) throw std::runtime_error(line);
 }

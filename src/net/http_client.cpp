@@ -88,10 +88,23 @@ bool HttpClientAdvance::drain(std::chrono::milliseconds limit) {
         std::unique_lock lock(finishedLock);
         if (!finishedSignal_.wait_until(lock, deadline, [this] { return !finishedResponses.empty(); })) break;
         lock.unlock();
-        const engine::EventScope delivery;
-        dispatchResponseCallbacks();
+        dispatchAsAPieceOfWork();
     }
     return undeliveredCount_ == 0;
+}
+
+void HttpClientAdvance::deliverArrived() {
+    std::size_t arrived = 0;
+    {
+        const std::scoped_lock lock(finishedLock);
+        arrived = finishedResponses.size();
+    }
+    for (; arrived > 0; --arrived) dispatchAsAPieceOfWork();
+}
+
+void HttpClientAdvance::dispatchAsAPieceOfWork() {
+    const engine::EventScope delivery;
+    dispatchResponseCallbacks();
 }
 
 void HttpClientAdvance::waitForTransfers() {
@@ -151,7 +164,7 @@ void HttpClientAdvance::deliver(const HttpResponseAdvance& response) {
 TransferOptions HttpClientAdvance::currentOptions() const {
     TransferOptions options = options_;
     // Refused as offline, so that its flow ends as it would in a run without a server.
-    if (!letsThrough()) options.offline = true;
+    if (!passesGate()) options.offline = true;
     return options;
 }
 

@@ -47,8 +47,8 @@ public:
     /// each request sent fails as it would offline, without a socket, as soon as its turn comes after the transfers
     /// already in hand; unless a `GatePass` lives while it is sent.
     void closeGate();
-    /// Whether a request sent now would leave.
-    bool letsThrough() const { return !isGateClosed_ || passes_ > 0; }
+    /// Whether a request sent now passes the gate. Offline, one that passes still fails without a socket.
+    bool passesGate() const { return !isGateClosed_ || passes_ > 0; }
 
     /// While one lives, the requests sent pass the closed gate: for the few that the end of a run makes itself.
     class GatePass {
@@ -68,6 +68,10 @@ public:
     /// For the way out: delivers responses as they arrive, follow-up requests included, for at most `limit`, each in a
     /// piece of work of its own (`engine::EventScope`), as a frame would. Answers whether nothing is left in flight.
     bool drain(std::chrono::milliseconds limit);
+    /// For the very end, once the waits are over: delivers without waiting the responses that have already arrived,
+    /// each in a piece of work of its own as `drain` does, but not those of the requests that their callbacks send,
+    /// which a closed gate refuses at once and would keep it going.
+    void deliverArrived();
 
     /// With false, responses to later `send` calls wait until someone calls `dispatchResponseCallbacks`.
     void setAutomaticDelivery(bool automatic);
@@ -91,6 +95,8 @@ private:
     std::optional<Job> waitForJob(std::stop_token stop);
     std::optional<HttpResponseAdvance> takeResponse();
     void deliver(const HttpResponseAdvance& response);
+    /// The oldest finished response, delivered as a frame would deliver it.
+    void dispatchAsAPieceOfWork();
     Action makeAnnouncement(Action onMainThread);
     /// Those of a request sent now.
     TransferOptions currentOptions() const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "drive/reply_pacer.h"
@@ -103,10 +104,10 @@ TEST_F(HttpClientTest, TheClosedGateRefusesAllButWhatIsSentWhileAPassLives) {
     client().send(request(Type::Get));
     {
         const HttpClientAdvance::GatePass pass;
-        EXPECT_TRUE(client().letsThrough());
+        EXPECT_TRUE(client().passesGate());
         client().send(request(Type::Get));
     }
-    EXPECT_FALSE(client().letsThrough());
+    EXPECT_FALSE(client().passesGate());
     client().send(request(Type::Get));
     client().sendImmediate(request(Type::Get));
     runMainThreadUntilDelivered(4);
@@ -152,24 +153,64 @@ TEST_F(HttpClientTest, DrainingFinishesFollowUpsButNotBeyondItsLimit) {
 }
 
 // The end of a run delivers its last replies as a frame would, so that what they pay is saved as one pass.
-TEST_F(HttpClientTest, DrainingDeliversEachReplyInAPieceOfWorkOfItsOwn) {
-    int opened = 0;
-    int open = 0;
-    engine::setEventOpener([&](engine::Event) {
-        ++opened;
-        ++open;
-        return std::shared_ptr<void>(nullptr, [&](void*) { --open; });
-    });
-    std::vector<int> openAtDelivery;
-    for (int reply = 0; reply < 2; ++reply) {
-        client().send({.callback = [&](auto&, auto&) { openAtDelivery.push_back(open); }});
-    }
-    EXPECT_TRUE(client().drain(30s));
-    engine::setEventOpener({});
+TEST_F(HttpClientTest, TheEndsDeliveriesEachOpenAPieceOfWorkOfItsOwn) {
+    const std::pair<const char*, std::function<void()>> deliveries[] = {
+        {"drain", [] { EXPECT_TRUE(client().drain(30s)); }},
+        {"what has arrived",
+         [] {
+             client().waitForTransfers();
+             client().deliverArrived();
+         }},
+    };
+    for (const auto& [name, deliverBoth] : deliveries) {
+        SCOPED_TRACE(name);
+        int opened = 0;
+        int open = 0;
+        engine::setEventOpener([&](engine::Event) {
+            ++opened;
+            ++open;
+            return std::shared_ptr<void>(nullptr, [&](void*) { --open; });
+        });
+        std::vector<int> openAtDelivery;
+        for (int reply = 0; reply < 2; ++reply) {
+            client().send({.callback = [&](auto&, auto&) { openAtDelivery.push_back(open); }});
+        }
+        deliverBoth();
+        engine::setEventOpener({});
 
-    EXPECT_THAT(openAtDelivery, ElementsAre(1, 1));
-    EXPECT_EQ(opened, 2);
-    EXPECT_EQ(open, 0);
+        EXPECT_THAT(openAtDelivery, ElementsAre(1, 1));
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(open, 0);
+    }
+}
+
+// The very end: a reply that came as the drain ran out is delivered, one on its way is not awaited, and the follow-ups
+// that the closed gate refuses at once do not keep it going.
+TEST_F(HttpClientTest, DeliveringWhatHasArrivedNeitherWaitsNorTakesWhatItsCallbacksSend) {
+    server.queue({.body = " came late", .delay = 300ms});
+    server.queue({.body = " on its way", .delay = 1500ms});
+    client().send(request(Type::Get));
+    EXPECT_FALSE(client().drain(10ms));
+    client().waitForTransfers();
+    client().send(request(Type::Get));
+    client().deliverArrived();
+    EXPECT_THAT(delivered, ElementsAre("ok 200 came late"));
+    HttpClientAdvance::destroyInstance();  // which aborts the transfer in hand
+    delivered.clear();
+
+    client().closeGate();
+    std::function<void(HttpClientAdvance&, const HttpResponseAdvance&)> askAgain = [&](HttpClientAdvance& sender,
+                                                                                       auto&) {
+        delivered.push_back("asked again");
+        if (delivered.size() > 5) return;
+        sender.send({.callback = askAgain});
+        sender.waitForTransfers();  // so that its refusal is there before the delivery could look again
+    };
+    client().send({.callback = askAgain});
+    client().send({.callback = askAgain});
+    client().waitForTransfers();
+    client().deliverArrived();
+    EXPECT_THAT(delivered, ElementsAre("asked again", "asked again"));
 }
 
 TEST_F(HttpClientTest, APacerDeliversAFixedNumberOfFramesAfterEachRequest) {

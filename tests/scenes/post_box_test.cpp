@@ -1,10 +1,13 @@
 #include <thread>
 
 #include "account/account_service_manager.h"
+#include "account/flows.h"
 #include "core/settings.h"
 #include "engine/director.h"
 #include "engine/files.h"
+#include "model/game_money.h"
 #include "model/money_ids.h"
+#include "net/http_client.h"
 #include "nodes/sprite_advance.h"
 #include "progress/costume_progress.h"
 #include "progress/gaevolution_progress.h"
@@ -16,6 +19,10 @@
 #include "server/local_server.h"
 #include "support/game_fixture.h"
 #include "support/scripted_server.h"
+
+using namespace std::chrono_literals;
+using vell_network::HttpClientAdvance;
+using vell_network::HttpRequestAdvance;
 
 namespace {
 
@@ -238,6 +245,61 @@ TEST_F(PostBoxTest, ABannerComesFromTheAssetsOrTheWebAndOpensItsLink) {
     EXPECT_EQ(holder->getChildren().size(), 2);
     EXPECT_THAT(engine::director().host().openedUrls(),
                 testing::ElementsAre("file://" + engine::fullPathForFilename(settings().banners[0].linkUrl)));
+}
+
+// The end's drain can run out with a take's reply already there, behind one whose delivery uses up the time, as a slow
+// disk could make it. The take is paid at the very end, and not named; a save of that payment that fails is.
+TEST_F(PostBoxTest, ATakeWhoseReplyHasComeWhenTheEndsTimeRunsOutIsPaidAndNotNamed) {
+    options.replyDelayFrames = 20;  // so that both replies are left for the end
+    const std::string late = "; the upload to the server got no answer in time, so the server may not hold this run";
+    for (const bool paymentSaves : {true, false}) {
+        SCOPED_TRACE(paymentSaves ? "the payment saves" : "the payment fails to save");
+        openWith({{"a", money::kPoop, 1}});
+        // Of the kinds that a payment writes, the one that nothing else changes; written once, so that the end's save
+        // of every kind leaves it.
+        saveAllClient();
+        const std::string counts = std::filesystem::path(dirs.writable()) / "gaevolution.sav.new";
+        if (!paymentSaves) std::filesystem::create_directory(counts + ".temp");
+        // Delivered first, it lasts the end's 2 s.
+        HttpClientAdvance::getInstance()->send({.callback = [](auto&, auto&) { std::this_thread::sleep_for(2s); }});
+        play("tap name_post_group_1/name_button");
+
+        try {
+            game().finish();
+            EXPECT_TRUE(paymentSaves);
+            EXPECT_EQ(Json::parse(dirs.readSave("gamemoney.sav.new"))["gamemoney"][money::kPoop].asInt(), 101);
+        } catch (const std::runtime_error& line) {
+            const std::string named = "cannot write the save file " + counts + ": " + counts + ".temp is in the way: ";
+            EXPECT_EQ(std::string(line.what()), paymentSaves ? "" : named + "Is a directory" + late);
+        }
+        std::filesystem::remove(counts + ".temp");
+    }
+}
+
+TEST_F(PostBoxTest, TheEndsLineNamesAFailedSaveAndATakeWithoutAnAnswer) {
+    openWith({{"a", money::kPoop, 1}});
+    const std::filesystem::path money = std::filesystem::path(dirs.writable()) / "gamemoney.sav.new";
+    std::filesystem::create_directory(money.string() + ".temp");
+    GameMoneyController::getInstance()->addGameMoney(money::kBones, 1);
+    save(SaveDataType::GameMoney);
+    // Sent between frames, as each frame of the driver waits for every transfer; and behind one that holds the one
+    // worker for longer than the end waits.
+    ScriptedServer slow;
+    slow.queue({.delay = 5s});
+    HttpClientAdvance::getInstance()->send({.type = HttpRequestAdvance::Type::Get, .url = slow.url()});
+    PostFlowManager::receiveUserPost(
+        database().run("SELECT id FROM posts").front().number(0), [](const FlowResult&) {}, false);
+
+    try {
+        game().finish();
+        ADD_FAILURE() << "the end names nothing";
+    } catch (const std::runtime_error& line) {
+        EXPECT_EQ(std::string(line.what()),
+                  "cannot write the save file " + money.string() + ": " + money.string() +
+                      ".temp is in the way: Is a directory; the upload to the server got no answer in time, so the "
+                      "server may not hold this run; a post being taken got no answer within 2 s; its reward may be "
+                      "lost");
+    }
 }
 
 }  // namespace
