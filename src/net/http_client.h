@@ -69,8 +69,8 @@ public:
     /// piece of work of its own (`engine::EventScope`), as a frame would. Answers whether nothing is left in flight.
     bool drain(std::chrono::milliseconds limit);
     /// For the very end, once the waits are over: delivers without waiting the responses that have already arrived,
-    /// each in a piece of work of its own as `drain` does, but not those of the requests that their callbacks send,
-    /// which a closed gate refuses at once and would keep it going.
+    /// each in a piece of work of its own as `drain` does, but not those of the requests that their callbacks send: a
+    /// closed gate has each of those fail soon, without a socket, and they would keep it going.
     void deliverArrived();
 
     /// With false, responses to later `send` calls wait until someone calls `dispatchResponseCallbacks`.
