@@ -83,10 +83,9 @@ Look lookAt(const std::string& path) {
     return {Presence::There,
             {.device = found.st_dev,
              .inode = found.st_ino,
-             .mode = found.st_mode,
+             .type = found.st_mode & S_IFMT,
              .size = found.st_size,
-             .modifiedNs = nanoseconds(found.st_mtim),
-             .changedNs = nanoseconds(found.st_ctim)}};
+             .modifiedNs = nanoseconds(found.st_mtim)}};
 }
 
 void addZipFile(std::shared_ptr<engine::ZipFile> pack) {

@@ -63,15 +63,16 @@ ReadResult loadOriginOrTempFile(const std::string& name, Bytes& out);
 /// an error of the system's other than that there is no such file, which tells neither.
 enum class Presence { There, Gone, Unknown };
 
-/// Which file lies at a name, as far as a look can tell without opening it: its identity, type, size and times. A
-/// write, a copy put back, a file emptied or a link put in its place each give another, as does a touch.
+/// Which file lies at a name, as far as a look can tell without opening it: its identity, type, size and modification
+/// time. A write, a copy put back, a file emptied or a link put in its place each give another, as does a touch; a
+/// change of its permissions or of its other attributes, which a sync tool may make to every new file, does not. Within
+/// one tick of the system's clock, a file rewritten in place with the same size keeps its stamp.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
-    std::uint32_t mode = 0;  ///< The type and the permissions.
+    std::uint32_t type = 0;  ///< A regular file, a folder, a link and so on (`S_IFMT` of the mode).
     std::int64_t size = 0;
     std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;  ///< Of the file's status, which no copy that sets the modification time can set.
 
     bool operator==(const FileStamp&) const = default;
 };

@@ -55,6 +55,10 @@ fs::path findAssets() {
 /// The line's words on the upload that tries to keep the run on the server, within the end's time; empty when the
 /// server holds what the game holds.
 std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
+    // Nothing is sent that nobody would wait for.
+    if (std::chrono::steady_clock::now() >= deadline) {
+        return "; there was no time left to upload this run to the server, so the server may not hold it";
+    }
     // Shared, as a reply that comes too late must find it still there.
     const auto outcome = std::make_shared<std::optional<EndUpload>>();
     uploadAtTheEnd([outcome](EndUpload result) { *outcome = result; });
@@ -89,15 +93,14 @@ std::string postsWithoutAnswer() {
     return std::to_string(count) + " posts being taken" + noAnswer + "their rewards may be lost";
 }
 
-/// The line that names each file whose last save failed, with the words on the upload that tries to make up for it
-/// (`upload`, else one made now); empty when every save worked.
-std::string failedSaves(std::chrono::steady_clock::time_point deadline, std::optional<std::string> upload) {
+/// The line that names each file whose last save failed, with the words on the upload that tries to make up for it;
+/// empty when every save worked.
+std::string failedSaves(std::chrono::steady_clock::time_point deadline) {
     if (!hasFailedSaves()) return "";
-    // A save that first failed in the end's last deliveries has no time left for its upload, but the line must not
-    // read as if the server held the run.
-    if (!upload) upload = keepOnServer(deadline);
+    // What was played since the last upload is on the disk no more than on the server, which can still keep it.
+    const std::string upload = keepOnServer(deadline);  // at once without an account, as offline
     const std::string failed = describeFailedSaves();
-    return failed.empty() ? "" : failed + *upload;
+    return failed.empty() ? "" : failed + upload;
 }
 
 }  // namespace
@@ -146,14 +149,11 @@ void GameHost::finish() {
     // The player has left, so nothing new is asked for on their behalf, and the end waits only on what is on its way.
     client.closeGate();
     client.drain(kLastRequestsLimit);
-    // What was played since the last upload is on the disk no more than on the server, which can still keep it.
-    std::optional<std::string> upload;
-    if (hasFailedSaves()) upload = keepOnServer(deadline);  // at once without an account, as offline
-    // A reply that came as the waits ran out is here all the same: a take's pays, rather than be named. Its saves then
-    // reach the line, and their renames the flush.
+    // A reply that came as the wait ran out is here all the same: a take's pays, rather than be named. Its saves then
+    // reach the line, and their renames the flush; and the upload carries what it paid.
     client.deliverArrived();
     engine::director().flushRenames();
-    std::string line = failedSaves(deadline, std::move(upload));
+    std::string line = failedSaves(deadline);
     if (const std::string posts = postsWithoutAnswer(); !posts.empty()) line += (line.empty() ? "" : "; ") + posts;
     if (!line.empty()) throw std::runtime_error(line);
 }

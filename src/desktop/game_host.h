@@ -41,8 +41,8 @@ public:
     /// still leave; the replies on their way get a moment to arrive, each delivered as a frame would, as is each that
     /// has arrived when the moment runs out, and the saves' new names are made to last. Throws `std::runtime_error`,
     /// with one line for the player, when the last save of a file of player data failed, as what was played since is
-    /// not on the disk: signed in with a server, it first uploads what the game holds, within the same moment, and the
-    /// line says how that fared unless it worked. The line also names a post being taken that got no answer within the
+    /// not on the disk: signed in with a server, it first uploads what the game holds, within what is left of the
+    /// moment, and the line says how that fared unless it worked, or that no time was left for it. The line also names a post being taken that got no answer within the
     /// moment, as the server may have paid it and the game has not.
     void finish();
 

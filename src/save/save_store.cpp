@@ -149,16 +149,19 @@ void noteOwnFile(const std::string& path, SaveDataType type) {
                   .type = type});
 }
 
-/// Whether the file at the path is the very one that the run last wrote or read there, as no other (a copy put back,
-/// a file emptied) holds what the run does. One look a pass is enough, as a screen may save its kind on every frame; a
-/// look that cannot tell counts as another file, and the write then tells how things stand.
+/// Whether the look found the very file that the run last wrote or read at that name, as no other (a copy put back, a
+/// file emptied) holds what the run does.
+bool isOwn(const vell_util::Look& look, const SaveStoreState::OwnFile& own) {
+    return look.presence == vell_util::Presence::There && own.stamp && look.stamp == *own.stamp;
+}
+
+/// Whether the file at the path is the run's own. One look a pass is enough, as a screen may save its kind on every
+/// frame; a look that cannot tell counts as another file, and the write then tells how things stand.
 bool isOwnThere(const std::string& path) {
     std::set<std::string>& foundOwn = state().pass.foundOwn;
     if (foundOwn.contains(path)) return true;
     const auto own = state().ownFiles.find(path);
-    if (own == state().ownFiles.end() || !own->second.stamp) return false;
-    const vell_util::Look look = vell_util::lookAt(path);
-    if (look.presence != vell_util::Presence::There || look.stamp != *own->second.stamp) return false;
+    if (own == state().ownFiles.end() || !isOwn(vell_util::lookAt(path), own->second)) return false;
     foundOwn.insert(path);
     return true;
 }
@@ -191,41 +194,49 @@ void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigura
     }
 }
 
+/// Whether a look leaves what lies at the name of a file that the run holds: its own file, or, at a kept file's name,
+/// whatever a look cannot tell, as it may be the player's.
+bool isLeft(const std::string& path, const SaveStoreState::OwnFile& own) {
+    const vell_util::Look look = vell_util::lookAt(path);
+    return isOwn(look, own) || (own.type == SaveDataType::None && look.presence == vell_util::Presence::Unknown);
+}
+
 /// Nothing else writes a file that is not changing: a kind that the mode does not save, or a kept file, which changes
 /// seldom or never. So one that somebody removes (a clean-up, a sync tool, a player who empties the folder) would stay
 /// missing until a kill, a crash or a power cut loses it; and one put in its place (a backup restored, an emptied
-/// device id) would win at the next start, the player's progress or account lost with it. Each frame therefore looks
-/// at every file that the run holds, one `lstat` a file, and writes again from what the run holds each whose name holds
-/// another file now, or none. A kept file whose look cannot tell is left, as it may be the player's; and one whose last
-/// write failed is tried again with the failed files instead, as is a configuration that waits.
-void writeAgainWhatIsNoLongerTheRunsOwn() {
+/// device id) would win at the next start, the player's progress or account lost with it. So each frame, and each pass
+/// of several kinds, looks at every file that the run holds, one `lstat` a file, and writes again from what the run
+/// holds each whose name holds another file now, or none. One whose last write failed is left to the passes that try
+/// the failed files again, unless `failingToo`: the hotel and the stroll have no timed pass of several kinds, so a
+/// frame now and then tries them too. A configuration goes with those that are due, after every other kind, so that
+/// it waits for one that fails here; and one that waits already keeps waiting.
+void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>& dueConfigurations) {
     std::vector<std::pair<std::string, SaveDataType>> strays;  // the paths, as the writes change the map
     for (const auto& [path, own] : state().ownFiles) {
-        if (state().failingFiles.contains(path) || state().waitingConfigurations.contains(own.type)) continue;
-        if (state().pass.foundOwn.contains(path)) continue;  // written or looked at within the frame
-        const vell_util::Look look = vell_util::lookAt(path);
-        const bool isOwn = look.presence == vell_util::Presence::There && own.stamp && look.stamp == *own.stamp;
-        const bool mayBeThePlayers = own.type == SaveDataType::None && look.presence == vell_util::Presence::Unknown;
-        if (!isOwn && !mayBeThePlayers) strays.emplace_back(path, own.type);
+        if (state().pass.foundOwn.contains(path) || state().waitingConfigurations.contains(own.type)) continue;
+        if (state().failingFiles.contains(path) ? failingToo : !isLeft(path, own)) strays.emplace_back(path, own.type);
     }
     for (const auto& [path, type] : strays) {
         if (type == SaveDataType::None) {
             writeKeptFileAgain(path);
+        } else if (isConfiguration(type)) {
+            if (!state().saveLock) dueConfigurations.insert(type);
         } else {
             save(type);
         }
     }
 }
 
-/// The failed terms, backups and kept files first, if the pass tries them again, and at the end of a frame the files
-/// that are no longer the run's own; then the configurations that are due and may go now.
+/// The failed terms, backups and kept files first, if the pass tries them again, and, if it looks, the files that are
+/// no longer the run's own; then the configurations that are due and may go now.
 void endPass() {
     SaveStoreState& store = state();
     store.pass.isEnding = true;
     std::set<SaveDataType> due = std::exchange(store.pass.dueConfigurations, {});
     due.insert(store.waitingConfigurations.begin(), store.waitingConfigurations.end());
     if (std::exchange(store.pass.retriesFailedFiles, false)) tryFailedTermsBackUpsAndKeptFilesAgain(due);
-    if (std::exchange(store.pass.looksAtFiles, false)) writeAgainWhatIsNoLongerTheRunsOwn();
+    const bool looksAtFailingFiles = std::exchange(store.pass.looksAtFailingFiles, false);
+    if (std::exchange(store.pass.looksAtFiles, false)) writeAgainWhatIsNoLongerTheRunsOwn(looksAtFailingFiles, due);
     for (const SaveDataType type : due) {
         if (mustWait(type)) {
             store.waitingConfigurations.insert(type);
@@ -337,9 +348,16 @@ void noteDirectoryFlush(const engine::DirectoryFlush& flush) {
 }
 
 SavePass::SavePass(For what) {
-    ++state().pass.depth;
-    if (what == For::SeveralKinds) state().pass.retriesFailedFiles = true;
-    if (what == For::AFrame) state().pass.looksAtFiles = true;
+    SaveStoreState::Pass& pass = state().pass;
+    ++pass.depth;
+    if (what == For::SeveralKinds) pass.retriesFailedFiles = pass.looksAtFiles = true;
+    if (what == For::AFrame) {
+        pass.looksAtFiles = true;
+        if (++state().framesSinceTheFailingWereTried >= kFramesBetweenTriesOfTheFailing) {
+            state().framesSinceTheFailingWereTried = 0;
+            pass.looksAtFailingFiles = true;
+        }
+    }
 }
 
 SavePass::~SavePass() {

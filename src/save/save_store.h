@@ -38,12 +38,15 @@ bool save(SaveDataType type);
 /// the file at its name is no longer the one that the run wrote, which each pass looks at once.
 class SavePass {
 public:
-    /// What else the end of the pass does. That of several kinds also tries again the terms, the backups and the kept
-    /// files (`noteKeptFileWrite`) whose last write failed. That of a frame looks at each file that the run holds, its
-    /// kinds' and its kept files (`rememberKeptFile`), and writes again from what the run holds each whose name holds
-    /// another file now, or none, unless its last write failed. That of another event or of a lone save does neither,
-    /// as some screens save a kind on every frame and every motion of the mouse is an event.
+    /// What else the end of the pass does. That of several kinds tries again the terms, the backups and the kept files
+    /// (`noteKeptFileWrite`) whose last write failed. It and that of a frame look at each file that the run holds, its
+    /// kinds' and its kept files (`rememberKeptFile`), and write again from what the run holds each whose name holds
+    /// another file now, or none, unless its last write failed; every `kFramesBetweenTriesOfTheFailing`th frame tries
+    /// those too. That of another event or of a lone save does neither, as some screens save a kind on every frame and
+    /// every motion of the mouse is an event.
     enum class For { SeveralKinds, AFrame, AnEvent };
+    /// About 2 s of the game's frames.
+    static constexpr int kFramesBetweenTriesOfTheFailing = 120;
 
     explicit SavePass(For what = For::SeveralKinds);
     SavePass(const SavePass&) = delete;
@@ -172,12 +175,14 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     struct Pass {
         int depth = 0;
         bool isEnding = false;
-        bool retriesFailedFiles = false;           ///< Whether a pass of several kinds is among those open.
-        bool looksAtFiles = false;                 ///< Whether a frame's pass is among those open.
+        bool retriesFailedFiles = false;   ///< Whether a pass of several kinds is among those open.
+        bool looksAtFiles = false;         ///< Whether a frame's pass, or one of several kinds, is among those open.
+        bool looksAtFailingFiles = false;  ///< Whether a frame that tries the failing files too is among them.
         std::set<SaveDataType> dueConfigurations;  ///< Saved within the pass, and written at its end.
         std::set<std::string> foundOwn;            ///< The current copies that the pass found the run's own, or wrote.
     };
     Pass pass;
+    int framesSinceTheFailingWereTried = 0;
 
     bool loadSuccess() const { return unreadTypes.empty(); }
 

@@ -222,8 +222,10 @@ TEST_F(Files, ALookTellsWhatLiesAtTheNameWithoutFollowingALink) {
 
     const Look file = lookAt(folder / "file");
     EXPECT_EQ(file.stamp.size, 5);
-    EXPECT_TRUE(S_ISREG(file.stamp.mode));
-    EXPECT_TRUE(S_ISLNK(lookAt(folder / "dangling").stamp.mode));
+    EXPECT_TRUE(S_ISREG(file.stamp.type));
+    EXPECT_TRUE(S_ISLNK(lookAt(folder / "dangling").stamp.type));
+    fs::permissions(folder / "file", fs::perms::owner_read);
+    EXPECT_EQ(lookAt(folder / "file").stamp, file.stamp) << "as a sync tool may mark each new file";
     EXPECT_EQ(lookAt(folder / "file").stamp, file.stamp);
     fs::last_write_time(folder / "file", fs::last_write_time(folder / "file") - std::chrono::hours(1));
     EXPECT_NE(lookAt(folder / "file").stamp, file.stamp) << "a file put back with an older time";

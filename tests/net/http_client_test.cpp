@@ -185,7 +185,7 @@ TEST_F(HttpClientTest, TheEndsDeliveriesEachOpenAPieceOfWorkOfItsOwn) {
 }
 
 // The very end: a reply that came as the drain ran out is delivered, one on its way is not awaited, and the follow-ups
-// that the closed gate refuses at once do not keep it going.
+// that the closed gate refuses, each failing soon, do not keep it going.
 TEST_F(HttpClientTest, DeliveringWhatHasArrivedNeitherWaitsNorTakesWhatItsCallbacksSend) {
     server.queue({.body = " came late", .delay = 300ms});
     server.queue({.body = " on its way", .delay = 1500ms});

@@ -577,6 +577,47 @@ TEST_F(SaveStoreTest, AFramePutsBackEveryKindThatIsGoneWhetherTheRunWroteItOrRea
     EXPECT_EQ(currentCopies(dirs), restored) << "what the run holds";
 }
 
+// A backup put back while the game runs, with a folder in the way of the dogs: the play time must not be written ahead
+// of them, though the configuration's name comes first.
+TEST_F(SaveStoreTest, AFrameWritesTheConfigurationAgainOnlyAfterTheOtherKindsThatItWritesAgain) {
+    loadAll();
+    CommonProgress::getInstance()->setPlayTime(100);
+    saveAllClient();
+    for (const char* name : {"configuration.sav.new", "dog.sav.new"}) {
+        fs::copy_file(dirs.writable() / name, dirs.writable() / (std::string(name) + ".older"));
+    }
+    CommonProgress::getInstance()->setPlayTime(200);
+    addDogs({1});
+    saveAllClient();
+    for (const char* name : {"configuration.sav.new", "dog.sav.new"}) {
+        fs::rename(dirs.writable() / (std::string(name) + ".older"), dirs.writable() / name);
+    }
+    block("dog.sav.new");
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(playTimeOnDisk(), 100);
+    EXPECT_THAT(describeFailedSaves(), HasSubstr("/dog.sav.new: "));
+
+    clear("dog.sav.new");
+    saveAllClient();
+    EXPECT_EQ(playTimeOnDisk(), 200);
+}
+
+// The hotel and the stroll have no timed pass of several kinds to try again a kind whose write failed.
+TEST_F(SaveStoreTest, EverySoManyFramesTryTheFailingKindsAgain) {
+    loadAll();
+    saveAllClient();
+    block("dog.sav.new");
+    fs::remove(dirs.writable() / "dog.sav.new");
+    { const SavePass frame(SavePass::For::AFrame); }
+    ASSERT_TRUE(hasFailedSaves());
+    clear("dog.sav.new");
+    for (int frame = 1; frame < SavePass::kFramesBetweenTriesOfTheFailing; ++frame) {
+        const SavePass pass(SavePass::For::AFrame);
+    }
+    EXPECT_TRUE(exists("dog.sav.new"));
+    EXPECT_FALSE(hasFailedSaves());
+}
+
 TEST_F(SaveStoreTest, AFrameLeavesTheConfigurationGoneWhileAnotherKindFails) {
     loadAll();
     saveAllClient();
@@ -617,17 +658,20 @@ TEST_F(KeptFileTest, OneThatVanishedIsWrittenAgainAtTheEndOfTheNextFrame) {
     saveAllClient();
     { const SavePass frame(SavePass::For::AFrame); }
     EXPECT_EQ(writes, 1) << "the file that the run wrote is left";
+    fs::remove(path);
+    saveAllClient();
+    EXPECT_EQ(writes, 2) << "a pass of several kinds looks too, as the quit's does";
 
     fs::remove(path);
     fs::create_directory(path);
     { const SavePass frame(SavePass::For::AFrame); }
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes, 3);
     EXPECT_THAT(describeFailedSaves(), StartsWith("cannot write " + path + ": "));
     { const SavePass frame(SavePass::For::AFrame); }
-    EXPECT_EQ(writes, 2) << "one that fails is tried again with the failed files, not at every frame";
+    EXPECT_EQ(writes, 3) << "one that fails is tried again with the failed files, not at every frame";
     fs::remove(path);
     saveAllClient();
-    EXPECT_EQ(writes, 3) << "one that fails is tried again once a pass of several kinds, as it is";
+    EXPECT_EQ(writes, 4) << "one that fails is tried again once a pass of several kinds, as it is";
     EXPECT_EQ(dirs.readWritable("kept.txt"), "kept");
     EXPECT_FALSE(hasFailedSaves());
 }

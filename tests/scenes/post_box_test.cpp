@@ -251,7 +251,7 @@ TEST_F(PostBoxTest, ABannerComesFromTheAssetsOrTheWebAndOpensItsLink) {
 // disk could make it. The take is paid at the very end, and not named; a save of that payment that fails is.
 TEST_F(PostBoxTest, ATakeWhoseReplyHasComeWhenTheEndsTimeRunsOutIsPaidAndNotNamed) {
     options.replyDelayFrames = 20;  // so that both replies are left for the end
-    const std::string late = "; the upload to the server got no answer in time, so the server may not hold this run";
+    const std::string late = "; there was no time left to upload this run to the server, so the server may not hold it";
     for (const bool paymentSaves : {true, false}) {
         SCOPED_TRACE(paymentSaves ? "the payment saves" : "the payment fails to save");
         openWith({{"a", money::kPoop, 1}});
@@ -296,8 +296,8 @@ TEST_F(PostBoxTest, TheEndsLineNamesAFailedSaveAndATakeWithoutAnAnswer) {
     } catch (const std::runtime_error& line) {
         EXPECT_EQ(std::string(line.what()),
                   "cannot write the save file " + money.string() + ": " + money.string() +
-                      ".temp is in the way: Is a directory; the upload to the server got no answer in time, so the "
-                      "server may not hold this run; a post being taken got no answer within 2 s; its reward may be "
+                      ".temp is in the way: Is a directory; there was no time left to upload this run to the server, so "
+                      "the server may not hold it; a post being taken got no answer within 2 s; its reward may be "
                       "lost");
     }
 }
