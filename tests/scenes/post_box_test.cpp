@@ -294,11 +294,12 @@ TEST_F(PostBoxTest, TheEndsLineNamesAFailedSaveAndATakeWithoutAnAnswer) {
         game().finish();
         ADD_FAILURE() << "the end names nothing";
     } catch (const std::runtime_error& line) {
-        EXPECT_EQ(std::string(line.what()),
-                  "cannot write the save file " + money.string() + ": " + money.string() +
-                      ".temp is in the way: Is a directory; there was no time left to upload this run to the server, so "
-                      "the server may not hold it; a post being taken got no answer within 2 s; its reward may be "
-                      "lost");
+        EXPECT_EQ(
+            std::string(line.what()),
+            "cannot write the save file " + money.string() + ": " + money.string() +
+                ".temp is in the way: Is a directory; there was no time left to upload this run to the server, so "
+                "the server may not hold it; a post being taken got no answer within 2 s; its reward may be "
+                "lost");
     }
 }
 
