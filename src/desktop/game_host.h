@@ -42,8 +42,8 @@ public:
     /// has arrived when the moment runs out, and the saves' new names are made to last. Throws `std::runtime_error`,
     /// with one line for the player, when the last save of a file of player data failed, as what was played since is
     /// not on the disk: signed in with a server, it first uploads what the game holds, within what is left of the
-    /// moment, and the line says how that fared unless it worked, or that no time was left for it. The line also names a post being taken that got no answer within the
-    /// moment, as the server may have paid it and the game has not.
+    /// moment, and the line says how that fared unless it worked, or that no time was left for it. The line also names
+    /// a post being taken that got no answer within the moment, as the server may have paid it and the game has not.
     void finish();
 
 private:
