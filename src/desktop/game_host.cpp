@@ -55,13 +55,9 @@ fs::path findAssets() {
 /// The line's words on the upload that tries to keep the run on the server, within the end's time; empty when the
 /// server holds what the game holds.
 std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
-    // Nothing is sent that nobody would wait for.
-    if (std::chrono::steady_clock::now() >= deadline) {
-        return "; there was no time left to upload this run to the server, so the server may not hold it";
-    }
     // Shared, as a reply that comes too late must find it still there.
     const auto outcome = std::make_shared<std::optional<EndUpload>>();
-    uploadAtTheEnd([outcome](EndUpload result) { *outcome = result; });
+    uploadAtTheEnd(deadline, [outcome](EndUpload result) { *outcome = result; });
     if (!*outcome) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -79,6 +75,8 @@ std::string keepOnServer(std::chrono::steady_clock::time_point deadline) {
         case EndUpload::ServerAhead: return "; nothing was uploaded, as the server holds a later save";
         case EndUpload::Held: return "; nothing was uploaded, as a save file could not be read";
         case EndUpload::Failed: return "; the upload to the server failed too";
+        case EndUpload::NoTimeLeft:
+            return "; there was no time left to upload this run to the server, so the server may not hold it";
     }
     return "";
 }

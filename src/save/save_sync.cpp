@@ -155,12 +155,13 @@ void checkSaveDataFromServer() {
     });
 }
 
-void uploadAtTheEnd(std::function<void(EndUpload)> done) {
+void uploadAtTheEnd(std::chrono::steady_clock::time_point deadline, std::function<void(EndUpload)> done) {
     if (!hasAccount() || store().saveLock) return done(EndUpload::NotSignedIn);
     // Built first, as building it may be the first read of a kind, which may find its file unreadable.
     std::string text = integrationSaveData();
     if (!store().unreadableSaves.empty()) return done(EndUpload::Held);
     if (text == Uploads::getInstance()->lastAccepted) return done(EndUpload::AlreadyThere);
+    if (std::chrono::steady_clock::now() >= deadline) return done(EndUpload::NoTimeLeft);
     // The end of the run lets no other request leave, but these two are its own: each passes while it is sent.
     const GatePass checkPasses;
     DataSaveFlowManager::loadUserData([text = std::move(text), done = std::move(done)](const FlowResult& result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -30,13 +31,15 @@ enum class EndUpload {
     ServerAhead,  ///< The server's copy holds more play time, and was left as it is.
     Held,         ///< A save file that a read of this run found unreadable holds back every upload.
     Failed,       ///< The server could not be asked, or did not take the save.
+    NoTimeLeft,   ///< Something was to be sent, but the end's time had run out, so nothing was.
 };
 
 /// For the end of a run in which a save failed, when the server's copy is all that can keep what was played since the
 /// last upload: sends what the game holds as `saveAll` does, after the same check, so a server's copy that is ahead
-/// stays; but writes no file. Calls `done` exactly once: at once when nothing is to be sent, else with the last reply.
-/// Its two requests, and no others, pass the gate that the end of a run closes (`HttpClientAdvance::closeGate`).
-void uploadAtTheEnd(std::function<void(EndUpload)> done);
+/// stays; but writes no file. Calls `done` exactly once: at once when nothing is to be sent, or when something is but
+/// the `deadline` has passed, as nobody would wait for its answer; else with the last reply. Its two requests, and no
+/// others, pass the gate that the end of a run closes (`HttpClientAdvance::closeGate`).
+void uploadAtTheEnd(std::chrono::steady_clock::time_point deadline, std::function<void(EndUpload)> done);
 
 /// The integrated save of the game as it stands; empty without an account.
 std::string integrationSaveData();

@@ -581,9 +581,10 @@ protected:
     }
 
     /// The outcomes that the upload at the end told, once it has settled.
-    std::vector<EndUpload> uploadAtTheEndOfTheRun() {
+    std::vector<EndUpload> uploadAtTheEndOfTheRun(
+        std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max()) {
         std::vector<EndUpload> outcomes;
-        uploadAtTheEnd([&](EndUpload outcome) { outcomes.push_back(outcome); });
+        uploadAtTheEnd(deadline, [&](EndUpload outcome) { outcomes.push_back(outcome); });
         if (link) link->settle();
         return outcomes;
     }
@@ -624,6 +625,18 @@ TEST_F(EndOfRunTest, SendsNothingThatTheRunsLastUploadHolds) {
     link->settle();
     EXPECT_THAT(uploadAtTheEndOfTheRun(), ElementsAre(EndUpload::Uploaded));
     EXPECT_EQ(uploads(), 3);
+}
+
+// Nobody would wait for its answer; but the answers that need none are given as ever.
+TEST_F(EndOfRunTest, SendsNothingOnceTheEndsTimeHasRunOut) {
+    const auto past = std::chrono::steady_clock::now();
+    EXPECT_THAT(uploadAtTheEndOfTheRun(past), ElementsAre(EndUpload::NotSignedIn));
+    start({kBehind, kAccepted});
+    const std::size_t asked = server.requests().size();
+    EXPECT_THAT(uploadAtTheEndOfTheRun(past), ElementsAre(EndUpload::NoTimeLeft));
+    EXPECT_EQ(server.requests().size(), asked);
+    EXPECT_THAT(uploadAtTheEndOfTheRun(), ElementsAre(EndUpload::Uploaded));
+    EXPECT_THAT(uploadAtTheEndOfTheRun(past), ElementsAre(EndUpload::AlreadyThere));
 }
 
 TEST_F(EndOfRunTest, SendsNothingWhileASaveFileCannotBeRead) {
