@@ -199,9 +199,18 @@ class WindowTest(ProgramTest):
                 in_the_way.mkdir()
                 # Its two lines name the file and the reason. The next touch would hide it, so the drags stop once the
                 # merge has been tried, which a busy machine may take a while to do.
+                merged = []
+
+                def merge():
+                    self.drag_until_tried(save)
+                    merged.append(True)
+
                 self.await_condition(lambda: self.shows_a_toast(TALL_TOAST_PLATE),
-                                     lambda: self.is_failing(save) or self.drag_until_tried(save))
+                                     lambda: self.is_failing(save) or merge())
                 if mended:
+                    # A busy machine may reach the yard's timed save of the walking dogs, which fails too, first.
+                    if not merged:
+                        merge()
                     # The yard saves the dogs every 15 seconds, and a toast of one line says that it works again.
                     in_the_way.rmdir()
                     self.await_condition(lambda: self.shows_a_toast() and not self.shows_a_toast(TALL_TOAST_PLATE))
