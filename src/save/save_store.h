@@ -61,16 +61,17 @@ void saveAllClient();
 using KeptFileWriter = std::function<bool()>;
 
 /// Reports a write of a file of the player's that lies beside the save records, such as the device id; `path` is
-/// absolute. A failed one is told and named as a failed save is, but holds no configuration back. The end of
-/// each later pass of several kinds calls `writeAgain`, which writes the file and reports once more, until a write
-/// works. The file is remembered from then on, as `rememberKeptFile` remembers one.
+/// absolute. A failed one is told and named as a failed save is, but holds no configuration back. The end of each later
+/// pass of several kinds, and of every `SavePass::kFramesBetweenTriesOfTheFailing`th frame, calls `writeAgain`, which
+/// writes the file and reports once more, until a write works. The file is remembered from then on, as
+/// `rememberKeptFile` remembers one.
 void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason, KeptFileWriter writeAgain);
 
 /// Remembers a file of the player's beside the save records that the run holds, as it lies at its name now, just read
 /// or written; `path` is absolute. Should another file take its name (a copy put back, the file emptied, a link), or
-/// none (a clean-up, a sync tool), the end of the next frame calls `writeAgain`, which writes what the run holds of
-/// it; but a look that cannot tell leaves it. A write again that fails, and that nobody is told of, ends the
-/// remembering, so that it is not tried on every frame.
+/// none (a clean-up, a sync tool), the end of the next frame, or of the next pass of several kinds, calls
+/// `writeAgain`, which writes what the run holds of it; but a look that cannot tell leaves it. A write again that
+/// fails, and that nobody is told of, ends the remembering, so that it is not tried on every frame.
 void rememberKeptFile(const std::string& path, KeptFileWriter writeAgain);
 
 /// Whether some file of the player's data, backups, terms and kept files included, failed its last write.
