@@ -19,7 +19,7 @@ namespace {
 void flushBackUps() {
     if (!getBackUpSave()) return;
     const engine::DirectoryFlushes run;
-    const SavePass pass;
+    const SavePass pass(SavePass::For::SeveralKinds);
     for (const SaveDataType type : getBackUpTypeList()) saveBackUp(type);
     clearBackUpTypeList();
 }

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// The events of the host: a frame, and whatever comes between frames (a touch, a key, a reply delivered at the end).
-enum class Event { Frame, Other };
+/// The events of the host: a frame; a wake of a window that makes no frames, as when it is minimised, now and then; and
+/// whatever comes between them (a touch, a key, a reply delivered at the end).
+enum class Event { Frame, Wake, Other };
 
 /// Whatever the game does in answer to one event of the host (a frame, a touch, a key) is one piece of work. A layer
 /// above may open each piece, so as to do once at its end what the piece asked of it several times: the opener answers

@@ -351,6 +351,7 @@ SavePass::SavePass(For what) {
     SaveStoreState::Pass& pass = state().pass;
     ++pass.depth;
     if (what == For::SeveralKinds) pass.retriesFailedFiles = pass.looksAtFiles = true;
+    if (what == For::AWake) pass.looksAtFiles = pass.looksAtFailingFiles = true;
     if (what == For::AFrame) {
         pass.looksAtFiles = true;
         if (++state().framesSinceTheFailingWereTried >= kFramesBetweenTriesOfTheFailing) {
@@ -367,7 +368,7 @@ SavePass::~SavePass() {
 
 void saveAllClient() {
     const engine::DirectoryFlushes run;
-    const SavePass pass;
+    const SavePass pass(SavePass::For::SeveralKinds);
     for (const SaveDataType type : integrationList) save(type);
 }
 

@@ -42,13 +42,14 @@ public:
     /// (`noteKeptFileWrite`) whose last write failed. It and that of a frame look at each file that the run holds, its
     /// kinds' and its kept files (`rememberKeptFile`), and write again from what the run holds each whose name holds
     /// another file now, or none, unless its last write failed; every `kFramesBetweenTriesOfTheFailing`th frame tries
-    /// those too. That of another event or of a lone save does neither, as some screens save a kind on every frame and
-    /// every motion of the mouse is an event.
-    enum class For { SeveralKinds, AFrame, AnEvent };
+    /// those too. A wake of a window that makes no frames, which comes about as often, looks and tries them each time.
+    /// That of another event or of a lone save does neither, as some screens save a kind on every frame and every
+    /// motion of the mouse is an event.
+    enum class For { SeveralKinds, AFrame, AWake, AnEvent };
     /// About 2 s of the game's frames.
     static constexpr int kFramesBetweenTriesOfTheFailing = 120;
 
-    explicit SavePass(For what = For::SeveralKinds);
+    explicit SavePass(For what);
     SavePass(const SavePass&) = delete;
     SavePass& operator=(const SavePass&) = delete;
     ~SavePass();

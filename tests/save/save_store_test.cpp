@@ -319,7 +319,7 @@ TEST_F(SaveStoreTest, ALoneSaveThatMendsTheLastFailingKindWritesTheWaitingConfig
     EXPECT_TRUE(save(Type::GameMoney));
     EXPECT_EQ(playTimeOnDisk(), 200);
     {
-        const SavePass pass;
+        const SavePass pass(SavePass::For::SeveralKinds);
         EXPECT_FALSE(save(Type::Configuration)) << "it waits for the end of the pass";
         CommonProgress::getInstance()->setPlayTime(300);
     }
@@ -529,7 +529,7 @@ TEST_F(SaveStoreTest, AKindWhoseFileWasRemovedIsWrittenAtItsNextSaveThoughUnchan
     const std::string text = readSave("quest.sav.new");
     fs::remove(dirs.writable() / "quest.sav.new");
     {
-        const SavePass pass;
+        const SavePass pass(SavePass::For::SeveralKinds);
         save(Type::Quest);
         ASSERT_TRUE(exists("quest.sav.new"));
         EXPECT_EQ(readSave("quest.sav.new"), text);

@@ -50,7 +50,7 @@ void VLUiSceneBase::redrawTopMoney() {
 void VLUiSceneBase::updateNotice(float dt) {
     if (!tick(noticeTime, kNoticeSeconds, dt)) return;
     drawNotice();
-    const SavePass pass;
+    const SavePass pass(SavePass::For::SeveralKinds);
     for (const SaveDataType kind : kSavedByTicker) ::save(kind);
 }
 
