@@ -73,12 +73,12 @@ TEST_F(PhoneServicesTest, TheDeviceIdIsKeptAndOneThatCannotBeKeptServesItsWholeR
     const std::string reason = file + ".temp is in the way: Is a directory";
     EXPECT_EQ(describeFailedSaves(), "cannot write " + file + ": " + reason);
     for (int pass = 0; pass < 3; ++pass) {
-        const SavePass tryingAgain;
+        const SavePass tryingAgain(SavePass::For::SeveralKinds);
     }
     EXPECT_TRUE(hasFailedSaves());
 
     fs::remove(file + ".temp");
-    { const SavePass tryingAgain; }
+    { const SavePass tryingAgain(SavePass::For::SeveralKinds); }
     engine::setLogSink({});
     EXPECT_FALSE(hasFailedSaves());
     EXPECT_EQ(asText(*engine::readFile(file)), unkept) << "the id that the run signed in with";

@@ -168,7 +168,7 @@ TEST_F(SaveStoreTest, AnOlderCopyOfTheConfigurationIsRetiredWithinAPassToo) {
     putSave("configuration.sav", R"({"config":{"PlayTime":50}})");
     putSave("_configuration.sav", R"({"config":{"PlayTime":10}})");
     {
-        const SavePass frame;
+        const SavePass frame(SavePass::For::AFrame);
         loadAll();
         EXPECT_EQ(playTimeOnDisk(), 50);
     }
