@@ -71,6 +71,10 @@ std::vector<std::string> languageVariants(const std::string& name) {
 
 }  // namespace
 
+bool FileStamp::isRegularFile() const {
+    return S_ISREG(type);
+}
+
 Look lookAt(const std::string& path) {
     struct stat found {};
     if (::lstat(path.c_str(), &found) != 0) {

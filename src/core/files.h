@@ -74,6 +74,7 @@ struct FileStamp {
     std::int64_t size = 0;
     std::int64_t modifiedNs = 0;
 
+    bool isRegularFile() const;
     bool operator==(const FileStamp&) const = default;
 };
 

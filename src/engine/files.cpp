@@ -67,25 +67,26 @@ public:
         return std::nullopt;
     }
 
-    /// Reads a regular file to its end, which for the system's own files lies past the size that they claim (0).
-    std::optional<Bytes> readAll(std::error_code& error) const {
+    /// Reads a regular file to its end, which for the system's own files lies past the size that they claim (0), or
+    /// gets EFBIG once it comes to more than `limit` bytes.
+    std::optional<Bytes> readAll(std::error_code& error, std::size_t limit = kMaxReadBytes) const {
         const std::optional<std::size_t> claimed = regularSize(error);
         if (!claimed) return std::nullopt;
-        if (*claimed > kMaxReadBytes) {
+        if (*claimed > limit) {
             error = std::make_error_code(std::errc::file_too_large);
             return std::nullopt;
         }
         // One more than the claimed size, so that the end shows without growing; one more than the bound, so
         // that a file that grows past it shows as well.
-        constexpr std::size_t kMostBytes = kMaxReadBytes + 1;
+        const std::size_t mostBytes = limit + 1;
         Bytes bytes(*claimed + 1);
         std::size_t used = 0;
         for (;;) {
-            if (used == kMostBytes) {
+            if (used == mostBytes) {
                 error = std::make_error_code(std::errc::file_too_large);
                 return std::nullopt;
             }
-            if (used == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kMostBytes));
+            if (used == bytes.size()) bytes.resize(std::min(bytes.size() * 2, mostBytes));
             const ssize_t count = ::read(descriptor_, bytes.data() + used, bytes.size() - used);
             if (count == 0) break;
             if (count < 0 && errno == EINTR) continue;
@@ -220,6 +221,12 @@ std::optional<Bytes> readFile(const std::string& name, std::error_code& error) {
     const Descriptor file(fullPathForFilename(name), O_RDONLY | O_NONBLOCK, error);
     if (error == std::errc::no_such_device_or_address) error = FileError::NotRegularFile;  // a socket
     return file ? file.readAll(error) : std::nullopt;
+}
+
+std::optional<Bytes> readRegularFile(const std::string& path, std::size_t limit) {
+    std::error_code error;
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW, error);
+    return file ? file.readAll(error, limit) : std::nullopt;
 }
 
 int openToWrite(const std::string& path, int flags, std::error_code& error) {

@@ -48,6 +48,11 @@ std::optional<Bytes> readFile(const std::string& name);
 /// The same, with the reason when there is nothing.
 std::optional<Bytes> readFile(const std::string& name, std::error_code& error);
 
+/// The bytes of the regular file at an absolute path, if it holds no more than `limit` of them. Nothing for a link
+/// there, which is not followed, nor for anything else that is not a regular file, which is not waited for (a pipe, a
+/// device); and no more than one byte past the limit is read.
+std::optional<Bytes> readRegularFile(const std::string& path, std::size_t limit);
+
 /// Opens the file at an absolute path for writing, creating it if need be, with `flags` (such as O_TRUNC or O_APPEND)
 /// added to O_WRONLY and O_CREAT; the answer is the system's descriptor, which the caller closes, or -1. Only a regular
 /// file of that very name is opened: a link, a pipe or a device there gets FileError::NotRegularFile, at once and left

@@ -140,28 +140,40 @@ bool deferToPassEnd(SaveDataType type) {
     return true;
 }
 
-/// Notes which file lies at the path now, as the run has just written it or read it there.
+/// Notes which file lies at the path now, and its bytes, as the run has just written it or read it there.
 void noteOwnFile(const std::string& path, SaveDataType type) {
     const vell_util::Look look = vell_util::lookAt(path);
-    state().ownFiles.insert_or_assign(
-        path, SaveStoreState::OwnFile{
-                  .stamp = look.presence == vell_util::Presence::There ? std::optional(look.stamp) : std::nullopt,
-                  .type = type});
+    SaveStoreState::OwnFile own{.type = type};
+    if (look.presence == vell_util::Presence::There) {
+        own.stamp = look.stamp;
+        if (look.stamp.isRegularFile()) own.bytes = engine::readRegularFile(path, look.stamp.size);
+    }
+    state().ownFiles.insert_or_assign(path, std::move(own));
 }
 
-/// Whether the look found the very file that the run last wrote or read at that name, as no other (a copy put back, a
-/// file emptied) holds what the run does.
-bool isOwn(const vell_util::Look& look, const SaveStoreState::OwnFile& own) {
-    return look.presence == vell_util::Presence::There && own.stamp && look.stamp == *own.stamp;
+/// Whether the look found at the name what the run last wrote or read there, as no other file (a copy put back, a file
+/// emptied) holds what the run does: the very file, or one whose stamp alone has changed. A cloud drive that keeps
+/// coarser times sets them after each upload, a backup tool sets them back, a touch sets them, and some folders give a
+/// file a new inode number now and then; so a file of the size that the run left there is read, no further, and one
+/// with the very bytes is the run's own, under its new stamp from then on.
+bool isTheRunsOwn(const std::string& path, SaveStoreState::OwnFile& own, const vell_util::Look& look) {
+    if (look.presence != vell_util::Presence::There) return false;
+    if (own.stamp && look.stamp == *own.stamp) return true;
+    if (!own.bytes || !look.stamp.isRegularFile() || std::cmp_not_equal(look.stamp.size, own.bytes->size())) {
+        return false;
+    }
+    if (engine::readRegularFile(path, own.bytes->size()) != own.bytes) return false;
+    own.stamp = look.stamp;
+    return true;
 }
 
-/// Whether the file at the path is the run's own. One look a pass is enough, as a screen may save its kind on every
-/// frame; a look that cannot tell counts as another file, and the write then tells how things stand.
-bool isOwnThere(const std::string& path) {
+/// Whether the file at the path is the run's own, looking no more than once a pass, as a screen may save its kind on
+/// every frame. A look that cannot tell counts as another file, and the write then tells how things stand.
+bool isTheRunsOwnThisPass(const std::string& path) {
     std::set<std::string>& foundOwn = state().pass.foundOwn;
     if (foundOwn.contains(path)) return true;
     const auto own = state().ownFiles.find(path);
-    if (own == state().ownFiles.end() || !isOwn(vell_util::lookAt(path), own->second)) return false;
+    if (own == state().ownFiles.end() || !isTheRunsOwn(path, own->second, vell_util::lookAt(path))) return false;
     foundOwn.insert(path);
     return true;
 }
@@ -194,11 +206,33 @@ void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigura
     }
 }
 
-/// Whether a look leaves what lies at the name of a file that the run holds: its own file, or, at a kept file's name,
-/// whatever a look cannot tell, as it may be the player's.
-bool isLeft(const std::string& path, const SaveStoreState::OwnFile& own) {
+/// Whether a look finds at the name of a file that the run holds something other than the run's own, which is then
+/// written again. At a kept file's name, what a look cannot tell is left, as it may be the player's.
+bool needsWritingAgain(const std::string& path, SaveStoreState::OwnFile& own) {
     const vell_util::Look look = vell_util::lookAt(path);
-    return isOwn(look, own) || (own.type == SaveDataType::None && look.presence == vell_util::Presence::Unknown);
+    if (own.type == SaveDataType::None && look.presence == vell_util::Presence::Unknown) return false;
+    return !isTheRunsOwn(path, own, look);
+}
+
+/// Writes again, at the name of a configuration that waits for another kind, the bytes that the run last wrote or
+/// read there, should nothing, or an empty file, lie there now: a next start would take the defaults for it, the play
+/// time and the guides lost. Those bytes go with the other kinds' files, as the run left them; its newer text waits on.
+/// Another file is left, as it may be a copy put back with the other kinds' (a backup restored), which the run's last
+/// bytes would overtake. A failure is named at the end, as the file then holds neither.
+void putBack(const std::string& path, SaveDataType type) {
+    const std::optional<Bytes> bytes = state().ownFiles.at(path).bytes;
+    const vell_util::Look look = vell_util::lookAt(path);
+    const bool isEmpty =
+        look.presence == vell_util::Presence::There && look.stamp.isRegularFile() && look.stamp.size == 0;
+    if (!bytes || state().isHeld(type) || (look.presence != vell_util::Presence::Gone && !isEmpty)) return;
+    vell_util::WriteFailure failure;
+    const bool written = vell_util::writeTempAndReplace(getSaveFileName(type) + kCurrentSuffix, *bytes, failure);
+    noteWrite(path, {.reason = failure.message(), .type = type, .isPutBack = true}, written);
+    if (written) {
+        noteOwnFile(path, type);
+    } else {
+        state().ownFiles.at(path).stamp.reset();
+    }
 }
 
 /// Nothing else writes a file that is not changing: a kind that the mode does not save, or a kept file, which changes
@@ -208,21 +242,34 @@ bool isLeft(const std::string& path, const SaveStoreState::OwnFile& own) {
 /// of several kinds, looks at every file that the run holds, one `lstat` a file, and writes again from what the run
 /// holds each whose name holds another file now, or none. One whose last write failed is left to the passes that try
 /// the failed files again, unless `failingToo`: the hotel and the stroll have no timed pass of several kinds, so a
-/// frame now and then tries them too. A configuration goes with those that are due, after every other kind, so that
-/// it waits for one that fails here; and one that waits already keeps waiting.
+/// frame now and then tries them too. A configuration comes after every other kind, so that it waits for one that
+/// fails here; and one that must wait has what the run last had at its name put back meanwhile, should it be gone,
+/// whether or not that failed before, as a kill would otherwise cost the player every change of the configuration's,
+/// not only those of the run. Nothing of the records is written during the start-up lock.
 void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>& dueConfigurations) {
     std::vector<std::pair<std::string, SaveDataType>> strays;  // the paths, as the writes change the map
-    for (const auto& [path, own] : state().ownFiles) {
-        if (state().pass.foundOwn.contains(path) || state().waitingConfigurations.contains(own.type)) continue;
-        if (state().failingFiles.contains(path) ? failingToo : !isLeft(path, own)) strays.emplace_back(path, own.type);
+    for (auto& [path, own] : state().ownFiles) {
+        if (state().pass.foundOwn.contains(path)) continue;
+        const bool isFailing = state().failingFiles.contains(path);
+        if (isFailing && !failingToo) continue;
+        // A configuration that waits is put back only where its name no longer holds what the run last had there.
+        const bool isTriedBlind = isFailing && !state().waitingConfigurations.contains(own.type);
+        if (isTriedBlind || needsWritingAgain(path, own)) strays.emplace_back(path, own.type);
     }
     for (const auto& [path, type] : strays) {
         if (type == SaveDataType::None) {
             writeKeptFileAgain(path);
-        } else if (isConfiguration(type)) {
-            if (!state().saveLock) dueConfigurations.insert(type);
-        } else {
+        } else if (!isConfiguration(type)) {
             save(type);
+        }
+    }
+    for (const auto& [path, type] : strays) {
+        if (!isConfiguration(type) || state().saveLock) continue;
+        if (mustWait(type)) {
+            state().waitingConfigurations.insert(type);
+            putBack(path, type);
+        } else {
+            dueConfigurations.insert(type);
         }
     }
 }
@@ -300,7 +347,7 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
     std::string text = record->toString();
     std::string& written = state().writtenTexts[fileName];
     const std::string path = engine::getWritablePath() + fileName + kCurrentSuffix;
-    if (text == written && isOwnThere(path)) return true;
+    if (text == written && isTheRunsOwnThisPass(path)) return true;
     vell_util::WriteFailure failure;
     const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
     noteWrite(path, {.reason = failure.message(), .type = type}, replaced);
@@ -308,7 +355,9 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
         // The file may hold the old text or, when only the flush after the rename failed, the new one; so the next
         // save writes whatever text it has, the old one included.
         state().writtenTexts.erase(fileName);
-        state().ownFiles.insert_or_assign(path, SaveStoreState::OwnFile{.type = type});
+        SaveStoreState::OwnFile& own = state().ownFiles[path];
+        own.stamp.reset();
+        own.type = type;
         return false;
     }
     written = std::move(text);
@@ -398,8 +447,9 @@ bool saveToFile(const std::string& fileName, SaveDataType type) {
 std::string describeFailedSaves() {
     std::string line;
     for (const auto& [path, failure] : state().failingFiles) {
-        // A waiting configuration has not been tried since, and the kind that it waits for is named anyway.
-        const bool mayBeMended = state().waitingConfigurations.contains(failure.type);
+        // A waiting configuration has not been tried since, and the kind that it waits for is named anyway; but one
+        // whose file could not be put back holds neither its last text nor its newer one.
+        const bool mayBeMended = state().waitingConfigurations.contains(failure.type) && !failure.isPutBack;
         if (!isPlayerData(path, failure) || mayBeMended) continue;
         if (!line.empty()) line += "; ";
         line += (isKeptFile(path) ? "cannot write " : "cannot write the save file ") + path + ": " + failure.reason;

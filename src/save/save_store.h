@@ -146,10 +146,13 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     struct Failure {
         std::string reason;                      ///< The system's words for the latest failure.
         SaveDataType type = SaveDataType::None;  ///< None for the directory and for a kept file.
+        /// Whether it was the write that puts back a waiting configuration's file as the run last had it there, which
+        /// leaves the file holding neither that nor the newer text that waits.
+        bool isPutBack = false;
     };
 
-    /// The absolute paths of the current copies, and of the directory, whose last write or flush failed, so that the
-    /// log tells when saving fails and when it works again.
+    /// The absolute paths of the current copies, the kept files and the directory whose last write or flush failed, so
+    /// that the log tells when saving fails and when it works again.
     std::map<std::string, Failure> failingFiles;
 
     /// Told one line when the saves of the player's data start failing, naming the file and the reason, and one when
@@ -161,13 +164,17 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     /// The files beside the save records that the run keeps, by absolute path, each with the call that writes it again.
     std::map<std::string, KeptFileWriter> keptFiles;
 
-    /// A file that the run holds, a kind's current copy or a kept file, and which file lay at its name when the run
-    /// last wrote it or read it there: none when that was another name (a temporary copy), or its last write failed.
+    /// A file that the run holds, a kind's current copy or a kept file, as the run last wrote it or read it there.
     struct OwnFile {
+        /// Which file lay at the name then: none when that was another name (a temporary copy), or its last write
+        /// failed.
         std::optional<vell_util::FileStamp> stamp;
+        /// The bytes of the regular file that lay there then, which a changed stamp alone does not undo. A kind whose
+        /// write fails keeps those of the last file that the run knew to lie there.
+        std::optional<Bytes> bytes;
         SaveDataType type = SaveDataType::None;  ///< None for a kept file.
     };
-    /// By absolute path. A file at such a name is the run's own only while it is that very file.
+    /// By absolute path. A file at such a name is the run's own while it is that very file, or holds those very bytes.
     std::map<std::string, OwnFile> ownFiles;
 
     /// The configuration and its backup, whichever waited for the other kinds and are still due.

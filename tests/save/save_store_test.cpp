@@ -618,19 +618,59 @@ TEST_F(SaveStoreTest, EverySoManyFramesTryTheFailingKindsAgain) {
     EXPECT_FALSE(hasFailedSaves());
 }
 
-TEST_F(SaveStoreTest, AFrameLeavesTheConfigurationGoneWhileAnotherKindFails) {
+/// What becomes of the configuration's file while it waits for another kind.
+struct WhileItWaits {
+    const char* name;
+    void (*change)(const fs::path& file);
+    std::int64_t playTimeOnDisk;  ///< After the next frame; 0 for no file.
+    bool isNamed;                 ///< Whether the end's line names it beside the failing kind.
+};
+
+void PrintTo(const WhileItWaits& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const WhileItWaits kWhileItWaits[] = {
+    {"Removed", [](const fs::path& file) { fs::remove(file); }, 100, false},
+    {"Emptied", [](const fs::path& file) { std::ofstream{file}; }, 100, false},
+    {"RemovedWithAFolderInTheWay",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file.string() + ".temp");
+     },
+     0, true},
+};
+
+class WhileItWaitsTest : public SaveStoreTest, public WithParamInterface<WhileItWaits> {};
+
+// The file that the run last wrote goes with the other kinds' files, the failing one aside, while the defaults would
+// cost the play time and the guides of every earlier run; the newer text still waits.
+TEST_P(WhileItWaitsTest, AConfigurationWhoseFileIsGoneHasWhatTheRunLastWroteThereWrittenBack) {
     loadAll();
+    CommonProgress::getInstance()->setPlayTime(100);
     saveAllClient();
     block("dog.sav.new");
     addDogs({1});
     save(Type::Dog);
-    fs::remove(dirs.writable() / "configuration.sav.new");
+    CommonProgress::getInstance()->setPlayTime(200);
+    EXPECT_FALSE(save(Type::Configuration));
+    const fs::path file = dirs.writable() / "configuration.sav.new";
+
+    GetParam().change(file);
     { const SavePass frame(SavePass::For::AFrame); }
-    EXPECT_FALSE(exists("configuration.sav.new"));
+    EXPECT_EQ(exists("configuration.sav.new") ? playTimeOnDisk() : 0, GetParam().playTimeOnDisk);
+    const std::string line = describeFailedSaves();
+    EXPECT_THAT(line, HasSubstr("/dog.sav.new: "));
+    EXPECT_EQ(line.find("/configuration.sav.new: ") != std::string::npos, GetParam().isNamed) << line;
+
+    clear("configuration.sav.new");
     clear("dog.sav.new");
     saveAllClient();
-    EXPECT_TRUE(exists("configuration.sav.new"));
+    EXPECT_EQ(playTimeOnDisk(), 200);
+    EXPECT_EQ(describeFailedSaves(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, WhileItWaitsTest, ValuesIn(kWhileItWaits), PrintToStringParamName());
 
 /// A file kept beside the records, which nothing else writes again while it does not change, written and reported as
 /// the device id is.
@@ -719,16 +759,67 @@ TEST_F(KeptFileTest, AWriteAgainMayReportItselfAndStillUseWhatItHolds) {
     EXPECT_EQ(seen, std::string(64, 'x'));
 }
 
-// Nobody hears of such a write, so a failed one is not tried on every frame.
-TEST_F(KeptFileTest, AWriteAgainThatFailsUntoldEndsTheRemembering) {
-    int tries = 0;
-    const std::string untold = (dirs.writable() / "untold.txt").string();
-    rememberKeptFile(untold, [&] { return ++tries, false; });
-    for (int frame = 0; frame < 3; ++frame) {
-        const SavePass pass(SavePass::For::AFrame);
+constexpr int kFramesOfTenSeconds = 600;
+
+// The install key's is written as nobody hears of, and it must then be noted as the run's own. A failed one is not
+// tried again at all, as nobody hears of it.
+TEST_F(KeptFileTest, OneWrittenUntoldIsWrittenOnceOverARunOfFramesAndOneThatFailsUntoldIsTriedOnce) {
+    for (const bool works : {true, false}) {
+        int tries = 0;
+        const std::string untold = (dirs.writable() / "untold.txt").string();
+        rememberKeptFile(untold, [&] { return ++tries, works && vell_util::write("untold.txt", toBytes("key")); });
+        for (int frame = 0; frame < kFramesOfTenSeconds; ++frame) {
+            const SavePass pass(SavePass::For::AFrame);
+        }
+        EXPECT_EQ(tries, 1) << (works ? "written" : "failed");
+        EXPECT_EQ(exists("untold.txt"), works);
+        EXPECT_FALSE(hasFailedSaves());
+        fs::remove(untold);
     }
-    EXPECT_EQ(tries, 1);
-    EXPECT_FALSE(hasFailedSaves());
+}
+
+struct PassesOfARun {
+    const char* name;
+    SavePass::For pass;
+    int count;
+    int tries;  ///< Of a kept file whose write keeps failing, and is told.
+};
+
+void PrintTo(const PassesOfARun& row, std::ostream* out) {
+    *out << row.name;
+}
+
+constexpr PassesOfARun kPassesOfARun[] = {
+    {"TenSecondsOfFrames", SavePass::For::AFrame, kFramesOfTenSeconds,
+     kFramesOfTenSeconds / SavePass::kFramesBetweenTriesOfTheFailing},
+    {"TenWakesOfAMinimisedWindow", SavePass::For::AWake, 10, 10},
+    {"TwentyTaps", SavePass::For::AnEvent, 20, 0},
+    {"ThreePassesOfSeveralKinds", SavePass::For::SeveralKinds, 3, 3},
+};
+
+class PassesOfARunTest : public KeptFileTest, public WithParamInterface<PassesOfARun> {};
+
+// A frame costs what it must at 60 a second, and every motion of the mouse is an event.
+TEST_P(PassesOfARunTest, TryAFailingFileAtTheirOwnPace) {
+    fs::remove(path);
+    fs::create_directory(path);
+    { const SavePass frame(SavePass::For::AFrame); }
+    ASSERT_EQ(writes, 1);
+    ASSERT_TRUE(hasFailedSaves());
+    for (int pass = 0; pass < GetParam().count; ++pass) {
+        const SavePass each(GetParam().pass);
+    }
+    EXPECT_EQ(writes - 1, GetParam().tries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PassesOfARunTest, ValuesIn(kPassesOfARun), PrintToStringParamName());
+
+TEST_P(PassesOfARunTest, OnlyAFramesAWakesAndThoseOfSeveralKindsLookAtTheFiles) {
+    fs::remove(path);
+    for (int pass = 0; pass < GetParam().count; ++pass) {
+        const SavePass each(GetParam().pass);
+    }
+    EXPECT_EQ(writes, GetParam().pass == SavePass::For::AnEvent ? 0 : 1);
 }
 
 TEST_F(SaveStoreTest, TheKeyIsASetting) {
