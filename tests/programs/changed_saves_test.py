@@ -15,6 +15,9 @@ QUESTS_CLEARED = 9
 # An older copy of the same player's, whose hotel has the 5 rooms of a new one.
 OLDER_PLAYER = "hotel_guest"
 HOTEL_FILE = "hotel.sav.new"
+CONFIGURATION_FILE = "configuration.sav.new"
+# The configuration's flags of the guides that the player has seen.
+GUIDES = ("Guide", "GuideFusion", "StrollGuide", "HotelGuide", "GaevolutionGuide")
 BONES = "gamemoney03"
 # The kinds of player data, each in a file of its own.
 KINDS = 15
@@ -216,3 +219,25 @@ class ChangedSavesTest(ProgramTest):
                                       self.read_save("quest.sav.new")["quest"]["TotalClearQuest"]),
                                      (HOTEL_ROOMS, QUESTS_CLEARED))
 
+    def test_a_waiting_configuration_whose_file_is_removed_is_written_back_as_the_run_last_wrote_it(self):
+        self.write_starting_save(PLAYER)
+        game = self.start_in("hotel", "--offline")
+        hotel = self.data / HOTEL_FILE
+        hotel.unlink()
+        hotel.mkdir()
+        self.ask(game, "wait 1  # the hotel's save fails, so the configuration waits for it")
+        on_disk = self.read_save(CONFIGURATION_FILE)["config"]
+        (self.data / CONFIGURATION_FILE).unlink()
+        self.ask(game, "wait 20")
+        _, errors = game.communicate("quit\n", PATIENCE_SECONDS)
+        self.assertEqual((game.returncode, errors),
+                         (2, f"tessel-drive: cannot write the save file {hotel}: Is a directory\n"))
+
+        hotel.rmdir()  # as the player clears the way
+        self.assertTrue((self.data / CONFIGURATION_FILE).exists(), "the configuration is back")
+        self.assertEqual(self.read_save(CONFIGURATION_FILE)["config"], on_disk, "its newer text waits for the hotel")
+        scenes = self.drive("wait 5\nscenes", "--offline", "--now", NOW)[-1]
+        self.assertNotIn("scene_guide_popup", scenes, "the guides that the player has seen stay seen")
+        then = self.read_save(CONFIGURATION_FILE)["config"]
+        self.assertEqual({guide: then[guide] for guide in GUIDES}, {guide: on_disk[guide] for guide in GUIDES})
+        self.assertGreaterEqual(then["PlayTime"], on_disk["PlayTime"], "the play time goes on from the file's")
