@@ -18,6 +18,7 @@
 #include "platform/social.h"
 #include "save/save_store.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
 #include "support/transcript.h"
 
 using testing::ElementsAre;
@@ -174,9 +175,34 @@ TEST_P(KeptFilesTest, AreWrittenAgainAtTheNextFrameShouldAnotherFileOrNoneTakeTh
         EXPECT_FALSE(fs::is_symlink(dirs_.writable() / name)) << name;
     }
     EXPECT_FALSE(hasFailedSaves());
+    const std::size_t flushes = engine::flushCount();
+    for (int frame = 0; frame < 600; ++frame) {
+        const SavePass pass(SavePass::For::AFrame);
+    }
+    EXPECT_EQ(engine::flushCount(), flushes) << "what the frame wrote is the run's own";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, KeptFilesTest, testing::ValuesIn(kKeptFiles), testing::PrintToStringParamName());
+
+// Nobody hears of a write of the install key, so one that fails is tried no more.
+TEST_F(PhoneServicesTest, AnInstallKeyThatCannotBeWrittenAgainIsTriedOnce) {
+    int tries = 0;
+    KeptFileHooks::getInstance()->remember = [&](const std::string& path, KeptFileHooks::WriteAgain writeAgain) {
+        rememberKeptFile(path, [&tries, writeAgain] { return ++tries, writeAgain(); });
+    };
+    const std::string key = getInstantUniqueKey();
+    fs::remove(dirs_.writable() / "instantuniquekey.txt");
+    {
+        const FullDisk full(8);
+        for (int frame = 0; frame < 600; ++frame) {
+            const SavePass pass(SavePass::For::AFrame);
+        }
+    }
+    EXPECT_EQ(tries, 1);
+    EXPECT_FALSE(fs::exists(dirs_.writable() / "instantuniquekey.txt"));
+    EXPECT_EQ(getInstantUniqueKey(), key);
+    EXPECT_FALSE(hasFailedSaves());
+}
 
 // The file may still hold the player's key, which no key of the run's may replace once it can be read again.
 TEST_F(PhoneServicesTest, AnInstallKeyThatCannotBeReadIsNeverWrittenOver) {

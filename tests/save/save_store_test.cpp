@@ -482,6 +482,22 @@ constexpr AtTheName kAtTheName[] = {
          fs::create_symlink(olderCopy, file);
      },
      true},
+    // A new time alone: a touch, and a cloud drive's, which keeps milliseconds only.
+    {"ATouch",
+     [](const fs::path& file, const fs::path&) { fs::last_write_time(file, fs::file_time_type::clock::now()); }, false},
+    {"ATimeRoundedDownToTheMillisecond",
+     [](const fs::path& file, const fs::path&) {
+         const auto time = fs::last_write_time(file);
+         const auto rounded = std::chrono::floor<std::chrono::milliseconds>(time);
+         fs::last_write_time(file, rounded == time ? rounded - std::chrono::milliseconds(1) : rounded);
+     },
+     false},
+    {"TheSameBytesUnderAnotherInode",
+     [](const fs::path& file, const fs::path&) {
+         fs::copy_file(file, file.string() + ".copy");
+         fs::rename(file.string() + ".copy", file);
+     },
+     false},
 };
 
 class AtTheNameTest : public SaveStoreTest, public WithParamInterface<AtTheName> {};
@@ -498,15 +514,14 @@ TEST_P(AtTheNameTest, AnUnchangedTextIsSkippedOnlyWhileTheFileIsTheOneThatTheRun
     save(Type::Quest);
     const std::string text = readSave("quest.sav.new");
     ASSERT_EQ(fs::file_size(olderCopy), fs::file_size(file)) << "the older copy differs in its bytes alone";
-    const vell_util::Look written = vell_util::lookAt(file.string());
-
     GetParam().put(file, olderCopy);
+    const vell_util::Look there = vell_util::lookAt(file.string());
     EXPECT_TRUE(save(Type::Quest));
 
     EXPECT_FALSE(fs::is_symlink(file));
     EXPECT_EQ(readSave("quest.sav.new"), text);
-    const bool isTheSameFile = vell_util::lookAt(file.string()).stamp == written.stamp;
-    EXPECT_EQ(isTheSameFile, !GetParam().isWrittenOver);
+    const bool isRewritten = vell_util::lookAt(file.string()).stamp.inode != there.stamp.inode;
+    EXPECT_EQ(isRewritten, GetParam().isWrittenOver);
     EXPECT_EQ(describeFailedSaves(), "");
 }
 
@@ -905,22 +920,49 @@ TEST_P(UnreadableSaveTest, StopsTheGameAndIsNeverOverwrittenOrRemoved) {
 
 INSTANTIATE_TEST_SUITE_P(EachCopy, UnreadableSaveTest, ValuesIn(kUnreadableMoney), PrintToStringParamName());
 
-TEST_F(SaveStoreTest, AnOlderCopyIsRetiredOnlyOnceTheLoadGoesOn) {
-    putSave("gamemoney.sav", kMoneyFile);
-    dirs.putWritable("gamemoney.sav.new", "garbled");
+/// A kind whose current copy is garbled, and whose older copy stands in for it.
+struct FromItsOlderCopy {
+    const char* name;
+    const char* fileName;
+    std::string text;
+};
+
+void PrintTo(const FromItsOlderCopy& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const FromItsOlderCopy kFromItsOlderCopy[] = {
+    {"TheMoney", "gamemoney.sav", kMoneyFile},
+    {"TheConfiguration", "configuration.sav", R"({"config":{"PlayTime":228}})"},
+};
+
+class FromItsOlderCopyTest : public SaveStoreTest, public WithParamInterface<FromItsOlderCopy> {};
+
+TEST_P(FromItsOlderCopyTest, IsRetiredOnlyOnceTheLoadGoesOn) {
+    const std::string older = GetParam().fileName;
+    const std::string current = older + ".new";
+    putSave(older, GetParam().text);
+    dirs.putWritable(current, "garbled");
     dirs.putUnreadable("dog.sav.new", Way::IoError);
     load(Type::GameMoney);  // as a progress that reads its record when it is made, before the start-up load
     loadAll();
-    EXPECT_EQ(dirs.readWritable("gamemoney.sav.new"), "garbled") << "a stopping load writes nothing";
-    EXPECT_TRUE(exists("gamemoney.sav"));
+    // Nor do the frames, the wakes and the passes that come until the game stops.
+    for (int frame = 0; frame <= SavePass::kFramesBetweenTriesOfTheFailing; ++frame) {
+        const SavePass pass(SavePass::For::AFrame);
+    }
+    { const SavePass wake(SavePass::For::AWake); }
+    saveAllClient();
+    EXPECT_EQ(dirs.readWritable(current), "garbled") << "a stopping load writes nothing";
+    EXPECT_TRUE(exists(older));
 
     std::filesystem::remove(dirs.writable() / "dog.sav.new");
     restart();
     loadAll();
-    EXPECT_EQ(wallet().getCurrentValue(money::kBones), 228);
-    EXPECT_FALSE(exists("gamemoney.sav"));
-    EXPECT_THAT(readSave("gamemoney.sav.new"), HasSubstr("228"));
+    EXPECT_FALSE(exists(older));
+    EXPECT_THAT(readSave(current), HasSubstr("228"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, FromItsOlderCopyTest, ValuesIn(kFromItsOlderCopy), PrintToStringParamName());
 
 /// The same objects and arrays, with that value in place of every number, text and flag.
 Json withLeaves(const Json& json, const Json& leaf) {
