@@ -35,7 +35,8 @@ bool save(SaveDataType type);
 /// engine::EventScope) is a pass, so that a handler that saves several kinds, itself or through the rules, saves them
 /// as one; and so is each lone save. What is written while a pass ends, by the end itself or by whatever it calls, goes
 /// straight to its file, as no end comes after it. A text unchanged since this run wrote it is written again only if
-/// the file at its name is no longer the one that the run wrote, which each pass looks at once.
+/// the file at its name is no longer the run's own, which each pass looks at once: the very file that the run wrote, or
+/// one whose stamp alone has changed, with the very bytes.
 class SavePass {
 public:
     /// What else the end of the pass does. That of several kinds tries again the terms, the backups and the kept files
@@ -71,8 +72,9 @@ void noteKeptFileWrite(const std::string& path, bool written, const std::string&
 /// Remembers a file of the player's beside the save records that the run holds, as it lies at its name now, just read
 /// or written; `path` is absolute. Should another file take its name (a copy put back, the file emptied, a link), or
 /// none (a clean-up, a sync tool), the end of the next frame, or of the next pass of several kinds, calls
-/// `writeAgain`, which writes what the run holds of it; but a look that cannot tell leaves it. A write again that
-/// fails, and that nobody is told of, ends the remembering, so that it is not tried on every frame.
+/// `writeAgain`, which writes what the run holds of it; but a look that cannot tell leaves it, and so does one that
+/// finds the very bytes under a new stamp. A write again that fails, and that nobody is told of, ends the remembering,
+/// so that it is not tried on every frame.
 void rememberKeptFile(const std::string& path, KeptFileWriter writeAgain);
 
 /// Whether some file of the player's data, backups, terms and kept files included, failed its last write.
