@@ -140,15 +140,28 @@ bool deferToPassEnd(SaveDataType type) {
     return true;
 }
 
-/// Notes which file lies at the path now, and its bytes, as the run has just written it or read it there.
-void noteOwnFile(const std::string& path, SaveDataType type) {
+/// Notes which file lies at the path now, as the run has just written it or read it there, with the bytes that it
+/// wrote or read.
+void noteOwnFile(const std::string& path, SaveDataType type, std::optional<Bytes> bytes) {
     const vell_util::Look look = vell_util::lookAt(path);
-    SaveStoreState::OwnFile own{.type = type};
-    if (look.presence == vell_util::Presence::There) {
-        own.stamp = look.stamp;
-        if (look.stamp.isRegularFile()) own.bytes = engine::readRegularFile(path, look.stamp.size);
+    state().ownFiles.insert_or_assign(
+        path, SaveStoreState::OwnFile{
+                  .stamp = look.presence == vell_util::Presence::There ? std::optional(look.stamp) : std::nullopt,
+                  .bytes = std::move(bytes),
+                  .type = type});
+}
+
+/// The same for a kept file, whose bytes only its owner knows: they are read back, should the file be no larger than a
+/// read takes, and kept only if the file at the name stayed the same meanwhile.
+void noteKeptFile(const std::string& path) {
+    const vell_util::Look look = vell_util::lookAt(path);
+    std::optional<Bytes> bytes;
+    if (look.stamp.isRegularFile() && std::cmp_less_equal(look.stamp.size, engine::kMaxReadBytes)) {
+        bytes = engine::readRegularFile(path, look.stamp.size);
     }
-    state().ownFiles.insert_or_assign(path, std::move(own));
+    noteOwnFile(path, SaveDataType::None, std::move(bytes));
+    SaveStoreState::OwnFile& own = state().ownFiles.at(path);
+    if (!own.stamp || *own.stamp != look.stamp) own.bytes.reset();
 }
 
 /// Whether the look found at the name what the run last wrote or read there, as no other file (a copy put back, a file
@@ -184,7 +197,7 @@ bool isTheRunsOwnThisPass(const std::string& path) {
 void writeKeptFileAgain(const std::string& path) {
     const KeptFileWriter writeAgain = state().keptFiles.at(path);
     if (writeAgain()) {
-        noteOwnFile(path, SaveDataType::None);
+        noteKeptFile(path);
     } else if (!state().failingFiles.contains(path)) {
         printAndroidLog("############################# cannot write " + path + " again; it is left as it is");
         state().keptFiles.erase(path);
@@ -207,29 +220,47 @@ void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigura
 }
 
 /// Whether a look finds at the name of a file that the run holds something other than the run's own, which is then
-/// written again. At a kept file's name, what a look cannot tell is left, as it may be the player's.
+/// written again. At a kept file's name, what a look cannot tell is left, as it may be the player's; and so is the
+/// configuration that a waiting configuration's put back left.
 bool needsWritingAgain(const std::string& path, SaveStoreState::OwnFile& own) {
     const vell_util::Look look = vell_util::lookAt(path);
     if (own.type == SaveDataType::None && look.presence == vell_util::Presence::Unknown) return false;
+    if (own.leftAlone && look.presence == vell_util::Presence::There && look.stamp == *own.leftAlone) return false;
     return !isTheRunsOwn(path, own, look);
 }
 
+/// Why the bytes of a file hold no record of the kind that a load could take, if they do not. Nothing is loaded.
+std::optional<Outcome> whyNoRecord(const Bytes& cipher, TesselSaveData& record) {
+    if (cipher.empty()) return Outcome::Missing;
+    Bytes plain;
+    xxtea_decrypt(settings().saveKey, cipher, plain);
+    if (plain.empty()) return Outcome::Undecipherable;
+    if (!record.parse(std::string(plain.begin(), plain.end()))) return Outcome::Unparsable;
+    return std::nullopt;
+}
+
 /// Writes again, at the name of a configuration that waits for another kind, the bytes that the run last wrote or
-/// read there, should nothing, or an empty file, lie there now: a next start would take the defaults for it, the play
-/// time and the guides lost. Those bytes go with the other kinds' files, as the run left them; its newer text waits on.
-/// Another file is left, as it may be a copy put back with the other kinds' (a backup restored), which the run's last
-/// bytes would overtake. A failure is named at the end, as the file then holds neither.
+/// read there, which go with the other kinds' files as the run left them; its newer text waits on. Without them, a next
+/// start would take the defaults for a file that is gone, or that holds no configuration (emptied, cut short, garbled,
+/// a link), and the play time and the guides would be lost. A configuration there that a load could take is left, as it
+/// may be a copy put back with the other kinds' files (a backup restored), which the run's last bytes would overtake. A
+/// failure is named at the end, as the file then holds neither.
 void putBack(const std::string& path, SaveDataType type) {
-    const std::optional<Bytes> bytes = state().ownFiles.at(path).bytes;
-    const vell_util::Look look = vell_util::lookAt(path);
-    const bool isEmpty =
-        look.presence == vell_util::Presence::There && look.stamp.isRegularFile() && look.stamp.size == 0;
-    if (!bytes || state().isHeld(type) || (look.presence != vell_util::Presence::Gone && !isEmpty)) return;
+    SaveStoreState::OwnFile& own = state().ownFiles.at(path);
+    if (!own.bytes || state().isHeld(type)) return;
+    if (const vell_util::Look look = vell_util::lookAt(path); look.stamp.isRegularFile()) {
+        const std::optional<Bytes> there = engine::readRegularFile(path, engine::kMaxReadBytes);
+        if (there && !whyNoRecord(*there, *createSaveByType(type))) {
+            own.leftAlone = look.stamp;
+            return;
+        }
+    }
+    const Bytes bytes = *own.bytes;  // the note of the write replaces the entry
     vell_util::WriteFailure failure;
-    const bool written = vell_util::writeTempAndReplace(getSaveFileName(type) + kCurrentSuffix, *bytes, failure);
+    const bool written = vell_util::writeTempAndReplace(getSaveFileName(type) + kCurrentSuffix, bytes, failure);
     noteWrite(path, {.reason = failure.message(), .type = type, .isPutBack = true}, written);
     if (written) {
-        noteOwnFile(path, type);
+        noteOwnFile(path, type, bytes);
     } else {
         state().ownFiles.at(path).stamp.reset();
     }
@@ -248,13 +279,27 @@ void putBack(const std::string& path, SaveDataType type) {
 /// not only those of the run. Nothing of the records is written during the start-up lock.
 void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>& dueConfigurations) {
     std::vector<std::pair<std::string, SaveDataType>> strays;  // the paths, as the writes change the map
+    std::vector<std::string> putBackByOthers;
     for (auto& [path, own] : state().ownFiles) {
         if (state().pass.foundOwn.contains(path)) continue;
-        const bool isFailing = state().failingFiles.contains(path);
-        if (isFailing && !failingToo) continue;
-        // A configuration that waits is put back only where its name no longer holds what the run last had there.
-        const bool isTriedBlind = isFailing && !state().waitingConfigurations.contains(own.type);
-        if (isTriedBlind || needsWritingAgain(path, own)) strays.emplace_back(path, own.type);
+        const auto failing = state().failingFiles.find(path);
+        const bool isFailing = failing != state().failingFiles.end();
+        const bool waits = state().waitingConfigurations.contains(own.type);
+        // A configuration that waits is looked at whatever became of its own last write, as the quit may come first,
+        // and put back only where its name no longer holds what the run last had there; but one whose put back failed
+        // is tried again at the pace of the failing files.
+        const bool hasFailedToBePutBack = isFailing && failing->second.isPutBack;
+        if (isFailing && !failingToo && (!waits || hasFailedToBePutBack)) continue;
+        if (isFailing && !waits) {
+            strays.emplace_back(path, own.type);
+        } else if (needsWritingAgain(path, own)) {
+            strays.emplace_back(path, own.type);
+        } else if (hasFailedToBePutBack) {
+            putBackByOthers.push_back(path);  // by the player, say, once they had cleared the way
+        }
+    }
+    for (const std::string& path : putBackByOthers) {
+        noteWrite(path, {.type = state().ownFiles.at(path).type, .isPutBack = true}, true);
     }
     for (const auto& [path, type] : strays) {
         if (type == SaveDataType::None) {
@@ -298,20 +343,15 @@ void endPass() {
 }
 
 Outcome loadCipher(const Bytes& cipher, SaveDataType type, Outcome onSuccess) {
-    if (cipher.empty()) return Outcome::Missing;
-    Bytes plain;
-    xxtea_decrypt(settings().saveKey, cipher, plain);
-    if (plain.empty()) return Outcome::Undecipherable;
     const auto record = createSaveByType(type);
-    if (!record->parse(std::string(plain.begin(), plain.end()))) return Outcome::Unparsable;
+    if (const std::optional<Outcome> failure = whyNoRecord(cipher, *record)) return *failure;
     record->load();
     return onSuccess;
 }
 
-/// Loads the file's current copy, or else the older one under the bare name.
-Outcome loadEitherCopy(const std::string& fileName, SaveDataType type) {
+/// Loads the file's current copy, or else the older one under the bare name, and leaves the bytes read in `cipher`.
+Outcome loadEitherCopy(const std::string& fileName, SaveDataType type, Bytes& cipher) {
     if (fileName.empty()) return Outcome::Missing;
-    Bytes cipher;
     const vell_util::ReadResult current = vell_util::loadOriginOrTempFile(fileName + kCurrentSuffix, cipher);
     if (current.isUnreadable()) return noteUnreadable(current, type);
     const Outcome outcome = loadCipher(cipher, type, Outcome::LoadedCurrent);
@@ -348,8 +388,9 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
     std::string& written = state().writtenTexts[fileName];
     const std::string path = engine::getWritablePath() + fileName + kCurrentSuffix;
     if (text == written && isTheRunsOwnThisPass(path)) return true;
+    Bytes cipher = encipher(text);
     vell_util::WriteFailure failure;
-    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, encipher(text), failure);
+    const bool replaced = vell_util::writeTempAndReplace(fileName + kCurrentSuffix, cipher, failure);
     noteWrite(path, {.reason = failure.message(), .type = type}, replaced);
     if (!replaced) {
         // The file may hold the old text or, when only the flush after the rename failed, the new one; so the next
@@ -361,7 +402,7 @@ bool writeRecord(const std::string& fileName, SaveDataType type, When when) {
         return false;
     }
     written = std::move(text);
-    noteOwnFile(path, type);
+    noteOwnFile(path, type, std::move(cipher));
     state().pass.foundOwn.insert(path);
     return true;
 }
@@ -422,13 +463,19 @@ void saveAllClient() {
 }
 
 void noteKeptFileWrite(const std::string& path, bool written, const std::string& reason, KeptFileWriter writeAgain) {
-    rememberKeptFile(path, std::move(writeAgain));
+    if (written) {
+        rememberKeptFile(path, std::move(writeAgain));
+    } else {
+        // Tried again as a failing file, without a look: whatever lies there now is not what the run holds.
+        state().keptFiles.insert_or_assign(path, std::move(writeAgain));
+        state().ownFiles.insert_or_assign(path, SaveStoreState::OwnFile{});
+    }
     noteWrite(path, {.reason = reason}, written);
 }
 
 void rememberKeptFile(const std::string& path, KeptFileWriter writeAgain) {
     state().keptFiles.insert_or_assign(path, std::move(writeAgain));
-    noteOwnFile(path, SaveDataType::None);
+    noteKeptFile(path);
 }
 
 bool hasFailedSaves() {
@@ -478,10 +525,11 @@ void loadFromFile(const std::string& fileName, SaveDataType type) {
     state().writtenTexts.erase(fileName);
     const std::string path = engine::getWritablePath() + fileName + kCurrentSuffix;
     state().ownFiles.erase(path);
-    switch (loadEitherCopy(fileName, type)) {
+    Bytes cipher;
+    switch (loadEitherCopy(fileName, type, cipher)) {
         case Outcome::LoadedCurrent:
             // The file that was read, unless it was the temporary copy, which the next frame gives its name.
-            noteOwnFile(path, type);
+            noteOwnFile(path, type, std::move(cipher));
             return;
         case Outcome::LoadedOlder:
             state().ownFiles.insert_or_assign(path, SaveStoreState::OwnFile{.type = type});
@@ -502,7 +550,8 @@ void loadFromFileBackup(SaveDataType type) {
     const std::string fileName = getSaveFileName(getBackUpType(type));
     printAndroidLog("############################# loadFromFileBackup start");
     printAndroidLog(fileName);
-    switch (loadEitherCopy(fileName, type)) {
+    Bytes cipher;
+    switch (loadEitherCopy(fileName, type, cipher)) {
         case Outcome::LoadedCurrent:
         case Outcome::LoadedOlder: return CommonProgress::getInstance()->setLoadBackUp(true);
         case Outcome::Unreadable: return;

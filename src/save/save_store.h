@@ -174,6 +174,9 @@ struct SaveStoreState : Singleton<SaveStoreState> {
         /// The bytes of the regular file that lay there then, which a changed stamp alone does not undo. A kind whose
         /// write fails keeps those of the last file that the run knew to lie there.
         std::optional<Bytes> bytes;
+        /// Another configuration that a look found at the name of a configuration that waits, and left, as it may be a
+        /// copy put back with the other kinds' files.
+        std::optional<vell_util::FileStamp> leftAlone;
         SaveDataType type = SaveDataType::None;  ///< None for a kept file.
     };
     /// By absolute path. A file at such a name is the run's own while it is that very file, or holds those very bytes.

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "account/account_service_manager.h"
+#include "core/codecs.h"
 #include "core/settings.h"
 #include "engine/files.h"
 #include "progress/common_progress.h"
@@ -645,9 +646,25 @@ void PrintTo(const WhileItWaits& row, std::ostream* out) {
     *out << row.name;
 }
 
+void putConfiguration(const fs::path& file, const std::string& text) {
+    Bytes cipher;
+    xxtea_encrypt(settings().saveKey, text, cipher);
+    std::ofstream(file) << asText(cipher);
+}
+
 const WhileItWaits kWhileItWaits[] = {
     {"Removed", [](const fs::path& file) { fs::remove(file); }, 100, false},
     {"Emptied", [](const fs::path& file) { std::ofstream{file}; }, 100, false},
+    {"CutShort", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, 100, false},
+    {"ALink",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_symlink("elsewhere", file);
+     },
+     100, false},
+    // As a backup of it put back, which goes with the other kinds' files if any are put back with it.
+    {"AnotherConfiguration", [](const fs::path& file) { putConfiguration(file, R"({"config":{"PlayTime":50}})"); }, 50,
+     false},
     {"RemovedWithAFolderInTheWay",
      [](const fs::path& file) {
          fs::remove(file);
@@ -672,8 +689,11 @@ TEST_P(WhileItWaitsTest, AConfigurationWhoseFileIsGoneHasWhatTheRunLastWroteTher
     const fs::path file = dirs.writable() / "configuration.sav.new";
 
     GetParam().change(file);
-    { const SavePass frame(SavePass::For::AFrame); }
-    EXPECT_EQ(exists("configuration.sav.new") ? playTimeOnDisk() : 0, GetParam().playTimeOnDisk);
+    for (int frame = 0; frame < SavePass::kFramesBetweenTriesOfTheFailing; ++frame) {
+        const SavePass pass(SavePass::For::AFrame);
+    }
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(fs::is_regular_file(file) ? playTimeOnDisk() : 0, GetParam().playTimeOnDisk);
     const std::string line = describeFailedSaves();
     EXPECT_THAT(line, HasSubstr("/dog.sav.new: "));
     EXPECT_EQ(line.find("/configuration.sav.new: ") != std::string::npos, GetParam().isNamed) << line;
@@ -686,6 +706,49 @@ TEST_P(WhileItWaitsTest, AConfigurationWhoseFileIsGoneHasWhatTheRunLastWroteTher
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, WhileItWaitsTest, ValuesIn(kWhileItWaits), PrintToStringParamName());
+
+// On a full disk, the play time may fail alone before another kind does; and the quit may come before the failing
+// files' turn.
+TEST_F(SaveStoreTest, AWaitingConfigurationWhoseOwnWriteFailedIsPutBackAtTheNextFrame) {
+    loadAll();
+    CommonProgress::getInstance()->setPlayTime(100);
+    saveAllClient();
+    block("configuration.sav.new");
+    CommonProgress::getInstance()->setPlayTime(150);
+    EXPECT_FALSE(save(Type::Configuration));
+    block("dog.sav.new");
+    addDogs({1});
+    save(Type::Dog);
+    clear("configuration.sav.new");
+    EXPECT_FALSE(save(Type::Configuration));
+    fs::remove(dirs.writable() / "configuration.sav.new");
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(playTimeOnDisk(), 100);
+    EXPECT_THAT(describeFailedSaves(), Not(HasSubstr("/configuration.sav.new: ")));
+}
+
+TEST_F(SaveStoreTest, APutBackThatFailedIsNamedOnlyUntilTheFileIsBackAsTheRunHadIt) {
+    loadAll();
+    CommonProgress::getInstance()->setPlayTime(100);
+    saveAllClient();
+    const fs::path file = dirs.writable() / "configuration.sav.new";
+    fs::copy_file(file, dirs.writable() / "copy");
+    block("dog.sav.new");
+    addDogs({1});
+    save(Type::Dog);
+    fs::remove(file);
+    block("configuration.sav.new");
+    { const SavePass frame(SavePass::For::AFrame); }
+    ASSERT_THAT(describeFailedSaves(), HasSubstr("/configuration.sav.new: "));
+
+    clear("configuration.sav.new");
+    fs::rename(dirs.writable() / "copy", file);  // as the player clears the way and puts their copy back
+    for (int frame = 0; frame < SavePass::kFramesBetweenTriesOfTheFailing; ++frame) {
+        const SavePass pass(SavePass::For::AFrame);
+    }
+    EXPECT_THAT(describeFailedSaves(), Not(HasSubstr("/configuration.sav.new: ")));
+    EXPECT_EQ(playTimeOnDisk(), 100);
+}
 
 /// A file kept beside the records, which nothing else writes again while it does not change, written and reported as
 /// the device id is.
