@@ -204,6 +204,24 @@ TEST_F(PhoneServicesTest, AnInstallKeyThatCannotBeWrittenAgainIsTriedOnce) {
     EXPECT_FALSE(hasFailedSaves());
 }
 
+// It still holds what the player earned. The store neither holds its bytes nor reads them again as its changes are
+// tried again.
+TEST_F(PhoneServicesTest, ARecordTooLargeToReadIsNotReadAsItsChangesAreTriedAgain) {
+    KeptFileHooks::getInstance()->reportWrite = noteKeptFileWrite;
+    KeptFileHooks::getInstance()->remember = rememberKeptFile;
+    const fs::path file = dirs_.writable() / "game_services.json";
+    std::ofstream{file};
+    fs::resize_file(file, std::uintmax_t{64} << 30);  // a sparse file, which takes no room on the disk
+    const auto record = std::make_shared<gpg::PlayerRecord>();
+    record->setScore("merges", 50);
+    for (int frame = 0; frame < 600; ++frame) {
+        const SavePass pass(SavePass::For::AFrame);
+    }
+    saveAllClient();
+    EXPECT_EQ(fs::file_size(file), std::uintmax_t{64} << 30);
+    EXPECT_THAT(describeFailedSaves(), testing::StartsWith("cannot write " + file.string() + ": "));
+}
+
 // The file may still hold the player's key, which no key of the run's may replace once it can be read again.
 TEST_F(PhoneServicesTest, AnInstallKeyThatCannotBeReadIsNeverWrittenOver) {
     KeptFileHooks::getInstance()->remember = rememberKeptFile;
