@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/connections.h"
@@ -89,12 +90,18 @@ void mouseMotion(benchmark::State& state) {
 BENCHMARK(mouseMotion)->Unit(benchmark::kMicrosecond);
 
 /// What each frame pays to look at the files that the run holds, the fifteen kinds' and the three kept ones, all of
-/// them the run's own.
+/// them the run's own; with `touched`, once something has given every one of them a new time, as a cloud drive does
+/// after each upload.
 void lookAtTheRunsFiles(benchmark::State& state) {
     const ConnectedLateGame game;
+    if (state.range(0) != 0) {
+        for (const auto& [path, own] : SaveStoreState::getInstance()->ownFiles) {
+            std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+        }
+    }
     for (auto _ : state) const SavePass frame(SavePass::For::AFrame);
     state.counters["files"] = static_cast<double>(SaveStoreState::getInstance()->ownFiles.size());
 }
-BENCHMARK(lookAtTheRunsFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(lookAtTheRunsFiles)->ArgName("touched")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -665,6 +665,12 @@ const WhileItWaits kWhileItWaits[] = {
     // As a backup of it put back, which goes with the other kinds' files if any are put back with it.
     {"AnotherConfiguration", [](const fs::path& file) { putConfiguration(file, R"({"config":{"PlayTime":50}})"); }, 50,
      false},
+    {"AFolder",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+     },
+     0, true},
     {"RemovedWithAFolderInTheWay",
      [](const fs::path& file) {
          fs::remove(file);
@@ -698,6 +704,7 @@ TEST_P(WhileItWaitsTest, AConfigurationWhoseFileIsGoneHasWhatTheRunLastWroteTher
     EXPECT_THAT(line, HasSubstr("/dog.sav.new: "));
     EXPECT_EQ(line.find("/configuration.sav.new: ") != std::string::npos, GetParam().isNamed) << line;
 
+    if (fs::is_directory(file)) fs::remove(file);
     clear("configuration.sav.new");
     clear("dog.sav.new");
     saveAllClient();
