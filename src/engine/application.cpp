@@ -67,7 +67,7 @@ void runInWindow(Application& application, const WindowOptions& options) {
     audio().openDevice();
     if (!director().launch(application)) throw std::runtime_error("the game could not start");
     runFrames(screen);
-    director().enterBackground();
+    director().enterBackgroundAtTheEnd();
     if (!director().endError().empty()) throw std::runtime_error(director().endError());
 }
 

@@ -57,7 +57,15 @@ bool Director::launch(Application& application) {
 }
 
 void Director::enterBackground() {
-    if (std::exchange(inBackground_, true)) return;
+    if (!std::exchange(inBackground_, true)) sendToBackground();
+}
+
+void Director::enterBackgroundAtTheEnd() {
+    inBackground_ = true;
+    sendToBackground();
+}
+
+void Director::sendToBackground() {
     input_.endAllTouches();
     audio().setSuspended(true);
     if (application_) application_->onBackground();
