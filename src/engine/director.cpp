@@ -109,6 +109,11 @@ void Director::runFrame(float dt) {
     runCaptures();
 }
 
+void Director::wake() {
+    const DirectoryFlushes renames;  // ended after the piece, so that what the piece's end renames shares one flush
+    const EventScope wake(Event::Wake);
+}
+
 void Director::flushRenames() {
     renames_.reset();
     renamesAge_ = 0;
