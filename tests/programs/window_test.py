@@ -4,6 +4,7 @@ The test cannot see how far a busy machine has got. So each step is one that doe
 is repeated until its effect shows in the files.
 """
 
+import itertools
 import os
 import signal
 import struct
@@ -273,13 +274,16 @@ class WindowTest(ProgramTest):
         self.assert_ended_with_one_dog(game)
 
     def minimise(self, game):
-        """Hides the window, as a desktop minimises it, until the game has stopped making frames."""
+        """Hides the window, as a desktop minimises it, until the game has stopped making frames; answers the window."""
+        window = self.xdotool("search --onlyvisible --name ^Tessel$")
+
         def is_idle():
             before = processor_ticks(game.pid)
             time.sleep(1)
             return processor_ticks(game.pid) - before < IDLE_TICKS_A_SECOND
 
-        self.await_condition(is_idle, lambda: self.xdotool("search --onlyvisible --name ^Tessel$ windowunmap"))
+        self.await_condition(is_idle, lambda: self.xdotool(f"windowunmap {window}"))
+        return window
 
     def remove_the_players_files(self):
         """Removes every save and kept file, and answers what each held."""
@@ -300,12 +304,14 @@ class WindowTest(ProgramTest):
                 self.data = self.home / end
                 game = self.open_game((640, 900), "--offline", save=KEEPER)
                 self.await_condition(lambda: "loadAll Success" in (self.data / "tessel.log").read_text())
-                self.minimise(game)
+                window = self.minimise(game)
                 removed = self.remove_the_players_files()
                 self.assertEqual(len(removed), KINDS + len(KEPT_FILES))
                 deadline = time.monotonic() + MINIMISED_LOOK_SECONDS
+                places = itertools.cycle((10, 0))
                 while self.not_as_they_were(removed) and time.monotonic() < deadline:
-                    time.sleep(0.05)
+                    # Each move is an event for the game, and none puts its next look off.
+                    self.xdotool(f"windowmove {window} {next(places)} 0 sleep 0.2")
                 self.assertEqual(self.not_as_they_were(removed), [])
                 if end == "terminated":
                     self.remove_the_players_files()  # which the end puts back, before the next look comes
