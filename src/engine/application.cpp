@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -40,18 +42,37 @@ Screen& openWindow(const WindowOptions& options) {
     return screen;
 }
 
+/// How often a window that makes no frames, as when it is minimised, wakes the game: about as often as the frames do
+/// what they do only now and then, such as trying again what failed, so that a game left minimised for hours keeps up.
+constexpr std::chrono::seconds kWakeInterval{2};
+
+/// Sleeps while the frames stop, until an event comes or the next wake is due, which the events in between do not put
+/// off. `nextWake` is empty while there are frames.
+void sleepBetweenWakes(const WindowEvents& events, std::optional<FrameClock::Clock::time_point>& nextWake) {
+    const FrameClock::Clock::time_point now = FrameClock::Clock::now();
+    if (!nextWake) {
+        director().flushRenames();
+        nextWake = now + kWakeInterval;
+    } else if (now >= *nextWake) {
+        director().wake();
+        nextWake = now + kWakeInterval;
+    }
+    events.waitUntil(*nextWake);
+}
+
 void runFrames(Screen& screen) {
     WindowEvents events(screen);
     Renderer renderer;
     FrameClock clock;
     clock.restart(FrameClock::Clock::now());
+    std::optional<FrameClock::Clock::time_point> nextWake;
     for (events.poll(); !director().hasEnded(); events.poll()) {
         if (!director().isAnimating()) {
-            director().flushRenames();
-            events.wait();
+            sleepBetweenWakes(events, nextWake);
             clock.restart(FrameClock::Clock::now());
             continue;
         }
+        nextWake.reset();
         const float interval = director().frameInterval();
         director().step(interval * static_cast<float>(clock.takeBeats(FrameClock::Clock::now(), interval)));
         director().drawScene(renderer, screen.viewport().pixelsPerPoint());
@@ -67,7 +88,7 @@ void runInWindow(Application& application, const WindowOptions& options) {
     audio().openDevice();
     if (!director().launch(application)) throw std::runtime_error("the game could not start");
     runFrames(screen);
-    director().enterBackground();
+    director().enterBackgroundAtTheEnd();
     if (!director().endError().empty()) throw std::runtime_error(director().endError());
 }
 

@@ -57,7 +57,15 @@ bool Director::launch(Application& application) {
 }
 
 void Director::enterBackground() {
-    if (std::exchange(inBackground_, true)) return;
+    if (!std::exchange(inBackground_, true)) sendToBackground();
+}
+
+void Director::enterBackgroundAtTheEnd() {
+    inBackground_ = true;
+    sendToBackground();
+}
+
+void Director::sendToBackground() {
     input_.endAllTouches();
     audio().setSuspended(true);
     if (application_) application_->onBackground();
@@ -99,6 +107,11 @@ void Director::runFrame(float dt) {
     }
     audio().advance(dt);
     runCaptures();
+}
+
+void Director::wake() {
+    const DirectoryFlushes renames;  // ended after the piece, so that what the piece's end renames shares one flush
+    const EventScope wake(Event::Wake);
 }
 
 void Director::flushRenames() {

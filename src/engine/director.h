@@ -36,6 +36,12 @@ public:
     /// Each tells the application, unless it is in that state already.
     void enterBackground();
     void enterForeground();
+    /// For the end of the run, once the frames have stopped: tells the application that it goes to the background,
+    /// also when it is there already, as what it keeps on leaving may have changed, or gone, since it went.
+    void enterBackgroundAtTheEnd();
+    /// For a window that makes no frames: one piece of work of its own (see Event::Wake), whose renames are flushed at
+    /// its end. Whoever makes the frames calls it now and then while they stop.
+    void wake();
 
     /// Replaces the root of the scene graph.
     void runScene(Node* scene);
@@ -99,6 +105,7 @@ private:
         CaptureCallback callback;
     };
 
+    void sendToBackground();
     /// The frame's work: the game's schedule, the main thread's queue, the sound and the captures.
     void runFrame(float dt);
     void runCaptures();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/director.h"
@@ -59,8 +60,12 @@ void WindowEvents::poll() {
     followFocus();
 }
 
-void WindowEvents::wait() const {
-    SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
+void WindowEvents::waitUntil(std::chrono::steady_clock::time_point time) const {
+    using std::chrono::milliseconds;
+    // Rounded up, so that the time has come when the wait ends without an event.
+    const auto left = std::chrono::ceil<milliseconds>(time - std::chrono::steady_clock::now());
+    SDL_WaitEventTimeout(nullptr,
+                         static_cast<int>(std::clamp<milliseconds::rep>(left.count(), 0, kLongestWaitMilliseconds)));
 }
 
 void WindowEvents::handle(const SDL_Event& event) {

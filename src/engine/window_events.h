@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/geometry.h"
 
 union SDL_Event;
@@ -15,8 +17,8 @@ public:
 
     /// Handles all that are waiting.
     void poll();
-    /// Sleeps until there is an event, or for a moment at most.
-    void wait() const;
+    /// Sleeps until there is an event or the time has come, and for a few seconds at most.
+    void waitUntil(std::chrono::steady_clock::time_point time) const;
 
 private:
     void handle(const SDL_Event& event);

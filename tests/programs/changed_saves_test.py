@@ -241,3 +241,16 @@ class ChangedSavesTest(ProgramTest):
         then = self.read_save(CONFIGURATION_FILE)["config"]
         self.assertEqual({guide: then[guide] for guide in GUIDES}, {guide: on_disk[guide] for guide in GUIDES})
         self.assertGreaterEqual(then["PlayTime"], on_disk["PlayTime"], "the play time goes on from the file's")
+
+    def test_every_save_removed_in_the_background_is_back_at_the_quit(self):
+        self.write_starting_save(PLAYER)
+        game = self.start("tessel-drive", "--data-dir", self.data, "--now", NOW, "--offline")
+        self.arrive(game)
+        self.ask(game, "background")  # which saves every kind
+        removed = [path.name for path in self.data.glob("*.sav*")]
+        self.assertEqual(len(removed), KINDS)
+        for name in removed:
+            (self.data / name).unlink()
+        _, errors = game.communicate("quit\n", PATIENCE_SECONDS)
+        self.assertEqual((game.returncode, errors), (0, ""))
+        self.assertEqual([name for name in removed if not (self.data / name).exists()], [])

@@ -4,6 +4,7 @@ The test cannot see how far a busy machine has got. So each step is one that doe
 is repeated until its effect shows in the files.
 """
 
+import itertools
 import os
 import signal
 import struct
@@ -34,6 +35,17 @@ TOAST_PLATE = (45, 70)
 TALL_TOAST_PLATE = (45, 140)
 COCOA = bytes((0x36, 0x4C, 0x77))
 BLACK = bytes(3)
+# A player of tests/play/saves with 20000 bones and 4 dogs; the kinds of player data, each in a file of its own; and the
+# files beside them that the game keeps for the player, the device id among them.
+KEEPER = "hotel_keeper"
+BONES = "gamemoney03"
+KINDS = 15
+DEVICE_ID_FILE = "device_id.txt"
+KEPT_FILES = (DEVICE_ID_FILE, "instantuniquekey.txt", "game_services.json")
+# A minimised game looks at its files every 2 s.
+MINIMISED_LOOK_SECONDS = 3
+# A game that makes frames spends far more of the processor than this in a second, whose ticks count every thread's.
+IDLE_TICKS_A_SECOND = 5
 # Stands in for the desktop's opener of links, and prints once the game has ended, as a browser may. It tells where its
 # standard output leads, and the status of its print there: 141 when a broken pipe ended it.
 BROWSER = """#!/bin/sh
@@ -45,6 +57,12 @@ echo "$output" > "$HOME/output.new" && mv "$HOME/output.new" "$HOME/browser_outp
 )
 echo $? > "$HOME/status.new" && mv "$HOME/status.new" "$HOME/browser_status"
 """
+
+
+def processor_ticks(pid):
+    """The processor time that the process has spent so far, in ticks."""
+    fields = (Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1]).split()
+    return int(fields[11]) + int(fields[12])
 
 
 def open_descriptors(pid):
@@ -254,6 +272,62 @@ class WindowTest(ProgramTest):
         self.merge_the_dogs()
         game.send_signal(signal.SIGTERM)
         self.assert_ended_with_one_dog(game)
+
+    def minimise(self, game):
+        """Hides the window, as a desktop minimises it, until the game has stopped making frames; answers the window."""
+        window = self.xdotool("search --onlyvisible --name ^Tessel$")
+
+        def is_idle():
+            before = processor_ticks(game.pid)
+            time.sleep(1)
+            return processor_ticks(game.pid) - before < IDLE_TICKS_A_SECOND
+
+        self.await_condition(is_idle, lambda: self.xdotool(f"windowunmap {window}"))
+        return window
+
+    def remove_the_players_files(self):
+        """Removes every save and kept file, and answers what each held."""
+        removed = {path.name: path.read_bytes() for path in self.data.iterdir()
+                   if ".sav" in path.name or path.name in KEPT_FILES}
+        for name in removed:
+            (self.data / name).unlink()
+        return removed
+
+    def not_as_they_were(self, files):
+        """The names among the files that are missing or hold other bytes now."""
+        return [name for name, held in files.items() if not (self.data / name).exists()
+                or (self.data / name).read_bytes() != held]
+
+    def test_a_minimised_game_puts_back_its_removed_files_and_keeps_them_at_the_end(self):
+        for end in ("terminated", "killed"):
+            with self.subTest(end=end):
+                self.data = self.home / end
+                game = self.open_game((640, 900), "--offline", save=KEEPER)
+                self.await_condition(lambda: "loadAll Success" in (self.data / "tessel.log").read_text())
+                window = self.minimise(game)
+                removed = self.remove_the_players_files()
+                self.assertEqual(len(removed), KINDS + len(KEPT_FILES))
+                deadline = time.monotonic() + MINIMISED_LOOK_SECONDS
+                places = itertools.cycle((10, 0))
+                while self.not_as_they_were(removed) and time.monotonic() < deadline:
+                    # Each move is an event for the game, and none puts its next look off.
+                    self.xdotool(f"windowmove {window} {next(places)} 0 sleep 0.2")
+                self.assertEqual(self.not_as_they_were(removed), [])
+                if end == "terminated":
+                    self.remove_the_players_files()  # which the end puts back, before the next look comes
+                    game.send_signal(signal.SIGTERM)
+                    self.assertEqual(game.communicate(), ("", ""))
+                    self.assertEqual(game.returncode, 0)
+                    self.assertEqual(self.not_as_they_were(removed), [])
+                else:
+                    game.kill()
+                    game.wait()
+                bones = self.read_save("gamemoney.sav.new")["gamemoney"][BONES]
+                dogs = sorted(dog["Keycode"] for dog in self.read_save("dog.sav.new")["dog"]["array"])
+                answers = self.drive(f"wait 4\nmoney {BONES}\ndogs", "--offline")
+                shown_dogs = sorted(dog.split(":")[1] for dog in answers[2].split()[1:])
+                self.assertEqual((answers[1], shown_dogs), (f"= {bones}", dogs))
+                self.assertEqual((self.data / DEVICE_ID_FILE).read_bytes(), removed[DEVICE_ID_FILE])
 
     def test_a_window_closed_while_a_post_is_being_taken_names_the_post(self):
         proxy = self.start_server_behind_proxy()

@@ -96,7 +96,7 @@ DrivenGame::~DrivenGame() {
 
 void DrivenGame::finish() {
     finished_ = true;
-    director().enterBackground();
+    director().enterBackgroundAtTheEnd();
     // A game that stops with an error takes no more replies, as the window's does not: one could still pay or load.
     if (director().endError().empty()) host_.finish();
 }
