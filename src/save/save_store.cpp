@@ -290,9 +290,7 @@ void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>&
         // is tried again at the pace of the failing files.
         const bool hasFailedToBePutBack = isFailing && failing->second.isPutBack;
         if (isFailing && !failingToo && (!waits || hasFailedToBePutBack)) continue;
-        if (isFailing && !waits) {
-            strays.emplace_back(path, own.type);
-        } else if (needsWritingAgain(path, own)) {
+        if ((isFailing && !waits) || needsWritingAgain(path, own)) {
             strays.emplace_back(path, own.type);
         } else if (hasFailedToBePutBack) {
             putBackByOthers.push_back(path);  // by the player, say, once they had cleared the way
