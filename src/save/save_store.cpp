@@ -86,12 +86,13 @@ bool mustWait(SaveDataType type) {
     return isConfiguration(type) && (isProgressBehind(type) || !state().unreadableSaves.empty());
 }
 
-/// What failed its last write and is not saved with every pass of the integrated save: the terms, the backups and
-/// the kept files, by path. Copies, as a write again changes the list.
+/// What failed its last write and is not saved with every pass of the integrated save: the terms, the backups, the
+/// kept files and the put backs (see `putBack`), by path. Copies, as a write again changes the list.
 std::vector<std::pair<std::string, SaveStoreState::Failure>> failingTermsBackUpsAndKeptFiles() {
     std::vector<std::pair<std::string, SaveStoreState::Failure>> failing;
     for (const auto& [path, failure] : state().failingFiles) {
-        if (isPlayerData(path, failure) && !isProgress(failure.type)) failing.emplace_back(path, failure);
+        const bool isSavedWithThePass = isProgress(failure.type) && !failure.isPutBack;
+        if (isPlayerData(path, failure) && !isSavedWithThePass) failing.emplace_back(path, failure);
     }
     return failing;
 }
@@ -161,7 +162,7 @@ void noteKeptFile(const std::string& path) {
     }
     noteOwnFile(path, SaveDataType::None, std::move(bytes));
     SaveStoreState::OwnFile& own = state().ownFiles.at(path);
-    if (!own.stamp || *own.stamp != look.stamp) own.bytes.reset();
+    if (!own.stamp || *own.stamp != look.stamp) own = {};  // another file came meanwhile, which is not the run's
 }
 
 /// Whether the look found at the name what the run last wrote or read there, as no other file (a copy put back, a file
@@ -205,20 +206,6 @@ void writeKeptFileAgain(const std::string& path) {
     }
 }
 
-/// Writes again the terms, backups and kept files whose last write failed. A backup configuration goes with the
-/// configurations that are due.
-void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigurations) {
-    for (const auto& [path, failure] : failingTermsBackUpsAndKeptFiles()) {
-        if (isKeptFile(path)) {
-            writeKeptFileAgain(path);
-        } else if (isConfiguration(failure.type)) {
-            dueConfigurations.insert(failure.type);
-        } else {
-            saveToFile(getSaveFileName(failure.type), failure.type);
-        }
-    }
-}
-
 /// Whether a look finds at the name of a file that the run holds something other than the run's own, which is then
 /// written again. At a kept file's name, what a look cannot tell is left, as it may be the player's; and so is the
 /// configuration that a waiting configuration's put back left.
@@ -239,20 +226,27 @@ std::optional<Outcome> whyNoRecord(const Bytes& cipher, TesselSaveData& record) 
     return std::nullopt;
 }
 
-/// Writes again, at the name of a configuration that waits for another kind, the bytes that the run last wrote or
-/// read there, which go with the other kinds' files as the run left them; its newer text waits on. Without them, a next
-/// start would take the defaults for a file that is gone, or that holds no configuration (emptied, cut short, garbled,
-/// a link), and the play time and the guides would be lost. A configuration there that a load could take is left, as it
+/// Writes again the bytes that the run last wrote or read at the name of a kind that may not be written from what the
+/// game holds: a configuration that waits for another kind, whose newer text waits on, and any kind during the
+/// start-up lock, as the game may hold defaults yet. Those bytes go with the other kinds' files as the run left them.
+/// Without them, a next start would take the defaults for a file that is gone, or that holds no record (emptied, cut
+/// short, garbled, a link), and the player's data would be lost. A record there that a load could take is left, as it
 /// may be a copy put back with the other kinds' files (a backup restored), which the run's last bytes would overtake. A
-/// failure is named at the end, as the file then holds neither.
+/// failure is named at the end, as the file then holds neither, until the file is back as the run had it. A stopping
+/// load writes nothing.
 void putBack(const std::string& path, SaveDataType type) {
     SaveStoreState::OwnFile& own = state().ownFiles.at(path);
-    if (!own.bytes || state().isHeld(type)) return;
-    if (const vell_util::Look look = vell_util::lookAt(path); look.stamp.isRegularFile()) {
+    const bool stops = state().saveLock && !state().unreadableSaves.empty();
+    if (!own.bytes || state().isHeld(type) || stops) return;
+    // One put back meanwhile (by the player, say, once they had cleared the way), or another record that is left, ends
+    // an earlier failure of the put back.
+    const vell_util::Look look = vell_util::lookAt(path);
+    if (isTheRunsOwn(path, own, look)) return noteWrite(path, {.type = type, .isPutBack = true}, true);
+    if (look.stamp.isRegularFile()) {
         const std::optional<Bytes> there = engine::readRegularFile(path, engine::kMaxReadBytes);
         if (there && !whyNoRecord(*there, *createSaveByType(type))) {
             own.leftAlone = look.stamp;
-            return;
+            return noteWrite(path, {.type = type, .isPutBack = true}, true);
         }
     }
     const Bytes bytes = *own.bytes;  // the note of the write replaces the entry
@@ -263,6 +257,23 @@ void putBack(const std::string& path, SaveDataType type) {
         noteOwnFile(path, type, bytes);
     } else {
         state().ownFiles.at(path).stamp.reset();
+        state().writtenTexts.erase(getSaveFileName(type));  // so the next save writes, and tells, whatever it holds
+    }
+}
+
+/// Writes again the terms, backups, kept files and put backs whose last write failed. A backup configuration goes
+/// with the configurations that are due.
+void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigurations) {
+    for (const auto& [path, failure] : failingTermsBackUpsAndKeptFiles()) {
+        if (isKeptFile(path)) {
+            writeKeptFileAgain(path);
+        } else if (failure.isPutBack) {
+            putBack(path, failure.type);
+        } else if (isConfiguration(failure.type)) {
+            dueConfigurations.insert(failure.type);
+        } else {
+            saveToFile(getSaveFileName(failure.type), failure.type);
+        }
     }
 }
 
@@ -276,10 +287,10 @@ void putBack(const std::string& path, SaveDataType type) {
 /// frame now and then tries them too. A configuration comes after every other kind, so that it waits for one that
 /// fails here; and one that must wait has what the run last had at its name put back meanwhile, should it be gone,
 /// whether or not that failed before, as a kill would otherwise cost the player every change of the configuration's,
-/// not only those of the run. Nothing of the records is written during the start-up lock.
+/// not only those of the run. During the start-up lock, which may last as long as the server's copy takes to come, a
+/// kind's file is put back so too, as the game may hold its defaults yet.
 void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>& dueConfigurations) {
     std::vector<std::pair<std::string, SaveDataType>> strays;  // the paths, as the writes change the map
-    std::vector<std::string> putBackByOthers;
     for (auto& [path, own] : state().ownFiles) {
         if (state().pass.foundOwn.contains(path)) continue;
         const auto failing = state().failingFiles.find(path);
@@ -289,26 +300,26 @@ void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>&
         // and put back only where its name no longer holds what the run last had there; but one whose put back failed
         // is tried again at the pace of the failing files.
         const bool hasFailedToBePutBack = isFailing && failing->second.isPutBack;
-        if (isFailing && !failingToo && (!waits || hasFailedToBePutBack)) continue;
-        if ((isFailing && !waits) || needsWritingAgain(path, own)) {
-            strays.emplace_back(path, own.type);
-        } else if (hasFailedToBePutBack) {
-            putBackByOthers.push_back(path);  // by the player, say, once they had cleared the way
-        }
-    }
-    for (const std::string& path : putBackByOthers) {
-        noteWrite(path, {.type = state().ownFiles.at(path).type, .isPutBack = true}, true);
+        if (isFailing && !failingToo && (!waits || hasFailedToBePutBack)) continue;  // see endPass
+        const bool isTriedBlind = isFailing && (!waits || hasFailedToBePutBack);
+        if (isTriedBlind || needsWritingAgain(path, own)) strays.emplace_back(path, own.type);
     }
     for (const auto& [path, type] : strays) {
         if (type == SaveDataType::None) {
             writeKeptFileAgain(path);
-        } else if (!isConfiguration(type)) {
+        } else if (isConfiguration(type)) {
+            continue;  // after every other kind
+        } else if (state().saveLock && type != SaveDataType::Terms) {
+            putBack(path, type);
+        } else {
             save(type);
         }
     }
     for (const auto& [path, type] : strays) {
-        if (!isConfiguration(type) || state().saveLock) continue;
-        if (mustWait(type)) {
+        if (!isConfiguration(type)) continue;
+        if (state().saveLock) {
+            putBack(path, type);
+        } else if (mustWait(type)) {
             state().waitingConfigurations.insert(type);
             putBack(path, type);
         } else {

@@ -593,6 +593,32 @@ TEST_F(SaveStoreTest, AFramePutsBackEveryKindThatIsGoneWhetherTheRunWroteItOrRea
     EXPECT_EQ(currentCopies(dirs), restored) << "what the run holds";
 }
 
+// Online, the start-up lock lasts until the server's copy comes, and a minimised window delivers no reply. The game may
+// hold defaults yet, but the bytes that it read are the player's; a load that stops writes nothing all the same.
+TEST_F(SaveStoreTest, AKindRemovedDuringTheStartUpLockIsPutBackAsTheRunReadItUnlessTheLoadStops) {
+    loadAll();
+    addDogs({3});
+    saveAllClient();
+    const std::map<std::string, std::string> written = currentCopies(dirs);
+    for (const bool stops : {false, true}) {
+        restart();
+        if (stops) dirs.putUnreadable("quest.sav.new", TempGameDirs::Unreadable::IoError);
+        loadEach(integrationList);
+        ASSERT_TRUE(SaveStoreState::getInstance()->saveLock);
+        fs::remove(dirs.writable() / "configuration.sav.new");
+        fs::remove(dirs.writable() / "dog.sav.new");
+        { const SavePass frame(SavePass::For::AFrame); }
+        saveAllClient();
+        EXPECT_EQ(exists("configuration.sav.new"), !stops) << stops;
+        EXPECT_EQ(exists("dog.sav.new"), !stops) << stops;
+        if (!stops) {
+            EXPECT_EQ(currentCopies(dirs), written);
+        }
+        EXPECT_EQ(describeFailedSaves(), "");
+        fs::remove(dirs.writable() / "quest.sav.new");
+    }
+}
+
 // A backup put back while the game runs, with a folder in the way of the dogs: the play time must not be written ahead
 // of them, though the configuration's name comes first.
 TEST_F(SaveStoreTest, AFrameWritesTheConfigurationAgainOnlyAfterTheOtherKindsThatItWritesAgain) {
@@ -734,7 +760,33 @@ TEST_F(SaveStoreTest, AWaitingConfigurationWhoseOwnWriteFailedIsPutBackAtTheNext
     EXPECT_THAT(describeFailedSaves(), Not(HasSubstr("/configuration.sav.new: ")));
 }
 
-TEST_F(SaveStoreTest, APutBackThatFailedIsNamedOnlyUntilTheFileIsBackAsTheRunHadIt) {
+/// What the player does once a configuration's put back has failed, and what the game does next.
+struct AfterAFailedPutBack {
+    const char* name;
+    enum class Player { ClearsTheWay, PutsTheirCopyBack, PutsAnotherConfiguration } player;
+    enum class Next { TwoSecondsOfFrames, TheQuitsPass, TheDogsSave } next;
+    std::int64_t playTimeOnDisk;
+};
+
+void PrintTo(const AfterAFailedPutBack& row, std::ostream* out) {
+    *out << row.name;
+}
+
+using Player = AfterAFailedPutBack::Player;
+using Next = AfterAFailedPutBack::Next;
+
+const AfterAFailedPutBack kAfterAFailedPutBack[] = {
+    {"ClearedThenFrames", Player::ClearsTheWay, Next::TwoSecondsOfFrames, 100},
+    {"ClearedThenTheQuit", Player::ClearsTheWay, Next::TheQuitsPass, 100},
+    {"TheirCopyThenFrames", Player::PutsTheirCopyBack, Next::TwoSecondsOfFrames, 100},
+    {"TheirCopyThenTheDogsSave", Player::PutsTheirCopyBack, Next::TheDogsSave, 100},
+    {"AnotherConfigurationThenTheQuit", Player::PutsAnotherConfiguration, Next::TheQuitsPass, 50},
+};
+
+class AfterAFailedPutBackTest : public SaveStoreTest, public WithParamInterface<AfterAFailedPutBack> {};
+
+// The quit may come before the failing files' turn, and a lone save may end the wait over the very bytes.
+TEST_P(AfterAFailedPutBackTest, IsTriedAgainWithTheFailingFilesAndNamedOnlyUntilTheFileIsRight) {
     loadAll();
     CommonProgress::getInstance()->setPlayTime(100);
     saveAllClient();
@@ -749,13 +801,26 @@ TEST_F(SaveStoreTest, APutBackThatFailedIsNamedOnlyUntilTheFileIsBackAsTheRunHad
     ASSERT_THAT(describeFailedSaves(), HasSubstr("/configuration.sav.new: "));
 
     clear("configuration.sav.new");
-    fs::rename(dirs.writable() / "copy", file);  // as the player clears the way and puts their copy back
-    for (int frame = 0; frame < SavePass::kFramesBetweenTriesOfTheFailing; ++frame) {
-        const SavePass pass(SavePass::For::AFrame);
+    if (GetParam().player == Player::PutsTheirCopyBack) fs::rename(dirs.writable() / "copy", file);
+    if (GetParam().player == Player::PutsAnotherConfiguration) putConfiguration(file, R"({"config":{"PlayTime":50}})");
+    switch (GetParam().next) {
+        case Next::TwoSecondsOfFrames:
+            for (int frame = 0; frame < SavePass::kFramesBetweenTriesOfTheFailing; ++frame) {
+                const SavePass pass(SavePass::For::AFrame);
+            }
+            break;
+        case Next::TheQuitsPass: saveAllClient(); break;
+        case Next::TheDogsSave:
+            clear("dog.sav.new");
+            save(Type::Dog);
+            EXPECT_FALSE(hasFailedSaves());
+            break;
     }
     EXPECT_THAT(describeFailedSaves(), Not(HasSubstr("/configuration.sav.new: ")));
-    EXPECT_EQ(playTimeOnDisk(), 100);
+    EXPECT_EQ(playTimeOnDisk(), GetParam().playTimeOnDisk);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, AfterAFailedPutBackTest, ValuesIn(kAfterAFailedPutBack), PrintToStringParamName());
 
 /// A file kept beside the records, which nothing else writes again while it does not change, written and reported as
 /// the device id is.
