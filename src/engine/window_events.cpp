@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kMouseTouchId = 0;
 constexpr SDL_Keycode kLastLatinKey = 0x24F;
-/// A signal that comes just before the wait, or to another thread, does not end it.
+/// A signal that comes just before the wait, or to another thread, does not end it; a wait that is asked for longer
+/// still ends this soon, so that such a signal is seen.
 constexpr int kLongestWaitMilliseconds = 5000;
 
 std::optional<Key> toKey(SDL_Keycode code) {

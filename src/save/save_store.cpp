@@ -280,15 +280,16 @@ void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigura
 /// Nothing else writes a file that is not changing: a kind that the mode does not save, or a kept file, which changes
 /// seldom or never. So one that somebody removes (a clean-up, a sync tool, a player who empties the folder) would stay
 /// missing until a kill, a crash or a power cut loses it; and one put in its place (a backup restored, an emptied
-/// device id) would win at the next start, the player's progress or account lost with it. So each frame, and each pass
-/// of several kinds, looks at every file that the run holds, one `lstat` a file, and writes again from what the run
-/// holds each whose name holds another file now, or none. One whose last write failed is left to the passes that try
-/// the failed files again, unless `failingToo`: the hotel and the stroll have no timed pass of several kinds, so a
-/// frame now and then tries them too. A configuration comes after every other kind, so that it waits for one that
-/// fails here; and one that must wait has what the run last had at its name put back meanwhile, should it be gone,
-/// whether or not that failed before, as a kill would otherwise cost the player every change of the configuration's,
-/// not only those of the run. During the start-up lock, which may last as long as the server's copy takes to come, a
-/// kind's file is put back so too, as the game may hold its defaults yet.
+/// device id) would win at the next start, the player's progress or account lost with it. So each frame, each wake of a
+/// minimised window and each pass of several kinds looks at every file that the run holds, one `lstat` a file, and
+/// writes again from what the run holds each whose name holds another file now, or none. One whose last write failed
+/// is left to the passes that try the failed files again, unless `failingToo`: the hotel and the stroll have no timed
+/// pass of several kinds, so a frame now and then tries them too. A configuration comes after every other kind, so that
+/// it waits for one that fails here; and one that must wait has what the run last had at its name put back meanwhile
+/// (see `putBack`), whatever became of its own last write, as a quit may come first, and a kill would otherwise cost
+/// the player every change of the configuration's, not only those of the run. During the start-up lock, which may last
+/// as long as the server's copy takes to come, a kind's file is put back so too, as the game may hold its defaults yet.
+/// A put back that failed is tried again with the failing files.
 void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>& dueConfigurations) {
     std::vector<std::pair<std::string, SaveDataType>> strays;  // the paths, as the writes change the map
     for (auto& [path, own] : state().ownFiles) {

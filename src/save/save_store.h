@@ -189,9 +189,10 @@ struct SaveStoreState : Singleton<SaveStoreState> {
     struct Pass {
         int depth = 0;
         bool isEnding = false;
-        bool retriesFailedFiles = false;   ///< Whether a pass of several kinds is among those open.
-        bool looksAtFiles = false;         ///< Whether a frame's pass, or one of several kinds, is among those open.
-        bool looksAtFailingFiles = false;  ///< Whether a frame that tries the failing files too is among them.
+        bool retriesFailedFiles = false;  ///< Whether a pass of several kinds is among those open.
+        bool looksAtFiles = false;        ///< Whether a frame's, a wake's or one of several kinds is among those open.
+        bool looksAtFailingFiles =
+            false;  ///< Whether a wake, or a frame that tries the failing files too, is among them.
         std::set<SaveDataType> dueConfigurations;  ///< Saved within the pass, and written at its end.
         std::set<std::string> foundOwn;            ///< The current copies that the pass found the run's own, or wrote.
     };

@@ -740,6 +740,37 @@ TEST_P(WhileItWaitsTest, AConfigurationWhoseFileIsGoneHasWhatTheRunLastWroteTher
 
 INSTANTIATE_TEST_SUITE_P(Each, WhileItWaitsTest, ValuesIn(kWhileItWaits), PrintToStringParamName());
 
+/// The bytes that this process has read so far, from any file.
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        std::uint64_t count = 0;
+        io >> count;
+        if (key == "rchar:") return count;
+    }
+    return 0;
+}
+
+// Each look would read it again otherwise, sixty times a second, for as long as the other kind fails.
+TEST_F(SaveStoreTest, AConfigurationLeftAtTheNameOfAWaitingOneIsNotReadAgainAtEveryLook) {
+    loadAll();
+    saveAllClient();
+    block("dog.sav.new");
+    addDogs({1});
+    save(Type::Dog);
+    EXPECT_FALSE(save(Type::Configuration));
+    putConfiguration(dirs.writable() / "configuration.sav.new", R"({"config":{"PlayTime":50}})");
+    { const SavePass frame(SavePass::For::AFrame); }
+    const std::uint64_t start = bytesReadSoFar();
+    const std::uint64_t before = bytesReadSoFar();
+    ASSERT_GT(before, start) << "the system tells what the process reads, its own read of that included";
+    for (int frame = 0; frame < 50; ++frame) {
+        const SavePass pass(SavePass::For::AFrame);
+    }
+    EXPECT_LT(bytesReadSoFar() - before, 2 * (before - start)) << "no more than its own read of what it has read";
+    EXPECT_EQ(playTimeOnDisk(), 50);
+}
+
 // On a full disk, the play time may fail alone before another kind does; and the quit may come before the failing
 // files' turn.
 TEST_F(SaveStoreTest, AWaitingConfigurationWhoseOwnWriteFailedIsPutBackAtTheNextFrame) {
