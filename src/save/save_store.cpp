@@ -261,13 +261,20 @@ void putBack(const std::string& path, SaveDataType type) {
     }
 }
 
+/// Whether a kind's file may only be put back as the run last had it there, rather than written from what the game
+/// holds: during the start-up lock, as the game may hold defaults yet (the terms aside, which it writes then), and for
+/// a configuration that must wait for another kind.
+bool mayOnlyBePutBack(SaveDataType type) {
+    return state().saveLock ? type != SaveDataType::Terms : mustWait(type);
+}
+
 /// Writes again the terms, backups, kept files and put backs whose last write failed. A backup configuration goes
 /// with the configurations that are due.
 void tryFailedTermsBackUpsAndKeptFilesAgain(std::set<SaveDataType>& dueConfigurations) {
     for (const auto& [path, failure] : failingTermsBackUpsAndKeptFiles()) {
         if (isKeptFile(path)) {
             writeKeptFileAgain(path);
-        } else if (failure.isPutBack) {
+        } else if (failure.isPutBack && mayOnlyBePutBack(failure.type)) {
             putBack(path, failure.type);
         } else if (isConfiguration(failure.type)) {
             dueConfigurations.insert(failure.type);
@@ -310,7 +317,7 @@ void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>&
             writeKeptFileAgain(path);
         } else if (isConfiguration(type)) {
             continue;  // after every other kind
-        } else if (state().saveLock && type != SaveDataType::Terms) {
+        } else if (mayOnlyBePutBack(type)) {
             putBack(path, type);
         } else {
             save(type);
@@ -318,14 +325,12 @@ void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>&
     }
     for (const auto& [path, type] : strays) {
         if (!isConfiguration(type)) continue;
-        if (state().saveLock) {
-            putBack(path, type);
-        } else if (mustWait(type)) {
-            state().waitingConfigurations.insert(type);
-            putBack(path, type);
-        } else {
+        if (!mayOnlyBePutBack(type)) {
             dueConfigurations.insert(type);
+            continue;
         }
+        if (!state().saveLock) state().waitingConfigurations.insert(type);
+        putBack(path, type);
     }
 }
 

@@ -619,6 +619,28 @@ TEST_F(SaveStoreTest, AKindRemovedDuringTheStartUpLockIsPutBackAsTheRunReadItUnl
     }
 }
 
+// Once the lock has ended, what the game holds is the player's latest, which the bytes read at the start would undo.
+TEST_F(SaveStoreTest, AKindsPutBackThatFailedDuringTheStartUpLockGivesWayToItsSaveOnceTheLockEnds) {
+    loadAll();
+    addDogs({3});
+    saveAllClient();
+    restart();
+    loadEach(integrationList);
+    fs::remove(dirs.writable() / "dog.sav.new");
+    block("dog.sav.new");
+    { const SavePass frame(SavePass::For::AFrame); }
+    ASSERT_THAT(describeFailedSaves(), HasSubstr("/dog.sav.new: "));
+
+    clear("dog.sav.new");
+    SaveStoreState::getInstance()->saveLock = false;  // as the server's copy comes
+    addDogs({5});
+    { const SavePass severalKinds(SavePass::For::SeveralKinds); }
+    EXPECT_EQ(describeFailedSaves(), "");
+    restart();
+    loadAll();
+    EXPECT_EQ(dogs().getDogCount(), 2);
+}
+
 // A backup put back while the game runs, with a folder in the way of the dogs: the play time must not be written ahead
 // of them, though the configuration's name comes first.
 TEST_F(SaveStoreTest, AFrameWritesTheConfigurationAgainOnlyAfterTheOtherKindsThatItWritesAgain) {
