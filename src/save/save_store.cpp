@@ -206,13 +206,22 @@ void writeKeptFileAgain(const std::string& path) {
     }
 }
 
+/// Whether a kind's file may only be put back as the run last had it there, rather than written from what the game
+/// holds: during the start-up lock, as the game may hold defaults yet (the terms aside, which it writes then), and for
+/// a configuration that must wait for another kind.
+bool mayOnlyBePutBack(SaveDataType type) {
+    return state().saveLock ? type != SaveDataType::Terms : mustWait(type);
+}
+
 /// Whether a look finds at the name of a file that the run holds something other than the run's own, which is then
 /// written again. At a kept file's name, what a look cannot tell is left, as it may be the player's; and so is the
-/// configuration that a waiting configuration's put back left.
+/// record that a put back left, but only for as long as the kind may only be put back.
 bool needsWritingAgain(const std::string& path, SaveStoreState::OwnFile& own) {
     const vell_util::Look look = vell_util::lookAt(path);
     if (own.type == SaveDataType::None && look.presence == vell_util::Presence::Unknown) return false;
-    if (own.leftAlone && look.presence == vell_util::Presence::There && look.stamp == *own.leftAlone) return false;
+    const bool isLeftAlone =
+        own.leftAlone && look.presence == vell_util::Presence::There && look.stamp == *own.leftAlone;
+    if (isLeftAlone && mayOnlyBePutBack(own.type)) return false;
     return !isTheRunsOwn(path, own, look);
 }
 
@@ -238,11 +247,9 @@ void putBack(const std::string& path, SaveDataType type) {
     SaveStoreState::OwnFile& own = state().ownFiles.at(path);
     const bool stops = state().saveLock && !state().unreadableSaves.empty();
     if (!own.bytes || state().isHeld(type) || stops) return;
-    // One put back meanwhile (by the player, say, once they had cleared the way), or another record that is left, ends
-    // an earlier failure of the put back.
-    const vell_util::Look look = vell_util::lookAt(path);
-    if (isTheRunsOwn(path, own, look)) return noteWrite(path, {.type = type, .isPutBack = true}, true);
-    if (look.stamp.isRegularFile()) {
+    // A record there, the run's own put back meanwhile (by the player, say, once they had cleared the way) or another,
+    // ends an earlier failure of the put back.
+    if (const vell_util::Look look = vell_util::lookAt(path); look.stamp.isRegularFile()) {
         const std::optional<Bytes> there = engine::readRegularFile(path, engine::kMaxReadBytes);
         if (there && !whyNoRecord(*there, *createSaveByType(type))) {
             own.leftAlone = look.stamp;
@@ -259,13 +266,6 @@ void putBack(const std::string& path, SaveDataType type) {
         state().ownFiles.at(path).stamp.reset();
         state().writtenTexts.erase(getSaveFileName(type));  // so the next save writes, and tells, whatever it holds
     }
-}
-
-/// Whether a kind's file may only be put back as the run last had it there, rather than written from what the game
-/// holds: during the start-up lock, as the game may hold defaults yet (the terms aside, which it writes then), and for
-/// a configuration that must wait for another kind.
-bool mayOnlyBePutBack(SaveDataType type) {
-    return state().saveLock ? type != SaveDataType::Terms : mustWait(type);
 }
 
 /// Writes again the terms, backups, kept files and put backs whose last write failed. A backup configuration goes

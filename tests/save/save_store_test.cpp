@@ -619,6 +619,26 @@ TEST_F(SaveStoreTest, AKindRemovedDuringTheStartUpLockIsPutBackAsTheRunReadItUnl
     }
 }
 
+// A copy put back at the start, a backup say, is the player's until the lock ends; then the game holds their latest.
+TEST_F(SaveStoreTest, ARecordLeftAtAKindsNameDuringTheStartUpLockIsWrittenOverOnceTheLockEnds) {
+    loadAll();
+    addDogs({3});
+    saveAllClient();
+    const std::string older = dirs.readWritable("dog.sav.new");
+    addDogs({5});
+    saveAllClient();
+    restart();
+    loadEach(integrationList);
+    dirs.putWritable("dog.sav.new", older);
+    { const SavePass frame(SavePass::For::AFrame); }
+    EXPECT_EQ(dirs.readWritable("dog.sav.new"), older) << "left while the lock holds";
+    SaveStoreState::getInstance()->saveLock = false;  // as the server's copy comes
+    { const SavePass frame(SavePass::For::AFrame); }
+    restart();
+    loadAll();
+    EXPECT_EQ(dogs().getDogCount(), 2);
+}
+
 // Once the lock has ended, what the game holds is the player's latest, which the bytes read at the start would undo.
 TEST_F(SaveStoreTest, AKindsPutBackThatFailedDuringTheStartUpLockGivesWayToItsSaveOnceTheLockEnds) {
     loadAll();
