@@ -44,12 +44,10 @@ void connectSaveStore() {
     SaveStoreState::getInstance()->cannotLoad = [](const std::string& line) { engine::director().endWithError(line); };
     engine::setPutOffFlushReporter(noteDirectoryFlush);
     engine::setEventOpener([](engine::Event event) {
-        switch (event) {
-            case engine::Event::Frame: return std::make_shared<SavePass>(SavePass::For::AFrame);
-            case engine::Event::Wake: return std::make_shared<SavePass>(SavePass::For::AWake);
-            case engine::Event::Other: break;
-        }
-        return std::make_shared<SavePass>(SavePass::For::AnEvent);
+        using enum SavePass::For;
+        return std::make_shared<SavePass>(event == engine::Event::Frame  ? AFrame
+                                          : event == engine::Event::Wake ? AWake
+                                                                         : AnEvent);
     });
     // The install key, the achievements and the best scores are the player's too, kept beside the save records.
     KeptFileHooks::getInstance()->reportWrite = noteKeptFileWrite;
