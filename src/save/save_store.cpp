@@ -241,8 +241,8 @@ std::optional<Outcome> whyNoRecord(const Bytes& cipher, TesselSaveData& record) 
 /// Without them, a next start would take the defaults for a file that is gone, or that holds no record (emptied, cut
 /// short, garbled, a link), and the player's data would be lost. A record there that a load could take is left, as it
 /// may be a copy put back with the other kinds' files (a backup restored), which the run's last bytes would overtake. A
-/// failure is named at the end, as the file then holds neither, until the file is back as the run had it. A stopping
-/// load writes nothing.
+/// failure is named at the end, as the file then holds neither, until a record lies there again. A stopping load writes
+/// nothing.
 void putBack(const std::string& path, SaveDataType type) {
     SaveStoreState::OwnFile& own = state().ownFiles.at(path);
     const bool stops = state().saveLock && !state().unreadableSaves.empty();
@@ -308,7 +308,7 @@ void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>&
         // and put back only where its name no longer holds what the run last had there; but one whose put back failed
         // is tried again at the pace of the failing files.
         const bool hasFailedToBePutBack = isFailing && failing->second.isPutBack;
-        if (isFailing && !failingToo && (!waits || hasFailedToBePutBack)) continue;  // see endPass
+        if (isFailing && !failingToo && (!waits || hasFailedToBePutBack)) continue;  // left to the tries of the failed
         const bool isTriedBlind = isFailing && (!waits || hasFailedToBePutBack);
         if (isTriedBlind || needsWritingAgain(path, own)) strays.emplace_back(path, own.type);
     }
