@@ -307,9 +307,8 @@ void writeAgainWhatIsNoLongerTheRunsOwn(bool failingToo, std::set<SaveDataType>&
         // A configuration that waits is looked at whatever became of its own last write, as the quit may come first,
         // and put back only where its name no longer holds what the run last had there; but one whose put back failed
         // is tried again at the pace of the failing files.
-        const bool hasFailedToBePutBack = isFailing && failing->second.isPutBack;
-        if (isFailing && !failingToo && (!waits || hasFailedToBePutBack)) continue;  // left to the tries of the failed
-        const bool isTriedBlind = isFailing && (!waits || hasFailedToBePutBack);
+        const bool isTriedBlind = isFailing && (!waits || failing->second.isPutBack);
+        if (isTriedBlind && !failingToo) continue;  // left to the tries of the failed files
         if (isTriedBlind || needsWritingAgain(path, own)) strays.emplace_back(path, own.type);
     }
     for (const auto& [path, type] : strays) {
